@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>Tour</source>
-        <translation>巡航</translation>
+        <translation>轮巡</translation>
     </message>
     <message>
         <source>PTZ Activation</source>

@@ -2,6 +2,7 @@
 // video loss page, which is the panel and little else) and the motion region grids.
 #include "testregistry.h"
 #include "shownwindows.h"
+#include "testlanguage.h"
 
 #include "tst_alarmfixture.h"
 
@@ -521,6 +522,30 @@ private slots:
         } else {
             QCOMPARE(bufferOf(m_page), before);
         }
+    }
+
+    // In Chinese the tour row names the alarm's channel tour with the live view's word for the
+    // channel tour, not with the word the PTZ row below it gives the PTZ action "Cruise".
+    void tourRowWordInChinese()
+    {
+        TestLanguage use(QStringLiteral("SimpChinese"));
+        QVERIFY(use.installed);
+        std::unique_ptr<CVDVideoLoss> page(new CVDVideoLoss);
+        page->resize(1000, 700);
+        page->show();
+        QByteArray data = videoLoss();
+        as<tagTavu_VideoLossConfig>(data)->stLinkage.stPtzLink[0] = {2, 4}; // channel 1 cruises
+        deliver(page.get(), data);
+        Ui::CAlarmLinkagePanel* l = page->findChild<CAlarmLinkagePanel*>()->form();
+        QVERIFY(l->labelTour->isVisible() && l->labelPTZLink->isVisible());
+        const QString tour = l->labelTour->text();
+        QCOMPARE(tour, QStringLiteral("轮巡"));
+        QCOMPARE(tour, QCoreApplication::translate("CVToolBtnPanel", "Tour"));
+        const QString cruise = l->comboBoxPTZActionOpr->itemText(2);
+        QVERIFY(hasHan(cruise));
+        QVERIFY2(cruise != tour, qPrintable(cruise));
+        QCOMPARE(l->comboBoxPTZActionOpr->currentText(), cruise);
+        QVERIFY(!l->comboBoxPTZActivitionChannel->currentText().contains(tour));
     }
 };
 

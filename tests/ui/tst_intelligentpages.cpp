@@ -11,6 +11,7 @@
 #include "tst_alarmfixture.h"
 #include "guiscale.h"
 #include "operatorinput.h"
+#include "pagerows.h"
 #include "testlanguage.h"
 
 #include "deviceconfig/alarm/calarmlinkagepanel.h"
@@ -33,6 +34,7 @@
 #include "ui_ccarparkingconfig.h"
 #include "ui_cdistrictsetdisplay.h"
 #include "ui_cdvrhumandetect.h"
+#include "ui_cfacedetectconfig.h"
 #include "ui_clprdetectconfig.h"
 #include "widgets/ccheckgroupwidget.h"
 
@@ -672,6 +674,130 @@ private slots:
                                     &CAlarmLinkagePanel::onSnapshotEnableStatusChanged));
         QVERIFY(QObject::disconnect(box("Tour"), &QCheckBox::stateChanged, panel,
                                     &CAlarmLinkagePanel::onTourEnableStatusChanged));
+    }
+
+    // The blur and face detection pages' rows stand top down as their forms lay them out, each left
+    // to right. The record row reads as the alarm-out row above it: the channel, "Enable", "Delay",
+    // the delay and "Seconds", each at the x of its counterpart there. One label column runs over
+    // the page's rows and the linkage rows, the controls beside it at one x; Tab walks the rows in
+    // the same order. In English and Chinese, whose texts set the columns' widths.
+    void rowsInOrder_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("language");
+        for (const char* page : {"blur", "face"}) {
+            QTest::addRow("%s, English", page) << page << QString();
+            QTest::addRow("%s, SimpChinese", page) << page << "SimpChinese";
+        }
+    }
+    void rowsInOrder()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, language);
+        TestLanguage use(language);
+        QCOMPARE(use.installed, !language.isEmpty());
+        bindRecorder(); // a recorder shows "Show Message"
+        const LinkPage& p = linkPages()[pageIndex(qPrintable(page))];
+        std::unique_ptr<CConfigPageBase> w(p.create());
+        w->resize(1000, 750);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QByteArray data = offerRecord(p, 0x3f, 2);
+        linkOf(data, p)->stPtzLink[0] = {1, 5}; // the value edit shows
+        deliver(w.get(), data);
+        QCoreApplication::processEvents();
+        CAlarmLinkagePanel* panel = panelOf(w.get());
+        Ui::CAlarmLinkagePanel* l = panel->form();
+        QCOMPARE(hasHan(l->labelDelayRecord->text()), !language.isEmpty());
+        using P = CAlarmLinkagePanel;
+        const auto pickerRow = [panel](QLabel* label, P::PickerKind kind) -> QVector<QWidget*> {
+            return {label, panel->channelCombo(kind), panel->channelEnable(kind)};
+        };
+        const QVector<QWidget*> alarmOut = pickerRow(l->labelAlarmOut, P::PickAlarmOut)
+                                           + QVector<QWidget*>{l->labelDelayAlarmOut, l->lineEditAlarmOutDelay,
+                                                               l->labelSecondAlarmOut};
+        const QVector<QWidget*> record = pickerRow(l->labelRecord, P::PickRecord)
+                                         + QVector<QWidget*>{l->labelDelayRecord, l->lineEditRecordDelay,
+                                                             l->labelSecondRecord};
+        const QVector<QWidget*> ptz{l->labelPTZLink, l->comboBoxPTZActivitionChannel, l->comboBoxPTZActionOpr,
+                                    l->lineEditPTZActivitionParam};
+        const QVector<QWidget*> logFirst{l->labelWriteLog,  l->comboBoxWriteLog,  l->labelShowMessage,
+                                         l->comboBoxShowMessage, l->labelSendEmail, l->comboBoxSendEmail};
+        const QVector<QWidget*> buzzerFirst{l->labelBuzzer, l->comboBoxBuzzer, l->labelFTP,
+                                            l->comboBoxFTP,  l->labelPMS,      l->comboBoxPhoneReport};
+        const QVector<QWidget*> messageFirst{l->labelShowMessage, l->comboBoxShowMessage, l->labelSendEmail,
+                                             l->comboBoxSendEmail, l->labelWriteLog,   l->comboBoxWriteLog};
+        PageRows rows;
+        QWidget* first = nullptr;
+        QList<QWidget*> column;   // the labels of the first column
+        QList<QWidget*> controls; // the controls beside it
+        if (page == "blur") {
+            Ui::CBlurCheckAlarmConfig* f = static_cast<CBlurCheckAlarmConfig*>(w.get())->form();
+            rows = {{f->checkBoxEnable},
+                    {f->labelCheckFrequency, f->lineEditCheckFrequency},
+                    {f->labelLevel, f->lineEditLevel},
+                    {l->label_2, l->toolButtonPeriodSetting},
+                    alarmOut,
+                    record,
+                    pickerRow(l->labelSnapshot, P::PickSnapshot),
+                    pickerRow(l->labelTour, P::PickTour),
+                    ptz,
+                    logFirst,
+                    buzzerFirst};
+            first = f->checkBoxEnable;
+            column = {f->labelCheckFrequency, f->labelLevel};
+            controls = {f->lineEditCheckFrequency, f->lineEditLevel};
+        } else {
+            Ui::CFaceDetectConfig* f = static_cast<CFaceDetectConfig*>(w.get())->form();
+            f->toolButtonDetectAreaSetting->setObjectName(QStringLiteral("toolButtonDetectAreaSetting"));
+            rows = {{f->checkBoxEnable},
+                    {f->label, f->comboBoxSensitivity, f->labelDetectArea, f->toolButtonDetectAreaSetting},
+                    {l->label_2, l->toolButtonPeriodSetting},
+                    {l->labelInterval, l->lineEditInterval, l->labelSecondsInterval},
+                    alarmOut,
+                    record,
+                    pickerRow(l->labelSnapshot, P::PickSnapshot),
+                    pickerRow(l->labelTour, P::PickTour),
+                    ptz,
+                    buzzerFirst,
+                    messageFirst};
+            first = f->checkBoxEnable;
+            column = {f->label, l->labelInterval};
+            controls = {f->comboBoxSensitivity, l->lineEditInterval};
+        }
+        const QStringList faults = rowsOutOfOrder(w.get(), rows);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        const auto at = [&w](QWidget* x) { return QRect(x->mapTo(w.get(), QPoint()), x->size()); };
+        // The record row's parts under the alarm-out row's, each sized as its counterpart there and
+        // on top where it is shown (the channel box's row ends before them).
+        for (int i = 1; i < record.size(); ++i) {
+            const QString name = record[i]->objectName();
+            QVERIFY2(at(record[i]).x() == at(alarmOut[i]).x(), qPrintable(name));
+            QVERIFY2(record[i]->minimumSize() == alarmOut[i]->minimumSize(), qPrintable(name));
+            QVERIFY2(record[i]->maximumSize() == alarmOut[i]->maximumSize(), qPrintable(name));
+            QVERIFY2(record[i]->size() == alarmOut[i]->size(), qPrintable(name));
+            QVERIFY2(w->childAt(at(record[i]).center()) == record[i], qPrintable(name));
+        }
+        // The label column: one x and one width; the controls beside it and each switch row's first
+        // box at one x ("Period" keeps its 90 in the column).
+        column << l->labelAlarmOut << l->labelRecord << l->labelSnapshot << l->labelTour << l->labelPTZLink
+               << rows[rows.size() - 2].first() << rows.last().first();
+        for (QWidget* x : column) {
+            QVERIFY2(at(x).x() == at(column.first()).x(), qPrintable(x->objectName()));
+            QVERIFY2(x->width() == column.first()->width(), qPrintable(x->objectName()));
+        }
+        QCOMPARE(l->label_2->size(), scaled(90, 22));
+        controls << l->toolButtonPeriodSetting << panel->channelCombo(P::PickAlarmOut)
+                 << panel->channelCombo(P::PickRecord) << panel->channelCombo(P::PickSnapshot)
+                 << panel->channelCombo(P::PickTour) << l->comboBoxPTZActivitionChannel
+                 << rows[rows.size() - 2][1] << rows.last()[1];
+        for (QWidget* x : controls)
+            QVERIFY2(at(x).x() == at(controls.first()).x(), qPrintable(x->objectName()));
+
+        // Tab, from the page's "Enable" round to it. "Setting" is "CommonToolButton" for the style
+        // sheet.
+        l->toolButtonPeriodSetting->setObjectName(QStringLiteral("toolButtonPeriodSetting"));
+        QCOMPARE(tabChain(w.get(), first, rows), rowTabStops(rows));
     }
 
     // The plate page's linkage rows keep the form's minimum sizes, not scaled with the GUI and free
@@ -1519,7 +1645,7 @@ private slots:
         Ui::CDVRHumanDetect* f = page->form();
         Ui::CAlarmLinkagePanel* l = panelOf(page.get())->form();
         QCOMPARE(hasHan(f->label_3->text()), !language.isEmpty());
-        const QVector<QVector<QWidget*>> rows = {
+        const PageRows rows = {
             {f->label, f->comboBoxCho},
             {f->checkBoxEnable},
             {f->labelSensitive, f->comboBoxSensitivity},
@@ -1538,25 +1664,9 @@ private slots:
              l->labelAlarmSound, l->comboBoxAlarmSound},
             {f->btnApply, f->btnOK, f->btnCancel},
         };
+        const QStringList faults = rowsOutOfOrder(page.get(), rows);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         const auto at = [&page](QWidget* w) { return QRect(w->mapTo(page.get(), QPoint()), w->size()); };
-        int above = -1; // the lowest edge of the row above
-        for (int r = 0; r < rows.size(); ++r) {
-            int top = INT_MAX, bottom = -1, right = -1;
-            const int middle = at(rows[r].first()).center().y();
-            for (QWidget* w : rows[r]) {
-                const QString name = QStringLiteral("row %1: %2").arg(r).arg(w->objectName());
-                QVERIFY2(w->isVisible(), qPrintable(name));
-                const QRect g = at(w);
-                // One row: the widgets share their middle; left to right, none over the next.
-                QVERIFY2(qAbs(g.center().y() - middle) <= 2, qPrintable(name));
-                QVERIFY2(g.left() > right, qPrintable(name));
-                right = g.right();
-                top = qMin(top, g.top());
-                bottom = qMax(bottom, g.bottom());
-            }
-            QVERIFY2(top > above, qPrintable(QStringLiteral("row %1 over the row above").arg(r)));
-            above = bottom;
-        }
         // The label column: its labels start at one x and are as wide; the controls beside it, and
         // each switch row's first box, start at one x ("Period" keeps its 90 in the column).
         const QList<QWidget*> column{f->label, f->labelSensitive, f->label_3, l->labelInterval, l->labelAlarmOut,
@@ -1577,36 +1687,14 @@ private slots:
         for (QWidget* w : controls)
             QVERIFY2(at(w).x() == at(f->comboBoxCho).x(), qPrintable(w->objectName()));
 
-        // Tab: the focus chain from the channel box, over what Tab stops at (shown, enabled, taking
-        // focus by Tab), each stop named by the row widget it belongs to (a channel row's buttons by
-        // their row, a spin box's edit by its box).
-        // "Setting", "Apply", "OK" and "Cancel" are all "CommonToolButton" for the style sheet.
+        // Tab: the focus chain from the channel box, over what Tab stops at, each stop named by the
+        // row widget it belongs to. "Setting", "Apply", "OK" and "Cancel" are all "CommonToolButton"
+        // for the style sheet.
         l->toolButtonPeriodSetting->setObjectName(QStringLiteral("toolButtonPeriodSetting"));
         f->btnApply->setObjectName(QStringLiteral("btnApply"));
         f->btnOK->setObjectName(QStringLiteral("btnOK"));
         f->btnCancel->setObjectName(QStringLiteral("btnCancel"));
-        QHash<QWidget*, QString> names;
-        QStringList expected;
-        for (const QVector<QWidget*>& row : rows)
-            for (QWidget* w : row) {
-                names.insert(w, w->objectName());
-                if (qobject_cast<QLabel*>(w) == nullptr)
-                    expected << names.value(w);
-            }
-        QStringList chain;
-        QWidget* w = f->comboBoxCho;
-        do {
-            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && page->isAncestorOf(w)) {
-                QWidget* named = w;
-                while (named && !names.contains(named))
-                    named = named->parentWidget();
-                const QString name = named ? names.value(named) : QStringLiteral("? %1").arg(w->metaObject()->className());
-                if (chain.isEmpty() || chain.last() != name)
-                    chain << name;
-            }
-            w = w->nextInFocusChain();
-        } while (w != f->comboBoxCho);
-        QCOMPARE(chain, expected);
+        QCOMPARE(tabChain(page.get(), f->comboBoxCho, rows), rowTabStops(rows));
     }
 
     // The channel list comes from the record's header (not the device's channel count): "1" to "n",

@@ -15,6 +15,7 @@
 #include "deviceconfig/analysis/cdomecamerapresetpoint.h"
 #include "deviceconfig/analysis/cregulationdomecamera.h"
 #include "deviceconfig/analysis/cvideoanalyseconfig.h"
+#include "ui_cvideoanalyseconfig.h"
 #include "deviceconfig/channels/caibox.h"
 #include "deviceconfig/channels/cremotechanneldlg.h"
 #include "deviceconfig/channels/cremotenetsetdlg.h"
@@ -855,10 +856,10 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
              kinds->setCurrentIndex(dome);
              return dome >= 0 && tick(childNamed<QCheckBox>(p, "checkBoxEnable"))
                     && p->selectedKind() == CVideoAnalyseConfig::KindDome
-                    && labelledButton(p, "Setting")->isEnabled();
+                    && p->form()->toolButtonRegulationSetting->isEnabled();
          },
          [this] {
-             return configPageSeen(analysis()) << asSeen("Setting", labelledButton(analysis(), "Setting"));
+             return configPageSeen(analysis()) << asSeen("Setting", analysis()->form()->toolButtonRegulationSetting);
          },
          [this](bool bAllowed) {
              CRegulationDomeCamera* dome = analysis()->domeDialog();
@@ -877,7 +878,7 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                  }
                  checked = true;
              }));
-             QVERIFY(pressShown(labelledButton(analysis(), "Setting")));
+             QVERIFY(pressShown(analysis()->form()->toolButtonRegulationSetting));
              QVERIFY(checked);
              QCOMPARE(areas->shown, bAllowed);
          },

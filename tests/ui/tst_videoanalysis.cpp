@@ -7,6 +7,8 @@
 #include "tst_alarmfixture.h"
 #include "picturebytes.h"
 #include "guiscale.h"
+#include "pagerows.h"
+#include "testlanguage.h"
 
 #include "core/ccapturefile.h"
 #include "core/cmainini.h"
@@ -20,6 +22,8 @@
 #include "deviceconfig/analysis/cregulationpainting.h"
 #include "deviceconfig/analysis/cregulationpaintmylabel.h"
 #include "deviceconfig/analysis/cvideoanalyseconfig.h"
+#include "ui_calarmlinkagepanel.h"
+#include "ui_cvideoanalyseconfig.h"
 #include "widgets/cregionalcoveragewidget.h"
 
 
@@ -100,6 +104,17 @@ template <typename P>
 QAbstractButton* byText(const std::unique_ptr<P>& parent, const QString& text)
 {
     return byText(parent.get(), text);
+}
+
+// The page's "Setting" of the analysis kind's rule (the week plan's "Setting" reads the same).
+QToolButton* ruleSetting(const CVideoAnalyseConfig& page)
+{
+    return page.form()->toolButtonRegulationSetting;
+}
+
+QToolButton* ruleSetting(const std::unique_ptr<CVideoAnalyseConfig>& page)
+{
+    return ruleSetting(*page);
 }
 
 // Runs a modal dialog: what to do inside it is done once it is open and on screen.
@@ -318,7 +333,7 @@ private slots:
             analysisChild<QToolButton>(dialog, "toolButton_12")->click(); // both ways
             byText(dialog, "OK")->click();
         });
-        byText(page, "Setting")->click();
+        ruleSetting(page)->click();
         const tagTavu_PEA_RULE_S& r = page.record()->stPeaRule;
         QCOMPARE(r.bAreaEnable, 1);
         QCOMPARE(r.bLineEnable, 0);
@@ -409,7 +424,7 @@ private slots:
             analysisChild<QRadioButton>(dialog, "radioButtonMoveStolen")->click();
             byText(dialog, "OK")->click();
         });
-        byText(page, "Setting")->click();
+        ruleSetting(page)->click();
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked.at(0).at(0).toInt(), 2);
         const tagTavu_OSC_RULE_S& r = page.record()->stOscRule;
@@ -535,7 +550,7 @@ private slots:
             analysisChild<QRadioButton>(dialog, "radioButtonMoveStolen")->click();
             byText(dialog, "Cancel")->click();
         });
-        byText(page, "Setting")->click();
+        ruleSetting(page)->click();
         QCOMPARE(back.count(), 1);
         QCOMPARE(bufferOf(&page), before);
     }
@@ -592,7 +607,7 @@ private slots:
             analysisChild<QComboBox>(f, "comboBoxSensitivity")->setCurrentIndex(1);
             byText(f, "OK")->click();
         });
-        byText(page, "Setting")->click();
+        ruleSetting(page)->click();
         QCOMPARE(page.record()->stAvdRule.nSensitivity, 4);
         QCOMPARE(page.record()->stAvdRule.bSceneChange, 1);
         QCOMPARE(page.record()->stAvdRule.bSharpness, 7);
@@ -993,7 +1008,7 @@ private slots:
         page->onUpdateConfig(page->configType(), CConfigPageBase::_commonInfo.lDeviceID,
                              CConfigPageBase::_commonInfo.nChannel, nullptr, 0);
         QCOMPARE(qobject_cast<QLineEdit*>(linkageChild(page.get(), "lineEditRecordDelay"))->text(), QString("45"));
-        QCOMPARE(byText(page, "Setting")->isEnabled(), on);
+        QCOMPARE(ruleSetting(page)->isEnabled(), on);
         QCOMPARE(analysisChild<CAlarmLinkagePanel>(page.get(), "linkage")->isEnabled(), on);
         QCOMPARE(analysisChild<QComboBox>(page.get(), "comboBoxArithmetic")->isEnabled(), on);
         QVERIFY(!analysisChild<QCheckBox>(page.get(), "checkBoxEnable")->isEnabled());
@@ -1021,7 +1036,7 @@ private slots:
         QCOMPARE(order.count(), 1);
         QCOMPARE(order.at(0).at(2).toInt(), int(Device));
         whileOpen(dome, [] {});
-        byText(page, "Setting")->click();
+        ruleSetting(page)->click();
         whileOpen(dome->presetPointDialog(), [] {});
         dome->onOpenPresetPointSetting();
         QCOMPARE(order.count(), 2);
@@ -1041,7 +1056,7 @@ private slots:
         CRegulationGoods* dialog = page->objectDialog();
         bool opened = false;
         whileOpen(dialog, [&opened] { opened = true; });
-        byText(page, "Setting")->click();
+        ruleSetting(page)->click();
         QVERIFY(opened);
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
@@ -1091,7 +1106,7 @@ private slots:
             analysisChild<QPushButton>(dome, "pushButton")->click();
             byText(dome, "OK")->click();
         });
-        byText(page, "Setting")->click();
+        ruleSetting(page)->click();
         QCOMPARE(order.count(), 1);
         QCOMPARE(order.at(0).at(0).toInt(), 19);
         QCOMPARE(order.at(0).at(1).toInt(), 2);
@@ -1116,7 +1131,7 @@ private slots:
             analysisChild<QComboBox>(dome, "comboBoxTargetSize")->setCurrentIndex(2);
             byText(dome, "OK")->click();
         });
-        byText(page, "Setting")->click();
+        ruleSetting(page)->click();
         const AnalyseRecord* r = page->record();
         QCOMPARE(r->stBctRule.nEnable, 1);
         QCOMPARE(r->stBctRule.nTargetSize, 2);
@@ -1292,6 +1307,80 @@ private slots:
         }
     }
 
+    // The page's rows stand top down as the form lays them out, each left to right: "Period" with
+    // its "Setting", then "Regulation" with its "Setting", "Show traces" and "DisplayRegulation" in
+    // one row. One label column runs over the page's rows and the linkage rows, the controls beside
+    // it at one x; Tab walks the rows in the same order. In English and Chinese, whose texts set the
+    // columns' widths.
+    void rowsInOrder_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("SimpChinese") << "SimpChinese";
+    }
+    void rowsInOrder()
+    {
+        QFETCH(QString, language);
+        TestLanguage use(language);
+        QCOMPARE(use.installed, !language.isEmpty());
+        auto page = shown();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QByteArray data = analysis();
+        rec(data)->stLinkage.stPtzLink[0] = {1, 7}; // the value edit shows
+        rec(data)->bShowPhoneReport = 1;
+        deliver(page.get(), data);
+        QCoreApplication::processEvents();
+        Ui::CVideoAnalyseConfig* f = page->form();
+        Ui::CAlarmLinkagePanel* l = analysisChild<CAlarmLinkagePanel>(page, "linkage")->form();
+        QCOMPARE(hasHan(f->label_3->text()), !language.isEmpty());
+        const PageRows rows = {
+            {f->checkBoxEnable},
+            {f->label, f->comboBoxArithmetic},
+            {l->label_2, l->toolButtonPeriodSetting, f->label_3, f->toolButtonRegulationSetting,
+             f->checkBoxEnableShowTraces, f->checkBoxEnableRegulation},
+            {l->labelInterval, l->lineEditInterval, l->labelSecondsInterval},
+            {l->labelAlarmOut, l->alarmOutFrame, l->labelDelayAlarmOut, l->lineEditAlarmOutDelay, l->labelSecondAlarmOut},
+            {l->labelRecord, l->recordFrame},
+            {l->labelDelayRecord, l->lineEditRecordDelay, l->labelSecondRecord},
+            {l->labelSnapshot, l->snapFrame},
+            {l->labelTour, l->tourFrame},
+            {l->labelPTZLink, l->comboBoxPTZActivitionChannel, l->comboBoxPTZActionOpr, l->lineEditPTZActivitionParam},
+            {l->labelShowMessage, l->comboBoxShowMessage, l->labelSendEmail, l->comboBoxSendEmail, l->labelWriteLog,
+             l->comboBoxWriteLog},
+            {l->labelBuzzer, l->comboBoxBuzzer, l->labelFTP, l->comboBoxFTP, l->labelPMS, l->comboBoxPhoneReport},
+            {f->toolButtonApply, f->toolButtonOK, f->toolButtonCancel},
+        };
+        const QStringList faults = rowsOutOfOrder(page.get(), rows);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        const auto at = [&page](QWidget* w) { return QRect(w->mapTo(page.get(), QPoint()), w->size()); };
+        // The label column: one x and one width; the controls beside it and each switch row's first
+        // box at one x ("Period" keeps its 90 in the column).
+        const QList<QWidget*> column{f->label,          l->labelInterval, l->labelAlarmOut, l->labelRecord,
+                                     l->labelDelayRecord, l->labelSnapshot, l->labelTour,     l->labelPTZLink,
+                                     l->labelShowMessage, l->labelBuzzer};
+        for (QWidget* w : column) {
+            QVERIFY2(at(w).x() == at(f->label).x(), qPrintable(w->objectName()));
+            QVERIFY2(w->width() == f->label->width(), qPrintable(w->objectName()));
+        }
+        QVERIFY(f->label->width() >= scaled(90));
+        QCOMPARE(l->label_2->size(), scaled(90, 22));
+        const QList<QWidget*> controls{f->comboBoxArithmetic, l->toolButtonPeriodSetting, l->lineEditInterval,
+                                       l->alarmOutFrame,      l->recordFrame,             l->lineEditRecordDelay,
+                                       l->snapFrame,          l->tourFrame,               l->comboBoxPTZActivitionChannel,
+                                       l->comboBoxShowMessage, l->comboBoxBuzzer};
+        for (QWidget* w : controls)
+            QVERIFY2(at(w).x() == at(f->comboBoxArithmetic).x(), qPrintable(w->objectName()));
+
+        // Tab, from the page's "Enable" round to it. Both "Setting" buttons, "Apply", "OK" and
+        // "Cancel" are "CommonToolButton" for the style sheet.
+        l->toolButtonPeriodSetting->setObjectName(QStringLiteral("toolButtonPeriodSetting"));
+        f->toolButtonRegulationSetting->setObjectName(QStringLiteral("toolButtonRegulationSetting"));
+        f->toolButtonApply->setObjectName(QStringLiteral("toolButtonApply"));
+        f->toolButtonOK->setObjectName(QStringLiteral("toolButtonOK"));
+        f->toolButtonCancel->setObjectName(QStringLiteral("toolButtonCancel"));
+        QCOMPARE(tabChain(page.get(), f->checkBoxEnable, rows), rowTabStops(rows));
+    }
+
     // Stored kinds 3 and 4 keep the linkage disabled while Enable is ticked; the diagnosis hides
     // the display boxes.
     void kindGatesTheLinkage()
@@ -1304,12 +1393,12 @@ private slots:
         QVERIFY(!record->isEnabled());
         QVERIFY(analysisChild<QCheckBox>(page, "checkBoxEnableShowTraces")->isHidden());
         QVERIFY(!analysisChild<QCheckBox>(page, "checkBoxEnableRegulation")->isHidden());
-        QVERIFY(byText(page, "Setting")->isEnabled());
+        QVERIFY(ruleSetting(page)->isEnabled());
 
         analysisChild<QComboBox>(page, "comboBoxArithmetic")->setCurrentIndex(0); // perimeter
         QVERIFY(record->isEnabled());
         analysisChild<QCheckBox>(page, "checkBoxEnable")->setChecked(false);
-        QVERIFY(!record->isEnabled() && !byText(page, "Setting")->isEnabled());
+        QVERIFY(!record->isEnabled() && !ruleSetting(page)->isEnabled());
         analysisChild<QCheckBox>(page, "checkBoxEnable")->setChecked(true);
         QVERIFY(!record->isEnabled()); // the stored kind decides until a save
 

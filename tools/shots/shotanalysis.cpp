@@ -6,6 +6,7 @@
 #include "deviceconfig/analysis/cregulationpainting.h"
 #include "deviceconfig/analysis/cregulationpaintmylabel.h"
 #include "deviceconfig/analysis/cvideoanalyseconfig.h"
+#include "ui_cvideoanalyseconfig.h"
 #include "widgets/cbuttonpanel.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
@@ -87,10 +88,7 @@ bool shootVideoAnalysisRule(ShotRun& run)
         return false;
     auto* kinds = page->findChild<QComboBox*>(QStringLiteral("comboBoxArithmetic"));
     auto* canvas = page->perimeterDialog()->findChild<CRegulationPaintMyLabel*>(QStringLiteral("labelVideo"));
-    QAbstractButton* setting = nullptr;
-    for (QAbstractButton* b : page->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
-        if (b->text() == QCoreApplication::translate("CVideoAnalyseConfig", "Setting"))
-            setting = b;
+    QAbstractButton* setting = page->form()->toolButtonRegulationSetting;
     if (!kinds || !canvas || !setting)
         return false;
     kinds->setCurrentIndex(kinds->findData(CVideoAnalyseConfig::KindPerimeter));

@@ -36,12 +36,20 @@ int delayOf(const QLineEdit* edit)
 
 // Where Tab stops last within a widget of the grid: the widget itself, or the last of its children
 // in the focus chain (the buttons of a channel row, a combo beside its box); null when Tab passes it.
+// The children stand together in the chain, right after the widget or where they were moved to.
 QWidget* lastLinkageTabStopIn(QWidget* w)
 {
     if (w->focusPolicy() & Qt::TabFocus)
         return w;
     QWidget* last = nullptr;
-    for (QWidget* next = w->nextInFocusChain(); next != w && w->isAncestorOf(next); next = next->nextInFocusChain()) {
+    bool inside = false;
+    for (QWidget* next = w->nextInFocusChain(); next != w; next = next->nextInFocusChain()) {
+        if (!w->isAncestorOf(next)) {
+            if (inside)
+                break;
+            continue;
+        }
+        inside = true;
         if (next->focusPolicy() & Qt::TabFocus)
             last = next;
     }
@@ -123,8 +131,17 @@ void CAlarmLinkagePanel::limitUi()
 void CAlarmLinkagePanel::alignLabelColumn(std::initializer_list<QLabel*> pageLabels)
 {
     QList<QLabel*> labels(pageLabels);
-    labels << ui->labelInterval << ui->labelAlarmOut << ui->labelRecord << ui->labelDelayRecord << ui->labelSnapshot
-           << ui->labelTour << ui->labelPTZLink;
+    // The panel's row labels, those still in the first column (the record delay's "Delay" may
+    // stand in the record row).
+    for (QLabel* label : {ui->labelInterval, ui->labelAlarmOut, ui->labelRecord, ui->labelDelayRecord,
+                          ui->labelSnapshot, ui->labelTour, ui->labelPTZLink}) {
+        const int at = ui->gridLayout->indexOf(label);
+        int row = 0, column = -1, rows = 0, columns = 0;
+        if (at >= 0)
+            ui->gridLayout->getItemPosition(at, &row, &column, &rows, &columns);
+        if (column == 0)
+            labels << label;
+    }
     // The switch rows start in the column too: whichever switch is shown first in its row puts its
     // box under the controls above, so every switch label takes the column's width, and the column
     // is as wide as the widest switch text needs as well.
@@ -181,21 +198,47 @@ QWidget* CAlarmLinkagePanel::lastTabStop(int nRow, int nColumn) const
     return nullptr;
 }
 
-void CAlarmLinkagePanel::addToRow(Row row, QWidget* widget)
+void CAlarmLinkagePanel::addToRow(Row row, QWidget* widget, QWidget* columnOf)
 {
     QGridLayout* grid = ui->gridLayout;
     const int r = gridRow(row);
     if (r < 0 || !widget)
         return;
-    int next = 0;
-    for (int i = 0; i < grid->count(); ++i) {
-        int at = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(i, &at, &column, &rows, &columns);
-        if (at <= r && r < at + rows)
-            next = qMax(next, column + columns);
+    // A widget of the grid moves: it leaves its old place first, so that it counts in no row.
+    if (grid->indexOf(widget) >= 0)
+        grid->removeWidget(widget);
+    int at = -1;
+    if (columnOf) {
+        const int i = grid->indexOf(columnOf);
+        int columnRow = 0, rows = 0, columns = 0;
+        if (i >= 0)
+            grid->getItemPosition(i, &columnRow, &at, &rows, &columns);
     }
-    QWidget* before = lastTabStop(r, next);
-    grid->addWidget(widget, r, next);
+    if (at < 0) {
+        at = 0;
+        for (int i = 0; i < grid->count(); ++i) {
+            int itemRow = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &itemRow, &column, &rows, &columns);
+            if (itemRow <= r && r < itemRow + rows)
+                at = qMax(at, column + columns);
+        }
+    } else {
+        // A widget of the row that reaches over the column ends before it.
+        for (int i = 0; i < grid->count(); ++i) {
+            int itemRow = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &itemRow, &column, &rows, &columns);
+            if (itemRow != r || column >= at || column + columns <= at)
+                continue;
+            QLayoutItem* item = grid->takeAt(i);
+            if (QLayout* layout = item->layout())
+                grid->addLayout(layout, itemRow, column, rows, at - column, layout->alignment());
+            else
+                grid->addItem(item, itemRow, column, rows, at - column, item->alignment());
+            break;
+        }
+    }
+    QWidget* before = lastTabStop(r, at);
+    grid->addWidget(widget, r, at);
     if (before)
         setTabOrder(before, widget);
 }
@@ -236,6 +279,21 @@ void CAlarmLinkagePanel::insertRowAfter(Row row, std::initializer_list<QWidget*>
         if (before)
             setTabOrder(before, w);
         before = w;
+    }
+}
+
+void CAlarmLinkagePanel::putRecordDelayInRecordRow()
+{
+    const struct {
+        QWidget* widget;
+        QWidget* twin; // its counterpart in the alarm-out row
+    } moved[] = {{ui->labelDelayRecord, ui->labelDelayAlarmOut},
+                 {ui->lineEditRecordDelay, ui->lineEditAlarmOutDelay},
+                 {ui->labelSecondRecord, ui->labelSecondAlarmOut}};
+    for (const auto& m : moved) {
+        addToRow(RowRecord, m.widget, m.twin);
+        m.widget->setMinimumSize(m.twin->minimumSize());
+        m.widget->setMaximumSize(m.twin->maximumSize());
     }
 }
 
@@ -357,6 +415,12 @@ void CAlarmLinkagePanel::useChannelCombos()
         delete ui->gridLayout->replaceWidget(frame, row);
         frame->hide();
         m_comboRows[k] = row;
+        // Tab reaches the combo and its box where the frame stood, not after the panel's last row.
+        int r = 0, column = 0, rows = 0, columns = 0;
+        ui->gridLayout->getItemPosition(ui->gridLayout->indexOf(row), &r, &column, &rows, &columns);
+        if (QWidget* before = lastTabStop(r, column))
+            setTabOrder(before, m_combos[k]);
+        setTabOrder(m_combos[k], m_enables[k]);
     }
     const auto selected = QOverload<int>::of(&QComboBox::currentIndexChanged);
     connect(m_combos[PickAlarmOut], selected, this, &CAlarmLinkagePanel::onAlarmOutChannelSelected);

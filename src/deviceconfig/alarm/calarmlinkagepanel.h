@@ -142,14 +142,21 @@ public:
     enum Row { RowPeriod, RowInterval, RowAlarmOut, RowRecord, RowRecordDelay, RowSnapshot, RowTour, RowPtz };
     // A page whose own controls stand among the panel's rows puts them into the panel's grid, so
     // that they line up with its columns: addToRow places a widget in the named row, in the column
-    // after the row's last one; insertRowAfter makes a row of the widgets under the named row, one
-    // per column from the label column on (null leaves a column empty; the rows below move down).
-    // The widgets become the panel's children and keep their sizes; Tab reaches them where they
-    // stand, after the widgets before them in the grid. Call from the page's constructor, after the
-    // form and before alignLabelColumn (a label placed in the label column is one of the page's
-    // labels there).
-    void addToRow(Row row, QWidget* widget);
+    // after the row's last one, or in the column of columnOf (a widget of the grid in another row;
+    // a widget of the row reaching over that column then ends before it); insertRowAfter makes a
+    // row of the widgets under the named row, one per column from the label column on (null leaves
+    // a column empty; the rows below move down). A widget of the panel's grid moves there from its
+    // own row, which then takes no room once empty. The widgets become the panel's children and
+    // keep their sizes; Tab reaches them where they stand, after the widgets before them in the
+    // grid. Call from the page's constructor, after the form and before alignLabelColumn (a label
+    // placed in the label column is one of the page's labels there).
+    void addToRow(Row row, QWidget* widget, QWidget* columnOf = nullptr);
     void insertRowAfter(Row row, std::initializer_list<QWidget*> widgets);
+    // The record row as the alarm-out row stands: the record delay's "Delay", its edit and
+    // "Seconds" move from their own row into the record row, each in the column and at the size of
+    // its counterpart in the alarm-out row, and Tab reaches them after the record channels. Call
+    // once, from the page's constructor, after useChannelCombos and before alignLabelColumn.
+    void putRecordDelayInRecordRow();
 
     // The alarm switches, each a label with its "OFF"/"ON" box.
     enum Switch { SwitchShowMessage, SwitchSendEmail, SwitchWriteLog, SwitchBuzzer, SwitchFtp, SwitchPhoneReport,

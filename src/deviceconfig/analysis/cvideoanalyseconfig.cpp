@@ -88,7 +88,6 @@ void CVideoAnalyseConfig::limitUi()
     ui->comboBoxArithmetic->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ui->comboBoxArithmetic->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     CFixedSize::size({ui->label}, 90, 22);
-    ui->horizontalLayoutRegulation->setSpacing(scaled(15));
     // The linkage rows take this page's sizes, not the panel's.
     Ui::CAlarmLinkagePanel* l = ui->linkage->form();
     ui->linkage->clearSizes();
@@ -100,10 +99,15 @@ void CVideoAnalyseConfig::limitUi()
                       l->labelFTP, l->comboBoxFTP, l->labelPMS, l->comboBoxPhoneReport},
                      90, 22);
     CFixedSize::height({l->alarmOutFrame, l->recordFrame, l->snapFrame, l->tourFrame}, 25);
+    // "Regulation" with its "Setting", "Show traces" and "DisplayRegulation" stand in the "Period"
+    // row, after its "Setting": they go into the panel's grid, into its columns and Tab order.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->label_3, ui->toolButtonRegulationSetting,
+                                                      ui->checkBoxEnableShowTraces, ui->checkBoxEnableRegulation})
+        ui->linkage->addToRow(CAlarmLinkagePanel::RowPeriod, w);
     // The page's labels and the panel's make one column, 90 or as wide as its widest text, the
     // switch texts included: "Show Message" shows whole and each switch row starts under the
     // controls above.
-    ui->linkage->alignLabelColumn({ui->label, ui->label_3});
+    ui->linkage->alignLabelColumn({ui->label});
 }
 
 int CVideoAnalyseConfig::selectedKind() const

@@ -34,6 +34,8 @@ CBlurCheckAlarmConfig::CBlurCheckAlarmConfig(QWidget* parent)
     m_pRecord = initRecord<tagTavu_BlurCheckAlarmCfg>(Tavu_Cfg_BlurDetect);
     ui->lineEditLevel->setValidator(new QIntValidator(kLevelMin, kLevelMax, ui->lineEditLevel));
     ui->linkage->useChannelCombos();
+    // The record row reads as the alarm-out row: channel, "Enable", "Delay", the delay, "Seconds".
+    ui->linkage->putRecordDelayInRecordRow();
     using P = CAlarmLinkagePanel;
     ui->linkage->setSwitchRows({{P::SwitchWriteLog, P::SwitchShowMessage, P::SwitchSendEmail},
                                 {P::SwitchBuzzer, P::SwitchFtp, P::SwitchPhoneReport}});

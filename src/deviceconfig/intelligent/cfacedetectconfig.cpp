@@ -36,6 +36,8 @@ CFaceDetectConfig::CFaceDetectConfig(QWidget* parent) : CIntelligentAlarmPage(pa
     m_pArea = new CFaceDetectSelectAreaConfig(this);
     m_pArea->hide();
     ui->linkage->useChannelCombos();
+    // The record row reads as the alarm-out row: channel, "Enable", "Delay", the delay, "Seconds".
+    ui->linkage->putRecordDelayInRecordRow();
     // "Buzzer", "FTP" and "Phone Report" stand above the other switches.
     using P = CAlarmLinkagePanel;
     ui->linkage->setSwitchRows({{P::SwitchBuzzer, P::SwitchFtp, P::SwitchPhoneReport},
