@@ -252,6 +252,9 @@ private slots:
                 const QString failed = m_keys.click(&dlg, KestoTest::XKey_Return);
                 QVERIFY2(failed.isEmpty(), qPrintable(failed));
             }
+            // A button takes its shortcut with a short animated press: wait past it, so that a
+            // login from a shortcut on the key would be seen.
+            QTest::qWait(300);
         }
         QCOMPARE(dlg.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(dlg.isVisible(), !accepted);
