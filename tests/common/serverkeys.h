@@ -7,9 +7,13 @@
 // The server sends the key's press and release to a window of this process (a SendEvent naming the
 // window), which Qt's X11 support reads as it reads a key from the keyboard: it maps the key code
 // through the server's keymap with the modifier state the event carries and hands the key to the
-// window that holds the focus. Nothing of another process on the same display sees the key, and the
-// key does not follow the server's input focus, which the other test processes move as they show
-// their windows.
+// window that holds the focus. Nothing of another process on the same display sees the key.
+//
+// A shortcut works only while its window is the active one, which needs the server's input focus;
+// every other process on the display that shows a window takes that focus. So the window is made
+// active and the key goes through while this process holds the server (ServerHold): the server then
+// handles no other client's request, and no window of another process can take the focus back until
+// the key has been handled.
 #pragma once
 
 #include "shownwindows.h"
@@ -40,6 +44,40 @@ enum ServerKey : xcb_keysym_t {
     XKey_a = 0x0061,
     XKey_b = 0x0062,
     XKey_c = 0x0063,
+};
+
+// While one lives, the X server handles the requests of this process alone: every other client's
+// requests wait (the server keeps them, and their processes carry on once it lets go). Holds nest;
+// the outermost one lets the server go. Keep a hold short: the other test processes on the display
+// stand still while it lasts.
+class ServerHold
+{
+public:
+    ServerHold() : m_conn(QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr)
+    {
+        if (m_conn && depth()++ == 0) {
+            xcb_grab_server(m_conn);
+            xcb_flush(m_conn);
+        }
+    }
+    ~ServerHold()
+    {
+        if (m_conn && --depth() == 0) {
+            xcb_ungrab_server(m_conn);
+            xcb_flush(m_conn);
+        }
+    }
+    ServerHold(const ServerHold&) = delete;
+    ServerHold& operator=(const ServerHold&) = delete;
+
+private:
+    static int& depth()
+    {
+        static int holds = 0;
+        return holds;
+    }
+
+    xcb_connection_t* m_conn;
 };
 
 class ServerKeyboard
@@ -78,8 +116,8 @@ public:
 
     // Presses and releases the key of sym, with the X modifier state given, in window (a shown
     // top-level of this process), once it is on screen and the active window both for Qt and for
-    // the server. Returns when Qt has delivered the release, so all the press set off has run.
-    // Empty when the key went through; otherwise what went wrong.
+    // the server, all under a hold of the server. Returns when Qt has delivered the release, so all
+    // the press set off has run. Empty when the key went through; otherwise what went wrong.
     QString click(QWidget* window, xcb_keysym_t sym, uint16_t state = 0)
     {
         if (!isValid())
@@ -87,6 +125,7 @@ public:
         const xcb_keycode_t code = keycode(sym);
         if (!code)
             return QStringLiteral("the server's keyboard has no key for symbol 0x%1").arg(sym, 0, 16);
+        const ServerHold hold;
         const QString why = activate(window);
         if (!why.isEmpty())
             return why;
@@ -100,27 +139,31 @@ public:
     }
 
     // Makes window the active window, for Qt and for the server, once it is on screen; empty when
-    // it is. The server's focus is asked last: once the server answers that the window holds it,
-    // any notice that another window had taken it is in Qt's queue before a key sent now, followed
-    // by the one that gave it back, so the key finds the window active (a shortcut of the window's
-    // works only then).
+    // it is. It stays so only while this process holds the server: a test that acts between this and
+    // its click (gives a widget the keyboard focus and checks it) keeps a ServerHold across both.
+    //
+    // Under the hold only this process moves the server's focus. The focus is given with the
+    // server's current time, which the server always honours (Qt asks with the time of the last
+    // event it saw, which the server ignores once another process took the focus later). Once the
+    // server answers that the window holds the focus, any notice that another window had taken it
+    // is in Qt's queue before a key sent now, followed by the one that gave it back, so the key
+    // finds the window active.
     QString activate(QWidget* window)
     {
+        if (!isValid())
+            return QStringLiteral("no connection to the X server, or no keyboard mapping");
         if (!window || !window->isWindow() || !window->isVisible())
             return QStringLiteral("the window is not shown");
-        const auto active = [this, window] {
-            return window->isActiveWindow() && serverFocus() == xcb_window_t(window->winId());
-        };
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            if (!waitShownWindowsExposed())
-                return QStringLiteral("the window never came on screen");
-            if (active())
-                return QString();
-            window->activateWindow();
-            if (QTest::qWaitFor(active, 1000))
-                return QString();
-        }
-        return QStringLiteral("the window never became the active window");
+        const ServerHold hold;
+        if (!waitShownWindowsExposed())
+            return QStringLiteral("the window never came on screen");
+        const xcb_window_t id = xcb_window_t(window->winId());
+        const auto active = [this, window, id] { return window->isActiveWindow() && serverFocus() == id; };
+        if (active())
+            return QString();
+        xcb_set_input_focus(m_conn, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+        xcb_flush(m_conn);
+        return QTest::qWaitFor(active, 5000) ? QString() : QStringLiteral("the window never became the active window");
     }
 
 private:

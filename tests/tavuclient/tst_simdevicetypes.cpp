@@ -291,26 +291,36 @@ private slots:
         }
     }
 
-    // Another client starts on the same old store at the same time and renumbers it first, while
-    // the library waits for the store: the library finds it marked once it may write, and leaves it
-    // as that client made it (renumbered twice, a decoder would be a hybrid recorder again).
-    void renumberedOnceBesideAnotherClient()
+    void oldStoreHeldAtStart_data()
     {
+        QTest::addColumn<bool>("renumbers"); // the other client renumbers the store; else it writes nothing
+        QTest::newRow("another client renumbers it first") << true;
+        QTest::newRow("another client holds it, writing nothing") << false;
+    }
+
+    // Another client starts on the same old store at the same time and holds its write lock for a
+    // second, while the library starts with its own busy timeout and waits for the store. When that
+    // client renumbered it first, the library finds it marked once it may write and leaves it as that
+    // client made it (renumbered twice, a decoder would be a hybrid recorder again); otherwise the
+    // library renumbers it itself. Either way the run's writes keep today's numbers.
+    void oldStoreHeldAtStart()
+    {
+        QFETCH(bool, renumbers);
         writeStore(0, 3, 4);
         if (QTest::currentTestFailed())
             return;
         QSemaphore holding;
-        bool renumbered = false;
-        bool committed = false;
+        bool held = false;
+        bool released = false;
         const QString path = storePath();
         std::thread client([&] {
             sqlite3* db = nullptr;
             if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK && execute(db, "BEGIN IMMEDIATE"))
-                renumbered = renumberAsAnotherClient(db);
+                held = !renumbers || renumberAsAnotherClient(db);
             holding.release();
             // Long past the library's reading of the store's version at its start.
             std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-            committed = renumbered && execute(db, "COMMIT");
+            released = held && execute(db, "COMMIT");
             sqlite3_close(db);
         });
         const auto joinAtEnd = qScopeGuard([&client] {
@@ -318,13 +328,22 @@ private slots:
                 client.join();
         });
         holding.acquire();
-        QVERIFY(renumbered);
-        TavuTest_SetStoreBusyTimeout(20000);
+        QVERIFY(held);
         QVERIFY(rec->restart());
         client.join();
-        QVERIFY(committed);
+        QVERIFY(released);
         QCOMPARE(storeVersion(storePath()), 1);
         QCOMPARE(storedTypes(), todaysTypes());
+
+        QVERIFY(add(kNewDecoder, Tavu_DevType_Decoder) > 0);
+        QVERIFY(add(kNewHybrid, Tavu_DevType_HVR) > 0);
+        QVERIFY(addPlanCopy(2, 5, Tavu_DevType_HVR));
+        QVERIFY(rec->restart());
+        QCOMPARE(storeVersion(storePath()), 1);
+        QCOMPARE(storedTypes(), todaysTypes());
+        QCOMPARE(typeOf(kNewDecoder), 3);
+        QCOMPARE(typeOf(kNewHybrid), int(Tavu_DevType_HVR));
+        QCOMPARE(planTypes(), QList<int>({3, int(Tavu_DevType_HVR)}));
     }
 
     void deviceListRenumbering_data()

@@ -464,6 +464,7 @@ private slots:
         QVERIFY(keys.isValid());
         CInputDialog dialog(nullptr);
         dialog.show();
+        const KestoTest::ServerHold hold; // the dialog stays active until the keys went through
         const QString inactive = keys.activate(&dialog);
         QVERIFY2(inactive.isEmpty(), qPrintable(inactive));
         dialog.lineEdit()->setFocus(Qt::TabFocusReason);

@@ -243,12 +243,18 @@ private slots:
         } else {
             QWidget* field = dlg.findChild<QLineEdit*>(how);
             QVERIFY(field);
-            const QString inactive = m_keys.activate(&dlg);
-            QVERIFY2(inactive.isEmpty(), qPrintable(inactive));
-            field->setFocus(Qt::TabFocusReason);
-            QCOMPARE(QApplication::focusWidget(), field);
-            const QString failed = m_keys.click(&dlg, KestoTest::XKey_Return);
-            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+            {
+                const KestoTest::ServerHold hold; // the dialog stays active until the key went through
+                const QString inactive = m_keys.activate(&dlg);
+                QVERIFY2(inactive.isEmpty(), qPrintable(inactive));
+                field->setFocus(Qt::TabFocusReason);
+                QCOMPARE(QApplication::focusWidget(), field);
+                const QString failed = m_keys.click(&dlg, KestoTest::XKey_Return);
+                QVERIFY2(failed.isEmpty(), qPrintable(failed));
+            }
+            // A button takes its shortcut with a short animated press: wait past it, so that a
+            // login from a shortcut on the key would be seen.
+            QTest::qWait(300);
         }
         QCOMPARE(dlg.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(dlg.isVisible(), !accepted);
@@ -292,11 +298,6 @@ private slots:
         }
         QVERIFY(holder);
         QVERIFY(holder->isVisible());
-        const QString inactive = m_keys.activate(&dlg);
-        QVERIFY2(inactive.isEmpty(), qPrintable(inactive));
-        holder->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), holder);
-
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         int logins = 0;
@@ -306,8 +307,15 @@ private slots:
                     ++logins;
             return logins;
         };
-        const QString failed = m_keys.click(&dlg, KestoTest::XKey_KeypadEnter);
-        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        {
+            const KestoTest::ServerHold hold; // the dialog stays active until the key went through
+            const QString inactive = m_keys.activate(&dlg);
+            QVERIFY2(inactive.isEmpty(), qPrintable(inactive));
+            holder->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), holder);
+            const QString failed = m_keys.click(&dlg, KestoTest::XKey_KeypadEnter);
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        }
         QTRY_COMPARE(countLogins(), 1);
         // The Login button takes its shortcut with a short animated press: wait past it, so that a
         // second login for the same press would be seen.

@@ -19,6 +19,7 @@
 #include "widgets/cmessagebox.h"
 
 #include "TavuTestControl.h"
+#include "serverkeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -313,10 +314,14 @@ private slots:
 
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.activateWindow();
+        // The time edit holds the keyboard focus only while the page is the active window: made so
+        // under a hold of the server, no window of another test process can undo it meanwhile.
+        const KestoTest::ServerHold hold;
+        const QString inactive = KestoTest::ServerKeyboard().activate(&page);
+        QVERIFY2(inactive.isEmpty(), qPrintable(inactive));
         auto* timeEdit = sysChild<QTimeEdit>(&page, "timeEditTime");
         timeEdit->setFocus();
-        QTRY_VERIFY(timeEdit->hasFocus());
+        QVERIFY(timeEdit->hasFocus());
         // The page's own clock may have ticked while the window came up; from here on the time
         // the operator is typing in stays as it is.
         const QTime typed = timeEdit->time();
