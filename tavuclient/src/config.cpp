@@ -679,6 +679,13 @@ void configStoreRecord(long lDeviceID, int nChannel, int nCommand, const QByteAr
     storeRecord(lDeviceID, nChannel, nCommand, data);
 }
 
+void configRecordsChanged(long lDeviceID)
+{
+    forgetLooks(lDeviceID);
+    video::encodeChanged(lDeviceID);
+    video::sourcesChanged(lDeviceID);
+}
+
 void addChannelLook(long lDeviceID, int nChannel, PictureLook* look)
 {
     const auto key = std::make_pair(lDeviceID, nChannel);

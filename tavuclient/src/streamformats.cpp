@@ -113,7 +113,8 @@ bool resolutionSize(int nResolution, bool bThirtyFrames, int* pWidth, int* pHeig
     return true;
 }
 
-bool streamPictureSize(const DeviceState& device, int nChannel, int nStream, int* pWidth, int* pHeight)
+bool streamVideoFormat(const DeviceState& device, int nChannel, int nStream, tagTavu_VIDEO_FORMAT* pFormat,
+                       bool* pThirtyFrames)
 {
     const int size = int(sizeof(tagTavu_EncodeConfigAll));
     const QByteArray record = storeLoad(device, -1, Tavu_Cfg_Encode, size);
@@ -124,8 +125,17 @@ bool streamPictureSize(const DeviceState& device, int nChannel, int nStream, int
     const tagTavu_CHANNEL_ENCODE* entry = channelEncode(*cfg, nChannel);
     if (!entry)
         return false;
-    const tagTavu_VIDEO_FORMAT& video = nStream == 0 ? entry->stMain[0].stVideo : entry->stExtra[0].stVideo;
-    return resolutionSize(video.nResolution, thirtyFrameStandard(*cfg, nChannel), pWidth, pHeight);
+    *pFormat = nStream == 0 ? entry->stMain[0].stVideo : entry->stExtra[0].stVideo;
+    *pThirtyFrames = thirtyFrameStandard(*cfg, nChannel);
+    return true;
+}
+
+bool streamPictureSize(const DeviceState& device, int nChannel, int nStream, int* pWidth, int* pHeight)
+{
+    tagTavu_VIDEO_FORMAT format;
+    bool thirty = false;
+    return streamVideoFormat(device, nChannel, nStream, &format, &thirty)
+           && resolutionSize(format.nResolution, thirty, pWidth, pHeight);
 }
 
 std::array<int, 6> fittingRates(const tagTavu_VIDEO_FORMAT& format, bool bThirtyFrames)

@@ -42,6 +42,7 @@ struct Window {
     int steps = 0;                 // single pictures asked for while paused
     time_t drawTime = 0;           // playback: the recording time shown
     std::int64_t nextDueUs = 0;
+    int fps = 0;                   // live: the stream's frame rate (0: the library's rate alone)
     std::uint64_t frameNo = 0;
     QObject* endObj = nullptr;     // an ended session's object still to get the end marker
     QMetaMethod endSlot;
@@ -138,7 +139,9 @@ void deliverWindow(int index)
                 if (step) {
                     --w.steps;
                 } else {
-                    std::int64_t period = 1000000 / std::max(1, s.fps.load());
+                    // The stream's own rate, at most the library's.
+                    const int rate = w.fps > 0 ? std::min(w.fps, s.fps.load()) : s.fps.load();
+                    std::int64_t period = 1000000 / std::max(1, rate);
                     w.nextDueUs += period;
                     if (w.nextDueUs < now - 200000) // fell far behind: keep the rate, drop the backlog
                         w.nextDueUs = now + period;
@@ -403,13 +406,24 @@ bool windowInfo(int nWndNo, WindowInfo* out)
     return true;
 }
 
-void streamSize(const DeviceState& device, int nChannel, int nStream, int* width, int* height)
+// The picture size and frame rate of a channel's stream as the device's encode record sets them.
+void streamShape(const DeviceState& device, int nChannel, int nStream, int* width, int* height, int* fps)
 {
-    if (streamPictureSize(device, nChannel, nStream, width, height))
+    tagTavu_VIDEO_FORMAT format;
+    bool thirty = false;
+    const bool known = streamVideoFormat(device, nChannel, nStream, &format, &thirty);
+    *fps = known ? std::max(1, std::min(format.nFrameRate, 60)) : 0;
+    if (known && resolutionSize(format.nResolution, thirty, width, height))
         return;
     // A record that names no resolution the device knows: D1, CIF for the extra stream.
     *width = nStream == 0 ? 704 : 352;
     *height = nStream == 0 ? 576 : 288;
+}
+
+void streamSize(const DeviceState& device, int nChannel, int nStream, int* width, int* height)
+{
+    int fps = 0;
+    streamShape(device, nChannel, nStream, width, height, &fps);
 }
 
 bool currentPicture(int nWndNo, QByteArray* i420, int* width, int* height)
@@ -470,6 +484,7 @@ void encodeChanged(long lDeviceID)
         int stream;
         int width;
         int height;
+        int fps;
     };
     std::vector<Shown> shown;
     State& s = st();
@@ -478,15 +493,16 @@ void encodeChanged(long lDeviceID)
         for (int i = 0; i < kWindowCount; ++i) {
             const Window& w = s.windows[i];
             if (w.kind == Live && w.dev == lDeviceID)
-                shown.push_back({i, w.channel, w.stream, w.width, w.height});
+                shown.push_back({i, w.channel, w.stream, w.width, w.height, w.fps});
         }
     }
     // The record is read outside the windows' lock: the store has a lock of its own.
     for (Shown& v : shown) {
         int width = 0;
         int height = 0;
-        streamSize(device, v.channel, v.stream, &width, &height);
-        if (width == v.width && height == v.height)
+        int fps = 0;
+        streamShape(device, v.channel, v.stream, &width, &height, &fps);
+        if (width == v.width && height == v.height && fps == v.fps)
             continue;
         {
             std::lock_guard<std::mutex> lock(s.m);
@@ -495,7 +511,10 @@ void encodeChanged(long lDeviceID)
                 continue;
             w.width = width;
             w.height = height;
+            w.fps = fps;
         }
+        if (width == v.width && height == v.height)
+            continue;
         // The stream goes on at its new resolution, as the window is told.
         send(Tavu_Msg_PlayWnd, Tavu_WndMsg_Resolution, v.wnd, width, height);
     }
@@ -532,6 +551,7 @@ std::uint64_t startPlaybackPicture(int nWndNo, long lDeviceID, int nChannel, int
     w.stream = 0;
     w.width = width;
     w.height = height;
+    w.fps = 0;
     w.drawTime = drawTime;
     w.frameNo = 0;
     w.session = ++s.nextSession;
@@ -665,7 +685,8 @@ int Tavu_Client_StartPreview(long lDeviceID, int nWndNo, int nChannel, int nStre
     const int stream = nStream == 0 ? 0 : 1;
     int width;
     int height;
-    video::streamSize(device, nChannel, stream, &width, &height);
+    int fps;
+    video::streamShape(device, nChannel, stream, &width, &height, &fps);
 
     video::WindowInfo current;
     video::windowInfo(nWndNo, &current);
@@ -687,6 +708,7 @@ int Tavu_Client_StartPreview(long lDeviceID, int nWndNo, int nChannel, int nStre
         w.stream = stream;
         w.width = width;
         w.height = height;
+        w.fps = fps;
         w.frameNo = 0;
         w.session = ++s.nextSession;
         session = w.session;

@@ -399,27 +399,27 @@ private:
     }
 
     // The decoder does not show the time-sync list, so it keeps no time-sync mode: "Sync" unticked
-    // on its digital channel 2 and saved stays unticked, read on that channel, on the whole device
-    // and after a restart.
+    // on its digital channel 2 (the second) and saved stays unticked, read on that channel, on the
+    // whole device and after a restart.
     void decoderSyncUntickedKept()
     {
         const long device = rec->addDevice("192.168.1.30", 0, Tavu_DevType_Decoder);
         QVERIFY(device > 0);
         const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
-        QByteArray record = read(device, 2, Tavu_Cfg_DigitalChannels, size);
+        QByteArray record = read(device, 1, Tavu_Cfg_DigitalChannels, size);
         auto* all = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(record.data());
         QCOMPARE(int(all->bShowTimeSyncList), 0);
         QCOMPARE(int(all->bTimeSyncMode), 0); // a hidden list is not asked for
-        QCOMPARE(int(all->stChannel[2].bTimeSync), 1);
-        all->stChannel[2].bTimeSync = 0;
-        QCOMPARE(save(device, 2, Tavu_Cfg_DigitalChannels, record), 1);
+        QCOMPARE(int(all->stChannel[1].bTimeSync), 1);
+        all->stChannel[1].bTimeSync = 0;
+        QCOMPARE(save(device, 1, Tavu_Cfg_DigitalChannels, record), 1);
         for (int pass = 0; pass < 2; ++pass) {
-            for (int channel : {2, 1, -1}) {
+            for (int channel : {1, 2, -1}) {
                 record = read(device, channel, Tavu_Cfg_DigitalChannels, size);
                 all = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(record.data());
                 QCOMPARE(int(all->bTimeSyncMode), 0);
-                QCOMPARE(int(all->stChannel[2].bTimeSync), 0);
-                QCOMPARE(int(all->stChannel[1].bTimeSync), 1);
+                QCOMPARE(int(all->stChannel[1].bTimeSync), 0);
+                QCOMPARE(int(all->stChannel[2].bTimeSync), 1);
             }
             QVERIFY(restartOnline(device));
         }

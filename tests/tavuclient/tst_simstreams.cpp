@@ -4,6 +4,7 @@
 #include "testregistry.h"
 #include "videofixture.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <cstring>
@@ -370,6 +371,25 @@ private slots:
         QCOMPARE(extra.calls().last().width, 352);
         QCOMPARE(other.calls().last().width, 352);
         QCOMPARE(Tavu_Client_IsWindowPlaying(31), 1);
+    }
+
+    // A live stream delivers the frames its settings ask for, at most the library's rate.
+    void frameRateFollowsTheStream()
+    {
+        const long device = fx->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        std::unique_ptr<Encode> cfg = encodeRecord(device);
+        QVERIFY(cfg);
+        cfg->stLocalEncode[5].stExtra[0].stVideo.nFrameRate = 5;
+        QVERIFY(saveSync(device, 5, Tavu_Cfg_Encode, cfg.get(), int(sizeof *cfg)));
+        VideoSink sink;
+        QVERIFY(play(sink, 35, device, 5, 1));
+        const int before = sink.frames();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::qWait(2000);
+        const double rate = (sink.frames() - before) * 1000.0 / timer.elapsed();
+        QVERIFY2(rate > 2 && rate < 8, qPrintable(QString::number(rate))); // far from the library's 25
     }
 
     // One mirror and one flip per channel: what either record saves, on a channel or on the device
