@@ -40,7 +40,8 @@ TAVU_TEST_API void TavuTest_SetInstantSearch(bool bInstant);
 TAVU_TEST_API void TavuTest_SetSearchWithoutIds(bool bOn);
 // Interval of the site's alarm timer in ms; 0 stops it.
 TAVU_TEST_API void TavuTest_SetAlarmInterval(int nMs);
-// Frames per second of every simulated stream (default 25).
+// Frames per second of every simulated stream at most (default 25): a live stream whose encode
+// settings ask for fewer frames delivers those.
 TAVU_TEST_API void TavuTest_SetFrameRate(int nFps);
 // While on, the play windows get no memory for new pictures, as from a system out of mappings or
 // memory: a window without a picture buffer skips its frames (logged once until one is delivered) and

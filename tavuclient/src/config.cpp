@@ -14,6 +14,8 @@
 #include "accounts.h"
 #include "systemdefaults.h"
 #include "simcore.h"
+#include "streamformats.h"
+#include "videosession.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -118,9 +120,68 @@ bool sizeAccepted(int nCommand, int nSize)
     return true;
 }
 
+// The channels whose mirror and flip a camera parameter record (command 45) carries.
+int orientedChannels(const DeviceState& device)
+{
+    return std::min(deviceChannelCount(device), 64);
+}
+
+// A device keeps one mirror and one flip per channel, with the channel's image settings (command
+// 356): the camera parameter record shows them for each of its channels.
+void showChannelOrientation(const DeviceState& device, QByteArray* record)
+{
+    RecordEdit<tagTavu_CameraParamAll> params(record);
+    if (!params)
+        return;
+    for (int c = 0; c < orientedChannels(device); ++c) {
+        const QByteArray colour = storeLoad(device, c, Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)));
+        tagTavu_VideoColorConfig image;
+        std::memcpy(&image, colour.constData(), sizeof image);
+        params->stCameraParamEx[c].nMirror = image.nMirror;
+        params->stCameraParamEx[c].nFlip = image.nFlip;
+    }
+}
+
+// A saved camera parameter record sets the mirror and flip of each of its channels.
+void keepChannelOrientation(const DeviceState& device, const QByteArray& record)
+{
+    if (record.size() != int(sizeof(tagTavu_CameraParamAll)))
+        return;
+    std::unique_ptr<tagTavu_CameraParamAll> params(new tagTavu_CameraParamAll);
+    std::memcpy(params.get(), record.constData(), sizeof *params);
+    for (int c = 0; c < orientedChannels(device); ++c) {
+        QByteArray colour = storeLoad(device, c, Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)));
+        tagTavu_VideoColorConfig image;
+        std::memcpy(&image, colour.constData(), sizeof image);
+        const tagTavu_CameraParamEx& ex = params->stCameraParamEx[c];
+        if (image.nMirror == ex.nMirror && image.nFlip == ex.nFlip)
+            continue;
+        image.nMirror = ex.nMirror;
+        image.nFlip = ex.nFlip;
+        put(image, &colour);
+        storeSave(device, c, Tavu_Cfg_VideoColor, colour);
+    }
+}
+
 QByteArray loadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)
 {
-    return storeLoad(device, nChannel, nCommand, nSize);
+    switch (storedCommandOf(nCommand)) {
+    case Tavu_Cfg_DigitalChannelStatus:
+        // The device's own report, made from its channel bindings whenever it is asked.
+        return configDefaultRecord(device, nChannel, nCommand, nSize);
+    case Tavu_Cfg_CameraParam: {
+        QByteArray record = storeLoad(device, nChannel, nCommand, nSize);
+        showChannelOrientation(device, &record);
+        return record;
+    }
+    case Tavu_Cfg_Encode: {
+        QByteArray record = storeLoad(device, nChannel, nCommand, nSize);
+        showDigitalChannels(device, &record);
+        return record;
+    }
+    default:
+        return storeLoad(device, nChannel, nCommand, nSize);
+    }
 }
 
 // The looks of a device's channels are read again from the store after a save changed them.
@@ -138,8 +199,23 @@ void storeRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& d
     if (!lookupDevice(lDeviceID, &device))
         return;
     storeSave(device, nChannel, nCommand, data);
-    if (storedCommandOf(nCommand) == Tavu_Cfg_VideoColor)
+    switch (storedCommandOf(nCommand)) {
+    case Tavu_Cfg_CameraParam:
+        keepChannelOrientation(device, data);
         forgetLooks(lDeviceID);
+        break;
+    case Tavu_Cfg_VideoColor:
+        forgetLooks(lDeviceID);
+        break;
+    case Tavu_Cfg_Encode:
+        video::encodeChanged(lDeviceID);
+        break;
+    case Tavu_Cfg_DigitalChannels:
+        video::sourcesChanged(lDeviceID);
+        break;
+    default:
+        break;
+    }
 }
 
 // Named JSON configurations -------------------------------------------------------------------
@@ -337,53 +413,6 @@ void fillWifiScan(long lDeviceID, char* pBuffer)
     std::memcpy(pBuffer, &all, sizeof all);
 }
 
-// Bit rates (Kbit/s) offered for a stream: six choices.
-const int* streamRates(int nStream)
-{
-    static const int kMain[6] = {512, 1024, 1536, 2048, 3072, 4096};
-    static const int kExtra[6] = {64, 128, 256, 384, 512, 768};
-    return nStream == 0 ? kMain : kExtra;
-}
-
-// The choices of a stream, then zeros up to the caller's 32 integers.
-QByteArray bitRateChoices(int nStream, int* pCurrent)
-{
-    *pCurrent = nStream == 0 ? 2048 : 384;
-    QByteArray out(32 * static_cast<int>(sizeof(int)), '\0');
-    std::memcpy(out.data(), streamRates(nStream), 6 * sizeof(int));
-    return out;
-}
-
-// The stream settings of a channel of an encode record as the device uses them: a local channel's
-// own entry, or for a digital channel the entry of its camera.
-const tagTavu_CHANNEL_ENCODE* channelEncode(const tagTavu_EncodeConfigAll& cfg, int nChannel)
-{
-    const int c = std::max(0, nChannel);
-    if (c >= 64)
-        return nullptr;
-    if (c < cfg.nLocalChannels || !cfg.bDigitalEncode)
-        return &cfg.stLocalEncode[c];
-    const int digital = c - std::max(0, cfg.nLocalChannels);
-    const int sub = (cfg.stRemoteEncode[c][c].stMain[0].bVideoEnable & 1) ? c : 0;
-    return digital < 64 ? &cfg.stRemoteEncode[digital][sub] : nullptr;
-}
-
-// The bit rates that qualify for a stream whose current rate is nCurrent: the stream's choices, the
-// current rate in place of the nearest of them when it is not one, in ascending order.
-std::array<int, 6> qualifiedRates(int nStream, int nCurrent)
-{
-    std::array<int, 6> rates;
-    std::copy(streamRates(nStream), streamRates(nStream) + 6, rates.begin());
-    if (nCurrent > 0 && std::find(rates.begin(), rates.end(), nCurrent) == rates.end()) {
-        auto nearest = std::min_element(rates.begin(), rates.end(), [nCurrent](int a, int b) {
-            return std::abs(static_cast<long long>(a) - nCurrent) < std::abs(static_cast<long long>(b) - nCurrent);
-        });
-        *nearest = nCurrent;
-        std::sort(rates.begin(), rates.end());
-    }
-    return rates;
-}
-
 // The bit rates that qualify for the main and the extra stream of a channel of an encode record as
 // it stands; false when the record holds no entry for the channel.
 bool channelQualifiedRates(const char* pRecord, int nSize, int nChannel, std::array<int, 6> (&rates)[2])
@@ -395,12 +424,57 @@ bool channelQualifiedRates(const char* pRecord, int nSize, int nChannel, std::ar
     const tagTavu_CHANNEL_ENCODE* entry = channelEncode(*cfg, nChannel);
     if (!entry)
         return false;
-    rates[0] = qualifiedRates(0, entry->stMain[0].stVideo.nBitRate);
-    rates[1] = qualifiedRates(1, entry->stExtra[0].stVideo.nBitRate);
+    const bool thirty = thirtyFrameStandard(*cfg, nChannel);
+    rates[0] = qualifiedRates(entry->stMain[0].stVideo, thirty);
+    rates[1] = qualifiedRates(entry->stExtra[0].stVideo, thirty);
     return true;
 }
 
-int bitRateRequest(const char* function, long lDeviceID, int nChannel, int nStream, int* pResult)
+// What a bit-rate request asks about: the settings of one stream of a channel of the encode record
+// the caller sends (the device's own record when it sends none) and, after a frame-rate change, the
+// stream's settings before it.
+struct RateQuestion {
+    bool valid = false;
+    tagTavu_VIDEO_FORMAT format{};
+    bool thirty = false;
+    int current = 0; // the rate the stream has now
+};
+
+RateQuestion rateQuestion(long lDeviceID, const char* pRecord, int nEncodeChannel, int nStream,
+                          const char* pPrevious)
+{
+    RateQuestion q;
+    std::unique_ptr<tagTavu_EncodeConfigAll> cfg(new tagTavu_EncodeConfigAll); // megabytes
+    if (pRecord) {
+        std::memcpy(cfg.get(), pRecord, sizeof *cfg);
+    } else {
+        DeviceState device;
+        if (!lookupDevice(lDeviceID, &device))
+            return q;
+        const QByteArray record = loadRecord(device, -1, Tavu_Cfg_Encode, int(sizeof *cfg));
+        std::memcpy(cfg.get(), record.constData(), sizeof *cfg);
+    }
+    const tagTavu_CHANNEL_ENCODE* entry = channelEncode(*cfg, nEncodeChannel);
+    if (!entry)
+        return q;
+    q.valid = true;
+    q.format = nStream == 0 ? entry->stMain[0].stVideo : entry->stExtra[0].stVideo;
+    q.thirty = thirtyFrameStandard(*cfg, nEncodeChannel);
+    q.current = q.format.nBitRate;
+    if (pPrevious) {
+        // The rate the stream had, carried over to its new frame rate.
+        tagTavu_VIDEO_FORMAT previous;
+        std::memcpy(&previous, pPrevious, sizeof previous);
+        if (previous.nBitRate > 0 && previous.nFrameRate > 0)
+            q.current = rateForFrameRate(previous.nBitRate, previous.nFrameRate, q.format.nFrameRate);
+    }
+    return q;
+}
+
+// Answers a bit-rate request: the rates that fit the stream's settings into the caller's 32
+// integers (zeros after the six), and the current rate among them.
+int bitRateRequest(const char* function, long lDeviceID, int nChannel, const char* pRecord, int nEncodeChannel,
+                   int nStream, const char* pPrevious, int* pResult)
 {
     Core& core = Core::instance();
     int fixed = 0;
@@ -409,7 +483,12 @@ int bitRateRequest(const char* function, long lDeviceID, int nChannel, int nStre
     int r = deviceResult(lDeviceID, &device);
     if (hasFixed)
         r = fixed;
-    core.post([lDeviceID, nChannel, nStream, pResult, r] {
+    // The caller may change its record once the call returns: the question is read now.
+    const RateQuestion question =
+        r > 0 ? rateQuestion(lDeviceID, pRecord, nEncodeChannel, nStream, pPrevious) : RateQuestion();
+    if (r > 0 && !question.valid)
+        r = Tavu_Result_InvalidParam;
+    core.post([lDeviceID, nChannel, nStream, pResult, r, question] {
         Core& c = Core::instance();
         if (r <= 0) {
             c.deliver(Tavu_Msg_Config, Tavu_CfgMsg_BitRate, lDeviceID, nChannel, nStream, nullptr, nullptr,
@@ -417,7 +496,9 @@ int bitRateRequest(const char* function, long lDeviceID, int nChannel, int nStre
             return;
         }
         int current = 0;
-        QByteArray values = bitRateChoices(nStream, &current);
+        const std::array<int, 6> rates = editedRates(question.format, question.thirty, question.current, &current);
+        QByteArray values(32 * static_cast<int>(sizeof(int)), '\0');
+        std::memcpy(values.data(), rates.data(), sizeof rates);
         if (pResult) {
             std::memcpy(pResult, values.constData(), static_cast<size_t>(values.size()));
             c.deliver(Tavu_Msg_Config, Tavu_CfgMsg_BitRate, lDeviceID, nChannel, nStream,
@@ -537,8 +618,15 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return netDDNSRegister(lDeviceID, nChannel, record); // the service's answer, nothing kept
     if (nCommand == Tavu_Cfg_NetPMSClearPhone)
         return netPMSClearPhone(lDeviceID, nChannel); // a request on the push service record
-    if (nCommand == Tavu_Cfg_RemoteModifyIP)
-        return remoteModifyAddress(lDeviceID, record, nResult); // the camera moves, nothing kept
+    if (nCommand == Tavu_Cfg_RemoteModifyIP) {
+        // The camera moves, nothing is kept; the channels bound to it find it or lose it.
+        const int r = remoteModifyAddress(lDeviceID, record, nResult);
+        if (r > 0)
+            video::sourcesChanged(lDeviceID);
+        return r;
+    }
+    if (nCommand == Tavu_Cfg_DigitalChannelStatus)
+        return Tavu_Result_NotSupported; // the device's own report of its channels, not a setting
     if (nCommand == Tavu_Cfg_ImportConfig)
         return importConfigFromPath(record) > 0 ? nResult : Tavu_Result_InvalidParam;
     if (isAccountCommand(nCommand))
@@ -589,6 +677,13 @@ QByteArray configLoadRecord(const DeviceState& device, int nChannel, int nComman
 void configStoreRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
 {
     storeRecord(lDeviceID, nChannel, nCommand, data);
+}
+
+void configRecordsChanged(long lDeviceID)
+{
+    forgetLooks(lDeviceID);
+    video::encodeChanged(lDeviceID);
+    video::sourcesChanged(lDeviceID);
 }
 
 void addChannelLook(long lDeviceID, int nChannel, PictureLook* look)
@@ -833,7 +928,7 @@ int Tavu_Client_GetDeviceEncodeConfigBitRateValue(long lDeviceID, int nChannel, 
 {
     Core::instance().logCall(__func__,
                              argList(lDeviceID, nChannel, static_cast<const void*>(pConfig), nValue1, nValue2, pResult));
-    return bitRateRequest(__func__, lDeviceID, nChannel, nValue2, pResult);
+    return bitRateRequest(__func__, lDeviceID, nChannel, pConfig, nValue1, nValue2, nullptr, pResult);
 }
 
 int Tavu_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(long lDeviceID, int nChannel, char* pConfig,
@@ -842,7 +937,7 @@ int Tavu_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(long lDeviceID, 
 {
     Core::instance().logCall(__func__, argList(lDeviceID, nChannel, static_cast<const void*>(pConfig), nValue1,
                                                static_cast<const void*>(pOldConfig), nValue2, pResult));
-    return bitRateRequest(__func__, lDeviceID, nChannel, nValue2, pResult);
+    return bitRateRequest(__func__, lDeviceID, nChannel, pConfig, nValue1, nValue2, pOldConfig, pResult);
 }
 
 int Tavu_Client_SearchWifiDevices(long lDeviceID, int nChannel, char* pBuffer)

@@ -1,6 +1,7 @@
 // Devices and groups of the library: the added devices with their simulated logins, groups, device
 // commands (reboot, time sync, login/logout), OEM status blocks, channel names, decoder channel
 // status, address queries and firmware upgrades. Devices and groups persist in the state database.
+#include "netdiag.h"
 #include "simcore.h"
 #include "recordbytes.h"
 #include "site.h"
@@ -14,6 +15,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <map>
@@ -30,11 +32,8 @@ std::atomic<int> g_reconnectMs{10000};
 constexpr int kUpgradeStepMs = 120;
 constexpr long kMaxDeviceId = (1L << 24) - 1;
 constexpr int kDeviceMaxChannels = 64;
-// Answer buffers of the channel queries: 64 names of 64 bytes; 64 digital channel entries of
-// 214 bytes with the source address text at 0 and the status text at 164.
+// Answer buffer of the channel names: 64 names of 64 bytes.
 constexpr int kNameWidth = 64;
-constexpr int kSourceEntry = 214;
-constexpr int kSourceStatus = 164;
 // Firmware upgrade steps and results as the client reads them.
 constexpr int kUpgradeFailed = 0;
 constexpr int kUpgradeDone = 1;
@@ -1041,10 +1040,10 @@ int Tavu_Client_GetChannelName(long lDeviceID, char* pBuffer)
     return Tavu_Result_Success;
 }
 
-// Digital channel sources: pBuffer holds 64 entries of 214 bytes, entry k for digital channel
-// nChannelNum + k: the source address text at byte 0 and the status text at byte 164 ("Connected"
-// when the source is connected, "NoConfig" otherwise). Answered like the channel names (type 4
-// sub 5, b the result).
+// Digital channel sources: pBuffer holds the state of the device's digital channels as its
+// channel status record (command 70) reports it, entry k for digital channel nChannelNum + k, its
+// status text at byte 164 ("Connected" when the channel's source is connected). Answered like the
+// channel names (type 4 sub 5, b the result).
 int Tavu_Client_GetDecoderStatus(long lDeviceID, char* pBuffer)
 {
     TAVU_BEGIN(lDeviceID, pBuffer);
@@ -1059,22 +1058,12 @@ int Tavu_Client_GetDecoderStatus(long lDeviceID, char* pBuffer)
     }
     core.post([lDeviceID, pBuffer] {
         int result = Tavu_Result_DeviceNotExist;
-        {
-            std::lock_guard<std::mutex> lock(g_mutex);
-            Device* d = findDevice(lDeviceID);
-            if (d) {
-                result = Tavu_Result_Success;
-                int entries = qMin(d->ext, kDeviceMaxChannels);
-                for (int k = 0; k < entries; ++k) {
-                    char* entry = pBuffer + k * kSourceEntry;
-                    // The last of three or more digital channels has no source configured.
-                    bool connected = !(entries > 2 && k == entries - 1);
-                    putText(entry, kSourceStatus,
-                            connected ? "192.168.1." + QByteArray::number(static_cast<int>(100 + (d->id * 8 + k) % 100)) : QByteArray());
-                    putText(entry + kSourceStatus, kSourceEntry - kSourceStatus,
-                            connected ? QByteArray("Connected") : QByteArray("NoConfig"));
-                }
-            }
+        DeviceState device;
+        if (lookupDevice(lDeviceID, &device)) {
+            const int size = int(sizeof(tagTavu_NetDecorderChnStatusAll));
+            const QByteArray status = configLoadRecord(device, -1, Tavu_Cfg_DigitalChannelStatus, size);
+            std::memcpy(pBuffer, status.constData(), size_t(std::min(size, status.size())));
+            result = Tavu_Result_Success;
         }
         Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_DecoderStatus, lDeviceID, 0, result, pBuffer, nullptr, 0);
     });

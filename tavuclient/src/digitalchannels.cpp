@@ -3,6 +3,8 @@
 
 #include "configdefaults.h"
 #include "netdiag.h"
+#include "site.h"
+#include "streamformats.h"
 
 #include "TavuTestControl.h"
 
@@ -43,12 +45,6 @@ int recorderHost(const DeviceState& device)
     const QList<QByteArray> parts = device.ip.split('.');
     const int host = parts.size() == 4 ? parts.at(3).toInt() : 10;
     return host > 0 && host < 255 ? host : 10;
-}
-
-// The camera of digital channel k: cameras 192.168.1.(100 + k) from the recorder's own number on.
-int cameraHost(const DeviceState& device, int k)
-{
-    return 100 + (static_cast<int>(device.lDeviceID % 10) * 8 + k) % 100;
 }
 
 // Cameras a recorder sees in its network: a private-protocol camera, two ONVIF cameras and one
@@ -320,9 +316,12 @@ void digitalChannelsDefault(const DeviceState& device, int, QByteArray* record)
     if (!cfg)
         return;
     const int count = digitalCount(device);
+    const bool list = device.nDevType == Tavu_DevType_NVR;
     cfg->bTimeSyncReadOnly = 0;
-    cfg->bTimeSyncMode = 1;
-    cfg->bShowTimeSyncList = device.nDevType == Tavu_DevType_NVR ? 1 : 0;
+    // Only a device that shows the time-sync list keeps a time-sync mode per channel; the others
+    // keep the channel's sync switch alone.
+    cfg->bTimeSyncMode = list ? 1 : 0;
+    cfg->bShowTimeSyncList = list ? 1 : 0;
     cfg->bDecodePriority = 1;
     cfg->nChannelNum = count;
     cfg->nFirstChannel = device.nChannelNum;
@@ -339,13 +338,15 @@ void digitalChannelsDefault(const DeviceState& device, int, QByteArray* record)
         // The last of three or more digital channels has no source configured.
         if (count > 2 && c == count - 1)
             continue;
+        // The others show the cameras of the recorder's network in turn: the lobby camera by the
+        // private protocol, the stairs and the parking cameras by ONVIF.
+        const FoundCamera& camera = kCameras[c % 3];
         tagTavu_NetDecorderConfigV3& source = block.stConfig[0];
         source.bEnable = 1;
         configCopyText(source.szUserName, sizeof source.szUserName, "admin");
-        configCopyText(source.szDevIP, sizeof source.szDevIP,
-                       "192.168.1." + QByteArray::number(cameraHost(device, c)));
-        source.nProtocol = c % 3 == 1 ? 1 : 0;
-        source.nPort = source.nProtocol == 1 ? 80 : 34567;
+        configCopyText(source.szDevIP, sizeof source.szDevIP, "192.168.1." + QByteArray::number(camera.host));
+        source.nProtocol = camera.connKind == 0 ? 0 : 1;
+        source.nPort = camera.port;
         source.nRemoteChannel = 0;
         configCopyText(source.szConfigName, sizeof source.szConfigName, "chConfig" + QByteArray::number(c + 1));
         source.nDevType = 0;
@@ -416,20 +417,151 @@ void remoteSearchAnswer(const DeviceState& device, int, QByteArray* record)
     }
 }
 
+namespace {
+
+// The configuration a digital channel shows: in single link the connected one, in multi link the
+// first enabled one of its tour; null when it has none.
+const tagTavu_NetDecorderConfigV3* sourceInUse(const tagTavu_DigitalChannelBlock& block)
+{
+    if (!(block.bEnable & 1))
+        return nullptr;
+    if (block.nLinkMode == 0) {
+        const int k = block.nConnected;
+        if (k < 1 || k > 32)
+            return nullptr;
+        const tagTavu_NetDecorderConfigV3& entry = block.stConfig[k - 1];
+        return fieldBytes(entry.szDevIP, sizeof entry.szDevIP).isEmpty() ? nullptr : &entry;
+    }
+    for (const tagTavu_NetDecorderConfigV3& entry : block.stConfig)
+        if ((entry.bEnable & 1) && !fieldBytes(entry.szDevIP, sizeof entry.szDevIP).isEmpty())
+            return &entry;
+    return nullptr;
+}
+
+QByteArray addressText(const Tavu_IPAddress& ip)
+{
+    return QByteArray::number(ip.c[0]) + '.' + QByteArray::number(ip.c[1]) + '.' + QByteArray::number(ip.c[2]) + '.'
+           + QByteArray::number(ip.c[3]);
+}
+
+// Whether a device answers on the recorder's network where a source configuration looks for it: by
+// MAC, by serial number (NAT) or by address, one of the cameras the recorder sees or a device of
+// the site.
+bool sourceAnswers(const tagTavu_NetDecorderConfigV3& source, const std::vector<Listed>& cameras)
+{
+    const QByteArray target = fieldBytes(source.szDevIP, sizeof source.szDevIP).trimmed();
+    std::vector<SiteDevice> site = Site::instance().devices();
+    site.erase(std::remove_if(site.begin(), site.end(), [](const SiteDevice& d) { return !d.reachable; }),
+               site.end());
+    switch (source.nProtocol) {
+    case 2: // MAC
+        return std::any_of(cameras.begin(), cameras.end(),
+                           [&](const Listed& l) { return l.identity != 2 && macOf(l).toLower() == target.toLower(); })
+               || std::any_of(site.begin(), site.end(),
+                              [&](const SiteDevice& d) { return d.mac.toLower() == target.toLower(); });
+    case 3: // NAT: the serial number
+        return std::any_of(cameras.begin(), cameras.end(),
+                           [&](const Listed& l) { return l.identity != 2 && serialOf(*l.camera) == target; })
+               || std::any_of(site.begin(), site.end(),
+                              [&](const SiteDevice& d) { return d.serial == target || d.uuid == target; });
+    default:
+        return std::any_of(cameras.begin(), cameras.end(),
+                           [&](const Listed& l) { return addressText(l.place.ip) == target; })
+               || std::any_of(site.begin(), site.end(), [&](const SiteDevice& d) { return d.ip == target; });
+    }
+}
+
+QByteArray sizeText(int width, int height)
+{
+    return QByteArray::number(width) + 'x' + QByteArray::number(height);
+}
+
+// The state of each digital channel of a recorder as its bindings make it.
+struct DigitalState {
+    bool configured = false; // a source is in use
+    bool connected = false;  // and a device answers there
+};
+
+std::vector<DigitalState> digitalStates(const DeviceState& device)
+{
+    using All = tagTavu_NetDecorderConfigAll_V3;
+    const int count = digitalCount(device);
+    std::vector<DigitalState> out(static_cast<size_t>(count));
+    if (count == 0)
+        return out;
+    QByteArray stored = configLoadRecord(device, -1, Tavu_Cfg_DigitalChannels, int(sizeof(All)));
+    RecordEdit<All> all(&stored);
+    if (!all)
+        return out;
+    const std::vector<Listed> cameras = listedCameras(device.lDeviceID);
+    for (int c = 0; c < count; ++c) {
+        const tagTavu_NetDecorderConfigV3* source = sourceInUse(all->stChannel[c]);
+        out[size_t(c)].configured = source != nullptr;
+        out[size_t(c)].connected = source && sourceAnswers(*source, cameras);
+    }
+    return out;
+}
+
+const char* stateText(const DigitalState& state)
+{
+    return state.connected ? "Connected" : state.configured ? "Offline" : "NoConfig";
+}
+
+} // namespace
+
 void digitalStatusDefault(const DeviceState& device, int, QByteArray* record)
 {
     RecordEdit<tagTavu_NetDecorderChnStatusAll> all(record);
     if (!all)
         return;
-    const int count = digitalCount(device);
-    for (int c = 0; c < count; ++c) {
+    std::memset(all.get(), 0, sizeof *all);
+    const std::vector<DigitalState> states = digitalStates(device);
+    for (size_t c = 0; c < states.size(); ++c) {
         tagTavu_NetDecorderChnStatus& s = all->stStatus[c];
-        configCopyText(s.szName, sizeof s.szName, "D" + QByteArray::number(c + 1).rightJustified(2, '0'));
-        const bool configured = !(count > 2 && c == count - 1);
-        configCopyText(s.szMaxResolution, sizeof s.szMaxResolution, configured ? "2560x1440" : "Unknown");
-        configCopyText(s.szCurResolution, sizeof s.szCurResolution,
-                       configured ? (c % 2 ? "1280x720" : "1920x1080") : "0x0");
-        configCopyText(s.szStatus, sizeof s.szStatus, configured ? "Connected" : "NoConfig");
+        configCopyText(s.szName, sizeof s.szName, "D" + QByteArray::number(int(c) + 1).rightJustified(2, '0'));
+        int width = 0;
+        int height = 0;
+        // A connected camera sends the picture the recorder's encode settings ask of the channel.
+        if (states[c].connected && streamPictureSize(device, device.nChannelNum + int(c), 0, &width, &height)) {
+            const bool larger = qint64(width) * height > 2560LL * 1440;
+            configCopyText(s.szMaxResolution, sizeof s.szMaxResolution,
+                           larger ? sizeText(width, height) : QByteArray("2560x1440"));
+            configCopyText(s.szCurResolution, sizeof s.szCurResolution, sizeText(width, height));
+        } else {
+            configCopyText(s.szMaxResolution, sizeof s.szMaxResolution, "Unknown");
+            configCopyText(s.szCurResolution, sizeof s.szCurResolution, "0x0");
+        }
+        configCopyText(s.szStatus, sizeof s.szStatus, stateText(states[c]));
+    }
+}
+
+bool channelHasPicture(const DeviceState& device, int nChannel)
+{
+    if (!hasDigitalChannels(device) || nChannel < device.nChannelNum)
+        return true;
+    const std::vector<DigitalState> states = digitalStates(device);
+    const int digital = nChannel - device.nChannelNum;
+    return digital < int(states.size()) && states[size_t(digital)].connected;
+}
+
+void showDigitalChannels(const DeviceState& device, QByteArray* encodeRecord)
+{
+    using All = tagTavu_NetDecorderConfigAll_V3;
+    const std::vector<DigitalState> states = digitalStates(device);
+    if (states.empty())
+        return;
+    QByteArray stored = configLoadRecord(device, -1, Tavu_Cfg_DigitalChannels, int(sizeof(All)));
+    RecordEdit<All> bindings(&stored);
+    RecordEdit<tagTavu_EncodeConfigAll> cfg(encodeRecord);
+    if (!bindings || !cfg)
+        return;
+    const int first = std::max(0, device.nChannelNum);
+    for (size_t j = 0; j < states.size(); ++j) {
+        if (first + int(j) < int(sizeof cfg->byChannelEnable))
+            cfg->byChannelEnable[first + int(j)] = bindings->stChannel[j].bEnable & 1;
+        configCopyText(cfg->stChannelStatus[j].szStatus, int(sizeof cfg->stChannelStatus[j].szStatus),
+                       stateText(states[j]));
+        cfg->stDigitalChannel[j].nState = states[j].configured ? 0 : 1;
     }
 }
 

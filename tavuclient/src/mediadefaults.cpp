@@ -27,7 +27,7 @@ void setStream(tagTavu_STREAM_FORMAT& s, int nCodec, int nResolution, int nQuali
 void setChannel(tagTavu_CHANNEL_ENCODE& e, int nMainRes, int nFps, int nMainRate)
 {
     setStream(e.stMain[0], 8, nMainRes, 4, nFps, nMainRate, false);
-    setStream(e.stExtra[0], 8, 0, 3, std::min(nFps, 15), 384, false);
+    setStream(e.stExtra[0], 8, 3, 3, std::min(nFps, 15), 128, false);
     setStream(e.stSnap[0], 5, nMainRes, 4, 1, 0, false);
 }
 
@@ -64,7 +64,7 @@ void encodeConfigDefault(const DeviceState& device, int, QByteArray* record)
         cfg->stDigitalChannel[j].nState = 0;
     }
     // Cameras: a 4M stream plus a D1 stream at 25 fps; recorders: every analog channel at 1080N
-    // with a D1 extra stream.
+    // with a D1 extra stream. The extra streams in use are CIF at 15 fps.
     cfg->nTotalEncodePower = camera ? 3686400u * 25 + 405504u * 25 : unsigned(local) * (1019520u + 405504u) * 25;
     cfg->bEvenShare = camera ? 0 : 1;
     for (auto& row : cfg->dwExtraResMask)

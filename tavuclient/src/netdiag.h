@@ -25,5 +25,9 @@ int netDiagSet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nS
 // config.cpp: the stored record of a command (its default when none was saved) and its store.
 QByteArray configLoadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize);
 void configStoreRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data);
+// What the device makes of its records is made again after they changed other than by a save of
+// configStoreRecord (forgotten or taken from a file): its pictures' look and size, its streams
+// whose digital channel lost its source.
+void configRecordsChanged(long lDeviceID);
 
 } // namespace tavusim

@@ -182,7 +182,7 @@ int startPlay(int nWndNo, long dev, int channel, bool remote, time_t begin, time
     int height = 576;
     DeviceState device;
     if (lookupDevice(dev, &device))
-        video::streamSize(device.nDevType, 0, &width, &height);
+        video::streamSize(device, channel, 0, &width, &height); // recordings are of the main stream
     const time_t from = (start >= begin && start < end) ? start : begin;
     const std::uint64_t session = video::startPlaybackPicture(nWndNo, dev, channel, width, height, from);
     Playbacks& p = pb();

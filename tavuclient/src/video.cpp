@@ -1,8 +1,10 @@
 // Live video of the simulated library: play windows, their frame objects and the one producer
 // thread that renders and hands pictures to every window on a timed schedule.
+#include "digitalchannels.h"
 #include "framesource.h"
 #include "mappedbuffer.h"
 #include "simcore.h"
+#include "streamformats.h"
 #include "videosession.h"
 
 #include "TavuTestControl.h"
@@ -40,6 +42,7 @@ struct Window {
     int steps = 0;                 // single pictures asked for while paused
     time_t drawTime = 0;           // playback: the recording time shown
     std::int64_t nextDueUs = 0;
+    int fps = 0;                   // live: the stream's frame rate (0: the library's rate alone)
     std::uint64_t frameNo = 0;
     QObject* endObj = nullptr;     // an ended session's object still to get the end marker
     QMetaMethod endSlot;
@@ -136,7 +139,9 @@ void deliverWindow(int index)
                 if (step) {
                     --w.steps;
                 } else {
-                    std::int64_t period = 1000000 / std::max(1, s.fps.load());
+                    // The stream's own rate, at most the library's.
+                    const int rate = w.fps > 0 ? std::min(w.fps, s.fps.load()) : s.fps.load();
+                    std::int64_t period = 1000000 / std::max(1, rate);
                     w.nextDueUs += period;
                     if (w.nextDueUs < now - 200000) // fell far behind: keep the rate, drop the backlog
                         w.nextDueUs = now + period;
@@ -401,18 +406,24 @@ bool windowInfo(int nWndNo, WindowInfo* out)
     return true;
 }
 
-void streamSize(int nDevType, int nStream, int* width, int* height)
+// The picture size and frame rate of a channel's stream as the device's encode record sets them.
+void streamShape(const DeviceState& device, int nChannel, int nStream, int* width, int* height, int* fps)
 {
-    if (nStream != 0) {
-        *width = 352;
-        *height = 288;
-    } else if (nDevType == Tavu_DevType_IPC) {
-        *width = 1280;
-        *height = 720;
-    } else {
-        *width = 704;
-        *height = 576;
-    }
+    tagTavu_VIDEO_FORMAT format;
+    bool thirty = false;
+    const bool known = streamVideoFormat(device, nChannel, nStream, &format, &thirty);
+    *fps = known ? std::max(1, std::min(format.nFrameRate, 60)) : 0;
+    if (known && resolutionSize(format.nResolution, thirty, width, height))
+        return;
+    // A record that names no resolution the device knows: D1, CIF for the extra stream.
+    *width = nStream == 0 ? 704 : 352;
+    *height = nStream == 0 ? 576 : 288;
+}
+
+void streamSize(const DeviceState& device, int nChannel, int nStream, int* width, int* height)
+{
+    int fps = 0;
+    streamShape(device, nChannel, nStream, width, height, &fps);
 }
 
 bool currentPicture(int nWndNo, QByteArray* i420, int* width, int* height)
@@ -441,6 +452,10 @@ bool currentPicture(int nWndNo, QByteArray* i420, int* width, int* height)
     std::shared_ptr<const FrameSource::Pattern> p = FrameSource::pattern(w, h, dev, channel);
     i420->resize(FrameSource::pictureSize(p->width, p->height));
     FrameSource::render(reinterpret_cast<std::uint8_t*>(i420->data()), *p, frameNo, shown, dev, channel);
+    // The channel's image settings are the camera's: its pictures carry them, as the stream does.
+    PictureLook look;
+    addChannelLook(dev, channel, &look);
+    FrameSource::applyLook(reinterpret_cast<std::uint8_t*>(i420->data()), p->width, p->height, look);
     *width = p->width;
     *height = p->height;
     return true;
@@ -452,7 +467,75 @@ QByteArray channelPicture(long lDeviceID, int nChannel, int width, int height)
     QByteArray out(FrameSource::pictureSize(p->width, p->height), Qt::Uninitialized);
     FrameSource::render(reinterpret_cast<std::uint8_t*>(out.data()), *p, 0, Core::instance().now(), lDeviceID,
                         nChannel);
+    PictureLook look;
+    addChannelLook(lDeviceID, nChannel, &look);
+    FrameSource::applyLook(reinterpret_cast<std::uint8_t*>(out.data()), p->width, p->height, look);
     return out;
+}
+
+void encodeChanged(long lDeviceID)
+{
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device))
+        return;
+    struct Shown {
+        int wnd;
+        int channel;
+        int stream;
+        int width;
+        int height;
+        int fps;
+    };
+    std::vector<Shown> shown;
+    State& s = st();
+    {
+        std::lock_guard<std::mutex> lock(s.m);
+        for (int i = 0; i < kWindowCount; ++i) {
+            const Window& w = s.windows[i];
+            if (w.kind == Live && w.dev == lDeviceID)
+                shown.push_back({i, w.channel, w.stream, w.width, w.height, w.fps});
+        }
+    }
+    // The record is read outside the windows' lock: the store has a lock of its own.
+    for (Shown& v : shown) {
+        int width = 0;
+        int height = 0;
+        int fps = 0;
+        streamShape(device, v.channel, v.stream, &width, &height, &fps);
+        if (width == v.width && height == v.height && fps == v.fps)
+            continue;
+        {
+            std::lock_guard<std::mutex> lock(s.m);
+            Window& w = s.windows[v.wnd];
+            if (w.kind != Live || w.dev != lDeviceID || w.channel != v.channel || w.stream != v.stream)
+                continue;
+            w.width = width;
+            w.height = height;
+            w.fps = fps;
+        }
+        if (width == v.width && height == v.height)
+            continue;
+        // The stream goes on at its new resolution, as the window is told.
+        send(Tavu_Msg_PlayWnd, Tavu_WndMsg_Resolution, v.wnd, width, height);
+    }
+}
+
+void sourcesChanged(long lDeviceID)
+{
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device))
+        return;
+    std::vector<std::pair<int, int>> lost; // window, channel
+    for (int wnd : liveWindowsOf(lDeviceID, -1)) {
+        WindowInfo info;
+        if (windowInfo(wnd, &info) && info.kind == Live && !channelHasPicture(device, info.nChannel))
+            lost.emplace_back(wnd, info.nChannel);
+    }
+    // A channel that lost its source drops its stream, as the device reports it.
+    for (const auto& l : lost) {
+        if (stopLive(l.first, StopMode::Drop))
+            send(Tavu_Msg_RealPlay, Tavu_StreamMsg_ChannelDrop, lDeviceID, l.second, 0);
+    }
 }
 
 std::uint64_t startPlaybackPicture(int nWndNo, long lDeviceID, int nChannel, int width, int height, time_t drawTime)
@@ -468,6 +551,7 @@ std::uint64_t startPlaybackPicture(int nWndNo, long lDeviceID, int nChannel, int
     w.stream = 0;
     w.width = width;
     w.height = height;
+    w.fps = 0;
     w.drawTime = drawTime;
     w.frameNo = 0;
     w.session = ++s.nextSession;
@@ -595,10 +679,14 @@ int Tavu_Client_StartPreview(long lDeviceID, int nWndNo, int nChannel, int nStre
         return Tavu_Result_Offline;
     if (nChannel < 0 || nChannel >= device.nChannelNum + device.nExtChannelNum)
         return Tavu_Result_InvalidParam;
+    // A digital channel without a connected source has no stream to open.
+    if (!channelHasPicture(device, nChannel))
+        return Tavu_Result_NotSupported;
     const int stream = nStream == 0 ? 0 : 1;
     int width;
     int height;
-    video::streamSize(device.nDevType, stream, &width, &height);
+    int fps;
+    video::streamShape(device, nChannel, stream, &width, &height, &fps);
 
     video::WindowInfo current;
     video::windowInfo(nWndNo, &current);
@@ -620,6 +708,7 @@ int Tavu_Client_StartPreview(long lDeviceID, int nWndNo, int nChannel, int nStre
         w.stream = stream;
         w.width = width;
         w.height = height;
+        w.fps = fps;
         w.frameNo = 0;
         w.session = ++s.nextSession;
         session = w.session;

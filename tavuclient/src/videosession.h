@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TavuClient.h"
+#include "simcore.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,8 +34,9 @@ inline bool validWindow(int nWndNo) { return nWndNo >= 0 && nWndNo < kWindowCoun
 
 // What a window shows right now; false for a window number out of range.
 bool windowInfo(int nWndNo, WindowInfo* out);
-// Picture size of a stream of a device: main stream 704x576 (1280x720 for IP cameras), sub 352x288.
-void streamSize(int nDevType, int nStream, int* width, int* height);
+// Picture size of a stream (0 main, else extra) of a device channel: the resolution its encode
+// settings give the stream.
+void streamSize(const DeviceState& device, int nChannel, int nStream, int* width, int* height);
 // Renders the picture a window shows now into an owned I420 buffer; false when it shows nothing.
 bool currentPicture(int nWndNo, QByteArray* i420, int* width, int* height);
 // Renders the test picture of a device channel (for captures without a window).
@@ -51,6 +53,11 @@ void stepPlaybackPicture(int nWndNo, std::uint64_t session);
 bool stopPlaybackPicture(int nWndNo, std::uint64_t session);
 // Stops live video in a window with the usual close messages (before the window is reused).
 void stopLiveForReuse(int nWndNo);
+// The device's encode settings were saved: its live streams go on at the resolution they now give.
+void encodeChanged(long lDeviceID);
+// The device's digital channel bindings (or the cameras they reach) changed: a live stream of a
+// channel left without a picture drops.
+void sourcesChanged(long lDeviceID);
 
 // Family liveness: posted tasks check it so that nothing calls the client after its family stopped.
 bool running();

@@ -1,5 +1,6 @@
 // Window tools of the simulated library: snapshots, local recording by window plan, sound, picture
 // colours, PTZ, talk and audio, digital zoom, render, fluency and fisheye switches.
+#include "digitalchannels.h"
 #include "framesource.h"
 #include "simcore.h"
 #include "videosession.h"
@@ -389,9 +390,14 @@ int Tavu_Client_CaptureByChannel(long lDeviceID, int nChannel, int nValue, char*
         video::send(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture, lDeviceID, nChannel, -1, QByteArray(), QByteArray(), target);
         return Tavu_Result_InvalidParam;
     }
+    // A digital channel without a connected source has no picture to take.
+    if (!channelHasPicture(device, nChannel)) {
+        video::send(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture, lDeviceID, nChannel, -1, QByteArray(), QByteArray(), target);
+        return Tavu_Result_NotSupported;
+    }
     int width;
     int height;
-    video::streamSize(device.nDevType, 0, &width, &height);
+    video::streamSize(device, nChannel, 0, &width, &height);
     QByteArray picture = video::channelPicture(lDeviceID, nChannel, width, height);
     writePicture(picture, width, height, path, 0, lDeviceID, nChannel, -1, target);
     return Tavu_Result_Success;

@@ -339,6 +339,15 @@ private slots:
         QFETCH(int, window);
         QFETCH(QString, shown);
         storeChannelStates();
+        if (shown.isEmpty()) {
+            // The decoder's channel plays once it shows a camera that answers: the gate camera.
+            QByteArray data = config(m_wall);
+            Block& block = all(data)->stChannel[window - 4];
+            block.bEnable = 1;
+            block.nConnected = 1;
+            block.stConfig[0] = entryOf("admin", "cam", "192.168.1.21", 34567, 0, 0);
+            storeConfig(m_wall, data);
+        }
         CDecoderDisplayBox* b = box(m_wall);
         QVERIFY(b);
         QVERIFY(QTest::qWaitForWindowExposed(b));

@@ -550,19 +550,22 @@ private slots:
         QTest::addColumn<int>("storedMain"); // 0: the default record
         QTest::addColumn<QList<int>>("main");
         QTest::addColumn<QList<int>>("extra");
-        const QList<int> mainRates{512, 1024, 1536, 2048, 3072, 4096};
-        const QList<int> extraRates{64, 128, 256, 384, 512, 768};
+        // A recorder's channel: 1080N H.265 at 25 fps and 2048 kbit/s; a camera: 4M at 4096 kbit/s;
+        // both with a CIF extra stream at 15 fps and 128 kbit/s.
+        const QList<int> mainRates{1024, 1280, 1536, 2048, 2560, 3072};
+        const QList<int> cameraRates{4096, 5120, 6144, 8192, 10240, 12288};
+        const QList<int> extraRates{32, 48, 64, 96, 128, 160};
         QTest::newRow("recorder") << QByteArray("192.168.1.10") << int(Tavu_DevType_DVR) << 1 << 0 << mainRates
                                   << extraRates;
-        QTest::newRow("camera") << QByteArray("192.168.1.21") << int(Tavu_DevType_IPC) << 0 << 0 << mainRates
+        QTest::newRow("camera") << QByteArray("192.168.1.21") << int(Tavu_DevType_IPC) << 0 << 0 << cameraRates
                                 << extraRates;
         QTest::newRow("no channel given") << QByteArray("192.168.1.21") << int(Tavu_DevType_IPC) << -1 << 0
-                                          << mainRates << extraRates;
+                                          << cameraRates << extraRates;
         QTest::newRow("a rate off the list takes the nearest one's place")
             << QByteArray("192.168.1.10") << int(Tavu_DevType_DVR) << 2 << 2500
-            << QList<int>{512, 1024, 1536, 2500, 3072, 4096} << extraRates;
+            << QList<int>{1024, 1280, 1536, 2048, 2500, 3072} << extraRates;
         QTest::newRow("above every choice") << QByteArray("192.168.1.10") << int(Tavu_DevType_DVR) << 0 << 8192
-                                            << QList<int>{512, 1024, 1536, 2048, 3072, 8192} << extraRates;
+                                            << QList<int>{1024, 1280, 1536, 2048, 2560, 8192} << extraRates;
         QTest::newRow("channel past the record") << QByteArray("192.168.1.10") << int(Tavu_DevType_DVR) << 64 << 0
                                                  << QList<int>{} << QList<int>{};
     }

@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(Tavu_Client_PlaybackByTime(256, &span, 1, 0, &VideoFixture::playEnd, fx), 1);
         QTRY_VERIFY_WITH_TIMEOUT(sink.frames() >= 2, 5000);
         QVERIFY(sink.firstCallIsStart());
-        QCOMPARE(sink.calls().last().width, 704);
+        QCOMPARE(sink.calls().last().width, 944); // the channel's main stream
 
         SimMessage opened = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackOpened).value(0);
         QCOMPARE(opened.id, dev);

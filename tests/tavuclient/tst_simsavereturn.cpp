@@ -4,6 +4,7 @@
 // once.
 #include "simsite.h"
 #include "testregistry.h"
+#include "videofixture.h"
 
 #include <QMap>
 #include <QScopeGuard>
@@ -150,11 +151,291 @@ private:
         return found;
     }
 
+    // The rates the device told for a stream after the last read of an encode record.
+    QList<int> qualifiedRates(int stream)
+    {
+        QList<int> out;
+        for (const SimMessage& m : rec->take(Tavu_Msg_Config, Tavu_CfgMsg_QualifiedRate)) {
+            if (int(m.n) != stream || m.text.size() != int(6 * sizeof(int)))
+                continue;
+            out.clear();
+            for (int i = 0; i < 6; ++i)
+                out << reinterpret_cast<const int*>(m.text.constData())[i];
+        }
+        return out;
+    }
+
+    // The bit rates the device offers for a stream of a channel of the record a page holds, and the
+    // current rate among them (appended last).
+    QList<int> bitRates(long device, int channel, QByteArray& record, int stream)
+    {
+        rec->clear();
+        int values[32] = {};
+        if (Tavu_Client_GetDeviceEncodeConfigBitRateValue(device, channel, record.data(), channel, stream, values) <= 0
+            || !TavuTest_WaitIdle(5000))
+            return {};
+        const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_BitRate);
+        if (answers.size() != 1 || answers.first().b != stream)
+            return {};
+        QList<int> out;
+        for (int i = 0; i < 6; ++i)
+            out << values[i];
+        return out << int(answers.first().n);
+    }
+
+    // The size of the pictures of a channel's stream opened in a window, as the window is told.
+    QSize openedPicture(long device, int window, int channel, int stream)
+    {
+        rec->clear();
+        if (Tavu_Client_StartPreview(device, window, channel, stream, 0) <= 0 || !TavuTest_WaitIdle(5000))
+            return QSize();
+        int width = 0;
+        int height = 0;
+        Tavu_Client_GetVideoSize(window, &width, &height);
+        Tavu_Client_StopPreviewByWnd(window, 0);
+        for (const SimMessage& m : rec->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_Resolution))
+            if (m.id == window && (m.a != width || m.b != height))
+                return QSize();
+        return QSize(width, height);
+    }
+
+    // The encode page saves a channel's main stream at CIF: its next read tells the bit rates of CIF,
+    // the rates asked for the record as the page holds it are those, and the channel's pictures are
+    // CIF, also after a restart; asked for the 1080N it had, the device offers 1080N's rates again.
+    void encodeRecordThenBitRates()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int size = int(sizeof(tagTavu_EncodeConfigAll));
+        QByteArray record = read(device, 2, Tavu_Cfg_Encode, size);
+        QVERIFY(!record.isEmpty());
+        const QList<int> before = qualifiedRates(0);
+        QCOMPARE(before.size(), 6);
+        QCOMPARE(openedPicture(device, 20, 2, 0), QSize(944, 1080));
+        tagTavu_VIDEO_FORMAT& main = reinterpret_cast<tagTavu_EncodeConfigAll*>(record.data())->stLocalEncode[2].stMain[0].stVideo;
+        main.nResolution = 3; // CIF
+        main.nBitRate = 256;
+        QCOMPARE(save(device, 2, Tavu_Cfg_Encode, record), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            record = read(device, 2, Tavu_Cfg_Encode, size);
+            QVERIFY(!record.isEmpty());
+            const QList<int> after = qualifiedRates(0);
+            QCOMPARE(after.size(), 6);
+            QVERIFY2(after.last() < before.first(), qPrintable(QStringLiteral("%1 / %2").arg(toText(after), toText(before))));
+            QVERIFY(after.contains(256));
+            QCOMPARE(bitRates(device, 2, record, 0), after + QList<int>{256});
+            QCOMPARE(openedPicture(device, 20, 2, 0), QSize(352, 288));
+            QCOMPARE(openedPicture(device, 21, 3, 0), QSize(944, 1080)); // another channel keeps its own
+            QVERIFY(restartOnline(device));
+        }
+        // Back at 1080N in the page, not saved: 1080N's rates, the current rate raised to the first.
+        reinterpret_cast<tagTavu_EncodeConfigAll*>(record.data())->stLocalEncode[2].stMain[0].stVideo.nResolution = 19;
+        QCOMPARE(bitRates(device, 2, record, 0), before + QList<int>{before.first()});
+        QCOMPARE(openedPicture(device, 20, 2, 0), QSize(352, 288));
+    }
+
+    static QString toText(const QList<int>& values)
+    {
+        QStringList out;
+        for (int v : values)
+            out << QString::number(v);
+        return out.join(',');
+    }
+
+    // Mirror and flip are one setting of a channel that the camera parameter page and the picture's
+    // colour dialog both show: a mirror saved on the camera parameters is the colour record's and
+    // turns the channel's picture; a flip saved in the colour record is the camera parameters'.
+    void mirrorSavedOnCameraParam()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int paramSize = int(sizeof(tagTavu_CameraParamAll));
+        const int colourSize = int(sizeof(tagTavu_VideoColorConfig));
+        QByteArray params = read(device, 3, Tavu_Cfg_CameraParam, paramSize);
+        QVERIFY(!params.isEmpty());
+        reinterpret_cast<tagTavu_CameraParamAll*>(params.data())->stCameraParamEx[3].nMirror = 1;
+        QCOMPARE(save(device, 3, Tavu_Cfg_CameraParam, params), 1);
+
+        VideoSink sink;
+        QCOMPARE(Tavu_Client_CreatePlayWindow(22, &sink, 0), 1);
+        sink.windows.push_back(22);
+        for (int pass = 0; pass < 2; ++pass) {
+            const QByteArray colour = read(device, 3, Tavu_Cfg_VideoColor, colourSize);
+            QCOMPARE(reinterpret_cast<const tagTavu_VideoColorConfig*>(colour.constData())->nMirror, 1);
+            QCOMPARE(reinterpret_cast<const tagTavu_VideoColorConfig*>(read(device, 2, Tavu_Cfg_VideoColor, colourSize).constData())->nMirror, 0);
+            params = read(device, 3, Tavu_Cfg_CameraParam, paramSize);
+            QCOMPARE(reinterpret_cast<const tagTavu_CameraParamAll*>(params.constData())->stCameraParamEx[3].nMirror, 1);
+            QCOMPARE(reinterpret_cast<const tagTavu_CameraParamAll*>(params.constData())->stCameraParamEx[2].nMirror, 0);
+            const int seen = sink.frames();
+            QCOMPARE(Tavu_Client_StartPreview(device, 22, 3, 1, 0), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(sink.frames() >= seen + 2, 5000);
+            QVERIFY(timeBoxAt(sink.picture(), 352, 288, true, false));
+            Tavu_Client_StopPreviewByWnd(22, 0);
+            QVERIFY(restartOnline(device));
+            QCOMPARE(Tavu_Client_CreatePlayWindow(22, &sink, 0), 1);
+        }
+
+        // The colour dialog unticks the mirror and ticks the flip: the camera parameters show both.
+        QByteArray colour = read(device, 3, Tavu_Cfg_VideoColor, colourSize);
+        reinterpret_cast<tagTavu_VideoColorConfig*>(colour.data())->nMirror = 0;
+        reinterpret_cast<tagTavu_VideoColorConfig*>(colour.data())->nFlip = 1;
+        QCOMPARE(save(device, 3, Tavu_Cfg_VideoColor, colour), 1);
+        params = read(device, -1, Tavu_Cfg_CameraParam, paramSize);
+        QCOMPARE(reinterpret_cast<const tagTavu_CameraParamAll*>(params.constData())->stCameraParamEx[3].nMirror, 0);
+        QCOMPARE(reinterpret_cast<const tagTavu_CameraParamAll*>(params.constData())->stCameraParamEx[3].nFlip, 1);
+        const int seen = sink.frames();
+        QCOMPARE(Tavu_Client_StartPreview(device, 22, 3, 1, 0), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frames() >= seen + 2, 5000);
+        QVERIFY(timeBoxAt(sink.picture(), 352, 288, false, true));
+    }
+
+    // The colour and the mirror saved on "ALL" are every channel's: each channel's picture is
+    // mirrored and brighter, and the camera parameters show the mirror on every channel.
+    void colourSavedOnAllChannels()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int colourSize = int(sizeof(tagTavu_VideoColorConfig));
+        VideoSink sinks[2];
+        const int channels[2] = {0, 7};
+        double before[2] = {0, 0};
+        auto meanLuma = [](const std::vector<unsigned char>& p) {
+            double sum = 0;
+            for (int i = 0; i < 352 * 288; ++i)
+                sum += p[size_t(i)];
+            return sum / (352 * 288);
+        };
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(Tavu_Client_CreatePlayWindow(23 + i, &sinks[i], 0), 1);
+            sinks[i].windows.push_back(23 + i);
+            QCOMPARE(Tavu_Client_StartPreview(device, 23 + i, channels[i], 1, 0), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(sinks[i].frames() >= 2, 5000);
+            QVERIFY(timeBoxAt(sinks[i].picture(), 352, 288, false, false));
+            before[i] = meanLuma(sinks[i].picture());
+        }
+        QByteArray colour = read(device, -1, Tavu_Cfg_VideoColor, colourSize);
+        auto* image = reinterpret_cast<tagTavu_VideoColorConfig*>(colour.data());
+        image->stIrcutClose.nBrightness = 80;
+        image->nMirror = 1;
+        QCOMPARE(save(device, -1, Tavu_Cfg_VideoColor, colour), 1);
+        for (int i = 0; i < 2; ++i) {
+            const int seen = sinks[i].frames();
+            QTRY_VERIFY_WITH_TIMEOUT(sinks[i].frames() >= seen + 3, 5000);
+            QVERIFY2(timeBoxAt(sinks[i].picture(), 352, 288, true, false), qPrintable(QString::number(channels[i])));
+            QVERIFY2(meanLuma(sinks[i].picture()) > before[i] + 20, qPrintable(QString::number(channels[i])));
+        }
+        const QByteArray params = read(device, 5, Tavu_Cfg_CameraParam, int(sizeof(tagTavu_CameraParamAll)));
+        for (int c = 0; c < 8; ++c)
+            QCOMPARE(reinterpret_cast<const tagTavu_CameraParamAll*>(params.constData())->stCameraParamEx[c].nMirror, 1);
+    }
+
+    // The state the recorder reports of a digital channel, by the channel status record, by the
+    // channel source request and by the encode record.
+    struct DigitalShown {
+        QByteArray status;        // command 70
+        QByteArray source;        // the channel source request
+        bool offered = false;     // listed by the encode page
+        bool plays = false;       // a live stream opens
+    };
+    DigitalShown digitalShown(long device, int channel)
+    {
+        DigitalShown out;
+        const QByteArray status = read(device, -1, Tavu_Cfg_DigitalChannelStatus, int(sizeof(tagTavu_NetDecorderChnStatusAll)));
+        if (status.isEmpty())
+            return out;
+        out.status = QByteArray(reinterpret_cast<const tagTavu_NetDecorderChnStatusAll*>(status.constData())->stStatus[channel].szStatus);
+        QByteArray sources(int(sizeof(tagTavu_NetDecorderChnStatusAll)), '\0');
+        rec->clear();
+        if (Tavu_Client_GetDecoderStatus(device, sources.data()) > 0 && TavuTest_WaitIdle(5000)
+            && rec->count(Tavu_Msg_Config, Tavu_CfgMsg_DecoderStatus, device) == 1)
+            out.source = QByteArray(sources.constData() + channel * 214 + 164);
+        const QByteArray encode = read(device, channel, Tavu_Cfg_Encode, int(sizeof(tagTavu_EncodeConfigAll)));
+        const auto* cfg = reinterpret_cast<const tagTavu_EncodeConfigAll*>(encode.constData());
+        out.offered = !encode.isEmpty() && QByteArray(cfg->stChannelStatus[channel].szStatus) == "Connected"
+                      && cfg->stDigitalChannel[channel].nState == 0 && cfg->byChannelEnable[channel] != 0;
+        out.plays = Tavu_Client_StartPreview(device, 24, channel, 1, 0) > 0;
+        Tavu_Client_StopPreviewByWnd(24, 0);
+        return out;
+    }
+
+    // A digital channel of the lobby recorder without a source: not configured wherever the
+    // recorder tells of it, not offered by the encode page, no picture; bound to the stairs camera
+    // it is connected everywhere and plays, also after a restart; bound to an address no camera
+    // answers at, it is offline and plays nothing.
+    void digitalChannelWithoutSource()
+    {
+        const long device = rec->addDevice("192.168.1.12", 8);
+        QVERIFY(device > 0);
+        DigitalShown shown = digitalShown(device, 7);
+        QCOMPARE(shown.status, QByteArray("NoConfig"));
+        QCOMPARE(shown.source, QByteArray("NoConfig"));
+        QVERIFY(!shown.offered);
+        QVERIFY(!shown.plays);
+
+        const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
+        QByteArray bindings = read(device, -1, Tavu_Cfg_DigitalChannels, size);
+        tagTavu_DigitalChannelBlock& block = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(bindings.data())->stChannel[7];
+        std::strcpy(block.stConfig[0].szDevIP, "192.168.1.102");
+        block.stConfig[0].nProtocol = 1;
+        block.stConfig[0].nPort = 80;
+        block.nConnected = 1;
+        QCOMPARE(save(device, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            shown = digitalShown(device, 7);
+            QCOMPARE(shown.status, QByteArray("Connected"));
+            QCOMPARE(shown.source, QByteArray("Connected"));
+            QVERIFY(shown.offered);
+            QVERIFY(shown.plays);
+            QVERIFY(restartOnline(device));
+        }
+
+        std::strcpy(block.stConfig[0].szDevIP, "192.168.1.199");
+        QCOMPARE(save(device, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
+        shown = digitalShown(device, 7);
+        QCOMPARE(shown.status, QByteArray("Offline"));
+        QCOMPARE(shown.source, QByteArray("Offline"));
+        QVERIFY(!shown.offered);
+        QVERIFY(!shown.plays);
+    }
+
+    // The decoder does not show the time-sync list, so it keeps no time-sync mode: "Sync" unticked
+    // on its digital channel 2 (the second) and saved stays unticked, read on that channel, on the
+    // whole device and after a restart.
+    void decoderSyncUntickedKept()
+    {
+        const long device = rec->addDevice("192.168.1.30", 0, Tavu_DevType_Decoder);
+        QVERIFY(device > 0);
+        const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
+        QByteArray record = read(device, 1, Tavu_Cfg_DigitalChannels, size);
+        auto* all = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(record.data());
+        QCOMPARE(int(all->bShowTimeSyncList), 0);
+        QCOMPARE(int(all->bTimeSyncMode), 0); // a hidden list is not asked for
+        QCOMPARE(int(all->stChannel[1].bTimeSync), 1);
+        all->stChannel[1].bTimeSync = 0;
+        QCOMPARE(save(device, 1, Tavu_Cfg_DigitalChannels, record), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int channel : {1, 2, -1}) {
+                record = read(device, channel, Tavu_Cfg_DigitalChannels, size);
+                all = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(record.data());
+                QCOMPARE(int(all->bTimeSyncMode), 0);
+                QCOMPARE(int(all->stChannel[1].bTimeSync), 0);
+                QCOMPARE(int(all->stChannel[2].bTimeSync), 1);
+            }
+            QVERIFY(restartOnline(device));
+        }
+    }
+
     // A sequence of saves and actions and what the device then shows, each a member of its own.
     using Sequence = void (TestSimSaveReturn::*)();
     static QMap<QString, Sequence> sequenceTable()
     {
         return {
+            {"encode record then bit rates", &TestSimSaveReturn::encodeRecordThenBitRates},
+            {"mirror saved on camera parameters shown in the colour record and the picture",
+             &TestSimSaveReturn::mirrorSavedOnCameraParam},
+            {"colour and mirror saved on all channels reach every picture", &TestSimSaveReturn::colourSavedOnAllChannels},
+            {"digital channel without a source", &TestSimSaveReturn::digitalChannelWithoutSource},
+            {"decoder sync unticked kept", &TestSimSaveReturn::decoderSyncUntickedKept},
         };
     }
 

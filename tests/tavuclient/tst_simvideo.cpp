@@ -85,7 +85,8 @@ private slots:
         QTest::addColumn<int>("stream");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::newRow("main") << 0 << 704 << 576;
+        // The recorder's channels: 1080N main streams, CIF extra streams.
+        QTest::newRow("main") << 0 << 944 << 1080;
         QTest::newRow("sub") << 1 << 352 << 288;
     }
 
@@ -204,7 +205,7 @@ private slots:
         QVERIFY(play(b, 6, 2, 1));
         const long long playing = TavuTest_PictureBytesHeld();
         // The two pictures at least (main and sub stream).
-        QVERIFY2(playing >= before + 704 * 576 * 3 / 2 + 352 * 288 * 3 / 2, qPrintable(QString::number(playing)));
+        QVERIFY2(playing >= before + 944 * 1080 * 3 / 2 + 352 * 288 * 3 / 2, qPrintable(QString::number(playing)));
 
         QCOMPARE(Tavu_Client_StopPreviewByWnd(4, 0), 1);
         QTRY_VERIFY_WITH_TIMEOUT(fx->endedFrames().contains(reinterpret_cast<long>(&a)), 5000);
@@ -217,7 +218,7 @@ private slots:
         const int seen = a.frames();
         QCOMPARE(Tavu_Client_StartPreview(dev, 4, 1, 0, 0), 1);
         QTRY_VERIFY_WITH_TIMEOUT(a.frames() >= seen + 2, 5000);
-        QCOMPARE(a.calls().last().width, 704);
+        QCOMPARE(a.calls().last().width, 944);
         QVERIFY(TavuTest_PictureBytesHeld() > before);
     }
 
@@ -237,7 +238,7 @@ private slots:
 
         QCOMPARE(Tavu_Client_StopPreview(dev, 0), 1);
         QTRY_COMPARE_WITH_TIMEOUT(TavuTest_PictureBytesHeld(), before, 5000);
-        const qint64 nPictures = qint64(kWindows) * 704 * 576 * 3 / 2;
+        const qint64 nPictures = qint64(kWindows) * 944 * 1080 * 3 / 2;
         const qint64 nGiven = nResident - KestoTest::anonymousBytes();
         QVERIFY2(nGiven >= nPictures * 9 / 10,
                  qPrintable(QStringLiteral("%1 of %2 bytes went back to the system").arg(nGiven).arg(nPictures)));
@@ -388,7 +389,7 @@ private slots:
         QCOMPARE(fi.absolutePath(), QDir::cleanPath(fx->dir.path() + "/data/captures"));
         QVERIFY2(fi.fileName().startsWith(QStringLiteral("%1_3_").arg(dev)), qPrintable(fi.fileName()));
         QVERIFY(fi.fileName().endsWith(".jpg"));
-        QCOMPARE(pictureSize(path), QSize(704, 576));
+        QCOMPARE(pictureSize(path), QSize(944, 1080));
 
         char buffer[512] = {};
         QCOMPARE(Tavu_Client_GetCapturePath(buffer, sizeof buffer), 1);
@@ -424,7 +425,7 @@ private slots:
         QCOMPARE(m.textNull, !accepted);
         if (accepted) {
             QCOMPARE(QString::fromLocal8Bit(m.text), path);
-            QCOMPARE(pictureSize(path), QSize(704, 576));
+            QCOMPARE(pictureSize(path), QSize(944, 1080));
         } else {
             QVERIFY(!QFileInfo::exists(fx->dir.path() + "/plain.txt/shot.bmp"));
         }
@@ -438,7 +439,7 @@ private slots:
         QVERIFY(!m.textNull);
         QVERIFY(m.b < 0);
         QCOMPARE(m.n, 1UL);
-        QCOMPARE(pictureSize(QString::fromLocal8Bit(m.text)), QSize(704, 576));
+        QCOMPARE(pictureSize(QString::fromLocal8Bit(m.text)), QSize(944, 1080));
         QCOMPARE(Tavu_Client_CaptureByWnd(9, 0, nullptr), int(Tavu_Result_InvalidParam)); // nothing plays there
     }
 

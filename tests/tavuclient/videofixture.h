@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -99,6 +100,25 @@ private:
     int frameCount = 0;
     std::thread::id thread;
 };
+
+// Where a picture of the simulated site shows its time box: top left as the camera sees it, top
+// right when the channel is mirrored, bottom left when it is flipped. The box's first text row holds
+// the time's glyphs, many changes between dark and light along the row, where the colour bars make
+// at most the two edges of their ramp stripe.
+inline bool timeBoxAt(const std::vector<unsigned char>& i420, int width, int height, bool right, bool bottom)
+{
+    if (i420.size() < size_t(width) * size_t(height))
+        return false;
+    const int scale = std::max(2, height / 96);
+    const int margin = scale * 2;
+    const int boxWidth = 8 * 4 * scale + 2 * scale; // "hh:mm:ss"
+    const int row = bottom ? height - 1 - (margin + scale) : margin + scale;
+    const int first = right ? width - margin - boxWidth : margin;
+    int changes = 0;
+    for (int x = first + 1; x < first + boxWidth; ++x)
+        changes += i420[size_t(row) * width + x] != i420[size_t(row) * width + x - 1] ? 1 : 0;
+    return changes > 4;
+}
 
 class VideoFixture : public SimSite
 {

@@ -19,6 +19,8 @@
 
 #include <QMap>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QCheckBox>
@@ -205,10 +207,11 @@ private slots:
             std::strcpy(all->stStatus[i].szCurResolution, "1280x720");
             std::strcpy(all->stStatus[i].szStatus, "NoLogin");
         }
-        m.store(Tavu_Cfg_DigitalChannelStatus, -1, data);
         m.bindTo(-1);
         auto* page = ClientSite::openConfigPage<CDigitalChannelStatusConfig>(m.frame, ConfigFunction_ChannelStatus);
         QVERIFY(page && page->isConfigLoaded());
+        // The recorder answers with these entries (its status is its own report, no save makes it).
+        m.frame->onDeviceConfigUpdate(m.nvr, -1, Tavu_Cfg_DigitalChannelStatus, data.constData(), data.size(), 1);
         QCOMPARE(column(page->model(), 0), QStringList({"D01", "D02", "D03"}));
         QCOMPARE(column(page->model(), 1).first(), QStringLiteral("UnKnown"));
         QCOMPARE(column(page->model(), 3).first(), QStringLiteral("NoLogin"));
@@ -240,10 +243,10 @@ private slots:
             std::strcpy(all->stStatus[i].szName, qPrintable(QStringLiteral("D%1").arg(i + 1)));
             std::strcpy(all->stStatus[i].szStatus, "Connected");
         }
-        m.store(Tavu_Cfg_DigitalChannelStatus, -1, data);
         m.bindTo(-1);
         auto* page = ClientSite::openConfigPage<CDigitalChannelStatusConfig>(m.frame, ConfigFunction_ChannelStatus);
         QVERIFY(page && page->isConfigLoaded());
+        m.frame->onDeviceConfigUpdate(m.nvr, -1, Tavu_Cfg_DigitalChannelStatus, data.constData(), data.size(), 1);
         QCOMPARE(page->model()->rowCount(), rows);
         if (rows)
             QCOMPARE(column(page->model(), 0).last(), QStringLiteral("D64"));
@@ -2406,7 +2409,120 @@ private slots:
     }
 };
 
+// ---- the decoder's time sync -----------------------------------------------------------------------
+
+// The video wall decoder shows the "Sync" check box, not the time-sync list: what the operator ticks
+// there is what its channel keeps.
+class TestDecoderTimeSync : public QObject
+{
+    Q_OBJECT
+
+    ClientSite m_site;
+    CDeviceConfigWidget* m_frame = nullptr;
+    long m_decoder = 0;
+
+    // The digital channel page of the whole decoder, in a new frame after a restart.
+    CDigitalChannelConfig* openPage()
+    {
+        if (!m_frame) {
+            m_frame = ClientSite::openConfigFrame();
+            if (!m_frame)
+                return nullptr;
+            m_frame->resize(1400, 900);
+            m_frame->show();
+            if (!QTest::qWaitForWindowExposed(m_frame))
+                return nullptr;
+        }
+        m_frame->onReturnMainPanel();
+        m_frame->onBindDeviceChannel(m_decoder, -1);
+        settle();
+        bind(m_decoder, -1);
+        auto* page = ClientSite::openConfigPage<CDigitalChannelConfig>(m_frame, ConfigFunction_DigitalChannel);
+        return page && page->isConfigLoaded() ? page : nullptr;
+    }
+
+    static void choose(CDigitalChannelConfig* page, const QString& text)
+    {
+        QComboBox* channels = digitalChild<QComboBox>(page, "comboBoxChannel");
+        channels->setCurrentIndex(channels->findText(text));
+    }
+
+    static QCheckBox* syncBox(CDigitalChannelConfig* page)
+    {
+        return digitalChild<QCheckBox>(page, "checkBoxSync");
+    }
+
+    // Clicks the "Sync" check box and then "Apply" as the operator does.
+    static bool tickAndApply(CDigitalChannelConfig* page)
+    {
+        // The box has no text: the operator clicks its indicator.
+        QCheckBox* sync = syncBox(page);
+        QStyleOptionButton option;
+        option.initFrom(sync);
+        const QRect indicator = sync->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, sync);
+        if (clickAt(sync, indicator.center()) != sync)
+            return false;
+        QToolButton* apply = button(page, "Apply");
+        if (clickAt(apply, apply->rect().center()) != apply)
+            return false;
+        settle();
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_site.start());
+        m_decoder = m_site.addDevice("192.168.1.30", "Video Wall Decoder", 0, Tavu_DevType_Decoder);
+        QVERIFY(m_decoder > 0);
+    }
+    void cleanupTestCase() { m_site.stop(); }
+
+    // "Sync" unticked on digital channel 2 and applied stays unticked after a channel change, a
+    // reopen and a restart; ticked again, it stays ticked the same way. The other channels keep
+    // theirs.
+    void syncKeptAsTicked_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("unticked") << false;
+        QTest::newRow("ticked again") << true;
+    }
+    void syncKeptAsTicked()
+    {
+        QFETCH(bool, ticked);
+        CDigitalChannelConfig* page = openPage();
+        QVERIFY(page);
+        QVERIFY(syncBox(page)->isVisibleTo(page));
+        QVERIFY(!digitalChild<QComboBox>(page, "comboBoxTime")->isVisibleTo(page));
+        choose(page, QStringLiteral("2"));
+        QCOMPARE(syncBox(page)->isChecked(), !ticked);
+        QVERIFY(tickAndApply(page));
+        QCOMPARE(syncBox(page)->isChecked(), ticked);
+
+        choose(page, QStringLiteral("3"));
+        QVERIFY(syncBox(page)->isChecked());
+        choose(page, QStringLiteral("2"));
+        QCOMPARE(syncBox(page)->isChecked(), ticked);
+
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) {
+                m_frame = nullptr; // goes with the client
+                m_site.stop();
+                QVERIFY(m_site.start());
+                QVERIFY(m_site.waitOnline(m_decoder));
+            }
+            page = openPage();
+            QVERIFY(page);
+            choose(page, QStringLiteral("2"));
+            QCOMPARE(syncBox(page)->isChecked(), ticked);
+            choose(page, QStringLiteral("1"));
+            QVERIFY(syncBox(page)->isChecked());
+        }
+    }
+};
+
 KESTO_TEST(TestChannelStatusPage)
+KESTO_TEST(TestDecoderTimeSync)
 KESTO_TEST(TestDigitalChannelPage)
 KESTO_TEST(TestRemoteChannelDialog)
 KESTO_TEST(TestRemoteNetSetDialog)

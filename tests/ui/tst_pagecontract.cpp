@@ -71,6 +71,9 @@ struct PageRow {
     std::function<void(QWidget*)> refuse;
     // Ability bytes the bound device is made to offer before the page opens (tabs gated by them).
     QVector<int> abilities = {};
+    // The record is the device's own report (the channel status): no save makes it, the page shows
+    // what the device answers.
+    bool deviceReport = false;
 };
 
 QLineEdit* contractEdit(QWidget* page, const char* name)
@@ -343,7 +346,7 @@ const QVector<PageRow>& pageRows()
          },
          nullptr},
         {"channel status", ConfigFunction_ChannelStatus, -1, Tavu_Cfg_DigitalChannelStatus,
-         int(sizeof(tagTavu_NetDecorderChnStatusAll)), -1, {}, nullptr, nullptr},
+         int(sizeof(tagTavu_NetDecorderChnStatusAll)), -1, {}, nullptr, nullptr, {}, true},
         // Device system pages. The system page writes its DST flag as 0/1 and the clock's date and
         // time (the clock runs); restore defaults writes the ten category flags and the factory flag.
         {"system", ConfigFunction_SystemConfig, -1, Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig)), -1,
@@ -594,6 +597,15 @@ private:
         settle();
     }
 
+    // The record as the device reports it.
+    QByteArray reported(const PageRow& r)
+    {
+        QByteArray data(r.nRecordSize, '\0');
+        if (m_logic->getDeviceConfig_By_Sync(m_dvr, r.nChannel, r.nType, data.data(), data.size(), -1) <= 0)
+            return QByteArray();
+        return data;
+    }
+
     // The container a tab page sits in, or null for a page of its own.
     static CConfigTabContainer* containerOf(QWidget* page)
     {
@@ -703,7 +715,10 @@ private slots:
         QByteArray stored = pattern(r.nRecordSize);
         if (r.prepare)
             r.prepare(stored);
-        store(r, stored);
+        if (r.deviceReport)
+            stored = reported(r);
+        else
+            store(r, stored);
         CConfigPageBase* page = open(r);
         QVERIFY(page && page->isConfigLoaded());
         QCOMPARE(QByteArray(page->configBuffer(), page->configLength()), stored);
@@ -726,9 +741,13 @@ private slots:
             QByteArray data(r.nRecordSize, '\0');
             for (int i = 0; i < data.size(); ++i)
                 data[i] = char(random.bounded(256));
-            store(r, data);
+            if (!r.deviceReport)
+                store(r, data);
             CConfigPageBase* page = open(r);
             QVERIFY(page && page->isConfigLoaded());
+            // A report the device makes itself reaches the page as the device's answer.
+            if (r.deviceReport)
+                m_frame->onDeviceConfigUpdate(m_dvr, r.nChannel, r.nType, data.constData(), data.size(), 1);
             page->applyConfig();
             settle();
         }
