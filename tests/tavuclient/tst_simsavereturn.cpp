@@ -18,7 +18,7 @@
 
 namespace {
 
-bool execute(sqlite3* db, const QByteArray& sql)
+bool runSql(sqlite3* db, const QByteArray& sql)
 {
     return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -121,8 +121,8 @@ private:
         sqlite3* db = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
         const auto closeAtEnd = qScopeGuard([db] { sqlite3_close(db); });
-        QVERIFY(execute(db, "DELETE FROM store_marks"));
-        QVERIFY(execute(db, "DELETE FROM config_records"));
+        QVERIFY(runSql(db, "DELETE FROM store_marks"));
+        QVERIFY(runSql(db, "DELETE FROM config_records"));
         for (const OldRow& row : rows) {
             sqlite3_stmt* st = nullptr;
             QCOMPARE(sqlite3_prepare_v2(db, "INSERT INTO config_records(device, channel, command, data) VALUES(?1, ?2, ?3, ?4)",
@@ -624,10 +624,10 @@ private slots:
         sqlite3* other = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &other), SQLITE_OK);
         const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
-        QVERIFY(execute(other, "BEGIN IMMEDIATE"));
+        QVERIFY(runSql(other, "BEGIN IMMEDIATE"));
         TavuTest_SetStoreBusyTimeout(100);
         QVERIFY(rec->restart());
-        QVERIFY(execute(other, "ROLLBACK"));
+        QVERIFY(runSql(other, "ROLLBACK"));
         QVERIFY(!marked());
         QCOMPARE(storedChannels(device, 302), QList<int>({-1, 3}));
         for (int i = 0; i < 500; ++i) {
