@@ -1,6 +1,7 @@
 #include "accounts.h"
 
 #include "configdefaults.h"
+#include "site.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
@@ -22,14 +23,14 @@ int clampCount(int n, int max)
     return std::max(0, std::min(n, max));
 }
 
-QStringList deviceRights(const DeviceState& device)
+QStringList deviceRights(int nDevType)
 {
     QStringList rights{QStringLiteral("Account"),     QStringLiteral("SysInfo"),      QStringLiteral("QueryLog"),
                        QStringLiteral("DelLog"),      QStringLiteral("SysUpgrade"),   QStringLiteral("AutoMaintain"),
                        QStringLiteral("GeneralConfig"), QStringLiteral("EncodeConfig"), QStringLiteral("RecordConfig"),
                        QStringLiteral("AlarmConfig"), QStringLiteral("NetConfig"),    QStringLiteral("PTZControl"),
                        QStringLiteral("DefaultConfig"), QStringLiteral("ShutDown")};
-    const bool camera = device.nDevType == Tavu_DevType_IPC;
+    const bool camera = nDevType == Tavu_DevType_IPC;
     const int channels = camera ? 1 : 8;
     for (int i = 1; i <= channels; ++i)
         rights << QStringLiteral("Monitor_%1").arg(i, 2, 10, QLatin1Char('0'));
@@ -52,8 +53,8 @@ void setRights(char (*dst)[32], int* count, const QStringList& names)
         configCopyText(dst[i], 32, names.at(i).toUtf8());
 }
 
-void addUser(tagTavu_UserManageInfo* info, const char* name, const char* group, const char* memo,
-             const char* password, const QStringList& rights, unsigned char reserved)
+void addUser(tagTavu_UserManageInfo* info, const QByteArray& name, const char* group, const char* memo,
+             const QByteArray& password, const QStringList& rights, unsigned char reserved)
 {
     tagTavu_UserAccountInfo& u = info->userList[info->nUserNum++];
     configCopyText(u.szName, 32, name);
@@ -91,12 +92,12 @@ int findGroup(const tagTavu_UserManageInfo* info, const QByteArray& name)
     return -1;
 }
 
-} // namespace
-
-void accountsDefault(const DeviceState& device, int, QByteArray* record)
+// The accounts a device starts with: its administrator (the site's account, with the site's
+// password), a guest and an operator without passwords, and the reserved "default" user.
+void fillAccounts(int nDevType, const QByteArray& adminName, const QByteArray& adminPassword, QByteArray* record)
 {
     auto* info = accountRecordOf<tagTavu_UserManageInfo>(record);
-    const QStringList rights = deviceRights(device);
+    const QStringList rights = deviceRights(nDevType);
     setRights(info->szRightList, &info->nRightNum, rights);
 
     QStringList userRights;
@@ -113,11 +114,33 @@ void accountsDefault(const DeviceState& device, int, QByteArray* record)
     configCopyText(info->groupList[1].szMemo, 32, "user group");
     setRights(info->groupList[1].szRights, &info->groupList[1].nRightNum, userRights);
 
-    addUser(info, "admin", "admin", "admin 's account", "", rights, 1);
-    addUser(info, "guest", "user", "guest 's account", "", userRights, 0);
-    addUser(info, "default", "user", "default account", "tluafed", userRights, 1);
-    if (device.nDevType != Tavu_DevType_IPC)
-        addUser(info, "operator", "user", "night shift", "", userRights, 0);
+    addUser(info, adminName, "admin", "admin 's account", adminPassword, rights, 1);
+    auto addOther = [&](const QByteArray& name, const char* memo, const QByteArray& password, unsigned char reserved) {
+        if (name != adminName)
+            addUser(info, name, "user", memo, password, userRights, reserved);
+    };
+    addOther("guest", "guest 's account", QByteArray(), 0);
+    addOther("default", "default account", "tluafed", 1);
+    if (nDevType != Tavu_DevType_IPC)
+        addOther("operator", "night shift", QByteArray(), 0);
+}
+
+} // namespace
+
+void accountsDefault(const DeviceState& device, int, QByteArray* record)
+{
+    SiteDevice site;
+    if (siteDeviceOf(device.lDeviceID, &site))
+        fillAccounts(device.nDevType, site.user, site.password, record);
+    else
+        fillAccounts(device.nDevType, "admin", QByteArray(), record);
+}
+
+QByteArray siteAccountsDefault(const SiteDevice& site)
+{
+    QByteArray record(int(sizeof(tagTavu_UserManageInfo)), '\0');
+    fillAccounts(site.devType, site.user, site.password, &record);
+    return record;
 }
 
 void safeQuestionDefault(const DeviceState&, int, QByteArray* record)
@@ -145,6 +168,33 @@ void safeQuestionDefault(const DeviceState&, int, QByteArray* record)
     configCopyText(info->stAnswer[1].szAnswer, 512, code("river"));
     info->nVerifyType = 0;
     configCopyText(info->szSafeEmail, 64, "admin@example.com");
+}
+
+bool accountPassword(const QByteArray& record, const QByteArray& user, QByteArray* password)
+{
+    if (record.size() != int(sizeof(tagTavu_UserManageInfo)) || user.isEmpty())
+        return false;
+    QByteArray work = record;
+    const auto* info = accountRecordOf<tagTavu_UserManageInfo>(&work);
+    const int i = findAccountUser(info, user);
+    if (i < 0)
+        return false;
+    *password = accountField(info->userList[i].szPassword, 128);
+    return true;
+}
+
+int applyAccountPassword(const QByteArray& user, const QByteArray& password, QByteArray* record)
+{
+    if (record->size() != int(sizeof(tagTavu_UserManageInfo)))
+        return Tavu_Account_UserNotExist;
+    QByteArray work = *record;
+    auto* info = accountRecordOf<tagTavu_UserManageInfo>(&work);
+    const int i = findAccountUser(info, user);
+    if (i < 0)
+        return Tavu_Account_UserNotExist;
+    configCopyText(info->userList[i].szPassword, 128, password);
+    *record = work;
+    return 1;
 }
 
 bool isAccountCommand(int nCommand)

@@ -1,6 +1,7 @@
 #include "digitalchannels.h"
 #include "recordbytes.h"
 
+#include "channelnames.h"
 #include "configdefaults.h"
 #include "netdiag.h"
 
@@ -422,9 +423,15 @@ void digitalStatusDefault(const DeviceState& device, int, QByteArray* record)
     if (!all)
         return;
     const int count = digitalCount(device);
+    const QList<QByteArray> names = reportedChannelNames(device);
     for (int c = 0; c < count; ++c) {
         tagTavu_NetDecorderChnStatus& s = all->stStatus[c];
-        configCopyText(s.szName, sizeof s.szName, "D" + QByteArray::number(c + 1).rightJustified(2, '0'));
+        // The digital channel by the name the device gives it.
+        const int channel = std::max(0, device.nChannelNum) + c;
+        const QByteArray name = channel < names.size() && !names.at(channel).isEmpty()
+                                    ? names.at(channel)
+                                    : "D" + QByteArray::number(c + 1).rightJustified(2, '0');
+        configCopyText(s.szName, sizeof s.szName, name);
         const bool configured = !(count > 2 && c == count - 1);
         configCopyText(s.szMaxResolution, sizeof s.szMaxResolution, configured ? "2560x1440" : "Unknown");
         configCopyText(s.szCurResolution, sizeof s.szCurResolution,

@@ -25,5 +25,8 @@ int netDiagSet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nS
 // config.cpp: the stored record of a command (its default when none was saved) and its store.
 QByteArray configLoadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize);
 void configStoreRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data);
+// config.cpp: what the library keeps beside the store of a device's records (the pictures' looks)
+// is read again after its records were forgotten or replaced other than by a save.
+void configRecordsReplaced(long lDeviceID);
 
 } // namespace tavusim
