@@ -176,6 +176,8 @@ private:
         const QByteArray good = dvrFile({entry(1, Tavu_Cfg_Record, 2, QByteArray(kRecordSize, 'r'))});
         QByteArray flipped = good;
         flipped[flipped.size() - 3] = char(flipped.at(flipped.size() - 3) ^ 0x10);
+        QByteArray header = good;
+        header[16] = char(header.at(16) ^ 0x01); // a field nothing else checks
         QByteArray body = u32(1) + entry(1, Tavu_Cfg_Record, 2, QByteArray(kRecordSize, 'r'));
         QList<QPair<QByteArray, QByteArray>> out{
             {"garbage", dataBlock(randomBytes(4000))},
@@ -184,7 +186,8 @@ private:
             {"header only", dataBlock(good.left(64))},
             {"last byte missing", dataBlock(good.left(good.size() - 1))},
             {"a byte added", dataBlock(good + 'x')},
-            {"checksum does not match", dataBlock(flipped)},
+            {"body changed after the checksum", dataBlock(flipped)},
+            {"header changed after the checksum", dataBlock(header)},
             {"other device kind", dataBlock(makeFile(Tavu_DevType_IPC, body))},
             {"later format version", dataBlock(makeFile(Tavu_DevType_DVR, body, 2))},
             {"body larger than stated", dataBlock(makeFile(Tavu_DevType_DVR, body, 1, body.size() - 1))},

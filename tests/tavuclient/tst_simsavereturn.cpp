@@ -216,6 +216,9 @@ private:
         std::strncpy(info.szUserName, user.constData(), sizeof info.szUserName - 1);
         std::memset(info.szPassword, 0, sizeof info.szPassword);
         std::strncpy(info.szPassword, password.constData(), sizeof info.szPassword - 1);
+        // A login answer still on its way is not this one.
+        if (!TavuTest_WaitIdle(5000))
+            return 0;
         rec->clear();
         if (Tavu_Client_EditDevice(device, &info) <= 0)
             return 0;
@@ -226,6 +229,8 @@ private:
     int loginAgain(long device)
     {
         Tavu_Client_DeviceLoginOrLogout(device, 0);
+        if (!TavuTest_WaitIdle(5000))
+            return 0;
         rec->clear();
         Tavu_Client_DeviceLoginOrLogout(device, 1);
         return rec->loginResult(device);
