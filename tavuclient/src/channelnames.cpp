@@ -11,28 +11,28 @@ namespace tavusim {
 
 namespace {
 
-using Titles = tagTavu_ChannelTitleConfig;
-const int kTitlesSize = int(sizeof(Titles));
-const int kNameWidth = int(sizeof(tagTavu_ChannelNameConfigAll::szName[0]));
-const int kTitleWidth = int(sizeof(tagTavu_ChannelOverlay::szTitle));
+using ChannelTitles = tagTavu_ChannelTitleConfig;
+const int kChannelTitlesSize = int(sizeof(ChannelTitles));
+const int kChannelNameWidth = int(sizeof(tagTavu_ChannelNameConfigAll::szName[0]));
+const int kChannelTitleWidth = int(sizeof(tagTavu_ChannelOverlay::szTitle));
 
-int nameOffset(int nChannel)
+int channelNameOffset(int nChannel)
 {
-    return int(offsetof(Titles, stChannelName)) + nChannel * kNameWidth;
+    return int(offsetof(ChannelTitles, stChannelName)) + nChannel * kChannelNameWidth;
 }
 
-int titleOffset(int nChannel)
+int channelTitleOffset(int nChannel)
 {
-    return int(offsetof(Titles, stChannel)) + nChannel * int(sizeof(tagTavu_ChannelOverlay))
+    return int(offsetof(ChannelTitles, stChannel)) + nChannel * int(sizeof(tagTavu_ChannelOverlay))
            + int(offsetof(tagTavu_ChannelOverlay, szTitle));
 }
 
-QByteArray textAt(const QByteArray& record, int offset, int width)
+QByteArray titleRecordText(const QByteArray& record, int offset, int width)
 {
     return getText(record.constData() + offset, std::size_t(width));
 }
 
-void setTextAt(QByteArray* record, int offset, int width, const QByteArray& text)
+void setTitleRecordText(QByteArray* record, int offset, int width, const QByteArray& text)
 {
     QByteArray field(width, '\0');
     putText(field.data(), std::size_t(width), text);
@@ -49,9 +49,9 @@ QList<QByteArray> reportedChannelNames(const DeviceState& device)
         names << (c < device.channelNames.size() ? device.channelNames.at(c) : QByteArray());
     if (!storeHas(device.lDeviceID, Tavu_Cfg_ChannelTitle))
         return names;
-    const QByteArray record = configLoadRecord(device, -1, Tavu_Cfg_ChannelTitle, kTitlesSize);
+    const QByteArray record = configLoadRecord(device, -1, Tavu_Cfg_ChannelTitle, kChannelTitlesSize);
     for (int c = 0; c < count; ++c) {
-        const QByteArray saved = textAt(record, nameOffset(c), kNameWidth);
+        const QByteArray saved = titleRecordText(record, channelNameOffset(c), kChannelNameWidth);
         if (!saved.isEmpty())
             names[c] = saved;
     }
@@ -61,17 +61,17 @@ QList<QByteArray> reportedChannelNames(const DeviceState& device)
 QByteArray titlesFollowNames(long lDeviceID, const QByteArray& saved)
 {
     DeviceState device;
-    if (saved.size() != kTitlesSize || !lookupDevice(lDeviceID, &device))
+    if (saved.size() != kChannelTitlesSize || !lookupDevice(lDeviceID, &device))
         return saved;
-    const QByteArray before = configLoadRecord(device, -1, Tavu_Cfg_ChannelTitle, kTitlesSize);
+    const QByteArray before = configLoadRecord(device, -1, Tavu_Cfg_ChannelTitle, kChannelTitlesSize);
     QByteArray out = saved;
     for (int c = 0; c < 64; ++c) {
-        const QByteArray oldName = textAt(before, nameOffset(c), kNameWidth);
-        const QByteArray newName = textAt(saved, nameOffset(c), kNameWidth);
-        const QByteArray oldTitle = textAt(before, titleOffset(c), kTitleWidth);
+        const QByteArray oldName = titleRecordText(before, channelNameOffset(c), kChannelNameWidth);
+        const QByteArray newName = titleRecordText(saved, channelNameOffset(c), kChannelNameWidth);
+        const QByteArray oldTitle = titleRecordText(before, channelTitleOffset(c), kChannelTitleWidth);
         if (!newName.isEmpty() && newName != oldName && !oldTitle.isEmpty() && oldTitle == oldName
-            && textAt(saved, titleOffset(c), kTitleWidth) == oldTitle)
-            setTextAt(&out, titleOffset(c), kTitleWidth, newName);
+            && titleRecordText(saved, channelTitleOffset(c), kChannelTitleWidth) == oldTitle)
+            setTitleRecordText(&out, channelTitleOffset(c), kChannelTitleWidth, newName);
     }
     return out;
 }

@@ -21,24 +21,24 @@
 
 namespace {
 
-const int kBlock = int(sizeof(tagTavu_ConfigFileBlock));
-const int kSystemSize = int(sizeof(tagTavu_SystemConfig));
-const int kRecordSize = int(sizeof(tagTavu_RecordConfig));
-const std::size_t kTimeFormat = offsetof(tagTavu_SystemConfig, nTimeFormat);
+const int kCfgBlock = int(sizeof(tagTavu_ConfigFileBlock));
+const int kCfgSystemSize = int(sizeof(tagTavu_SystemConfig));
+const int kCfgRecordSize = int(sizeof(tagTavu_RecordConfig));
+const std::size_t kCfgTimeFormat = offsetof(tagTavu_SystemConfig, nTimeFormat);
 
-int intAt(const QByteArray& record, std::size_t offset)
+int cfgIntAt(const QByteArray& record, std::size_t offset)
 {
     int v = 0;
     std::memcpy(&v, record.constData() + offset, sizeof v);
     return v;
 }
 
-void setIntAt(QByteArray* record, std::size_t offset, int value)
+void cfgSetIntAt(QByteArray* record, std::size_t offset, int value)
 {
     record->replace(int(offset), int(sizeof value), reinterpret_cast<const char*>(&value), int(sizeof value));
 }
 
-QByteArray u32(quint32 v)
+QByteArray cfgU32(quint32 v)
 {
     char b[4];
     qToLittleEndian(v, b);
@@ -46,19 +46,19 @@ QByteArray u32(quint32 v)
 }
 
 // One entry of a file's body: kind, command or function, channel, name, data.
-QByteArray entry(int kind, int key, int channel, const QByteArray& data, const QByteArray& name = QByteArray())
+QByteArray cfgEntry(int kind, int key, int channel, const QByteArray& data, const QByteArray& name = QByteArray())
 {
-    return QByteArray(1, char(kind)) + u32(quint32(key)) + u32(quint32(channel)) + u32(quint32(name.size())) + name
-           + u32(quint32(data.size())) + data;
+    return QByteArray(1, char(kind)) + cfgU32(quint32(key)) + cfgU32(quint32(channel)) + cfgU32(quint32(name.size())) + name
+           + cfgU32(quint32(data.size())) + data;
 }
 
 // A file as the library writes them, of the body given (stated size and device type as given).
-QByteArray makeFile(int devType, const QByteArray& body, quint32 version = 1, qint64 statedBody = -1)
+QByteArray cfgFile(int devType, const QByteArray& body, quint32 version = 1, qint64 statedBody = -1)
 {
     const QByteArray payload = qCompress(body, 9).mid(4); // zlib stream without Qt's size prefix
     QByteArray file("TAVUCFG", 8);
-    file += u32(version) + u32(quint32(devType)) + u32(8) + u32(0);
-    file += u32(quint32(statedBody >= 0 ? statedBody : body.size())) + u32(quint32(payload.size()));
+    file += cfgU32(version) + cfgU32(quint32(devType)) + cfgU32(8) + cfgU32(0);
+    file += cfgU32(quint32(statedBody >= 0 ? statedBody : body.size())) + cfgU32(quint32(payload.size()));
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(file);
     hash.addData(payload);
@@ -66,30 +66,30 @@ QByteArray makeFile(int devType, const QByteArray& body, quint32 version = 1, qi
 }
 
 // The block of an import by data: a length (the file's unless given) and the file's bytes.
-QByteArray dataBlock(const QByteArray& file, qint64 length)
+QByteArray cfgDataBlock(const QByteArray& file, qint64 length)
 {
-    QByteArray block(kBlock, '\0');
+    QByteArray block(kCfgBlock, '\0');
     qToLittleEndian(length, block.data());
     block.replace(int(offsetof(tagTavu_ConfigFileBlock, szData)), qMin(file.size(), 65536), file.left(65536));
     return block;
 }
 
-QByteArray dataBlock(const QByteArray& file)
+QByteArray cfgDataBlock(const QByteArray& file)
 {
-    return dataBlock(file, file.size());
+    return cfgDataBlock(file, file.size());
 }
 
 // The block of a transfer by path.
-QByteArray pathBlock(const QString& path)
+QByteArray cfgPathBlock(const QString& path)
 {
-    QByteArray block(kBlock, '\0');
+    QByteArray block(kCfgBlock, '\0');
     const QByteArray native = QFile::encodeName(path);
     qToLittleEndian(qint64(QFileInfo(path).size()), block.data());
     block.replace(int(offsetof(tagTavu_ConfigFileBlock, szData)), native.size(), native);
     return block;
 }
 
-QByteArray randomBytes(int size)
+QByteArray cfgRandomBytes(int size)
 {
     QByteArray out(size, '\0');
     QRandomGenerator gen(4711);
@@ -123,14 +123,14 @@ private:
 
     int exportByPath(long device, const QString& path)
     {
-        QByteArray block = pathBlock(path);
-        return Tavu_Client_GetDeviceConfig_V2(device, -1, Tavu_Cfg_ExportConfig, block.data(), kBlock, -1);
+        QByteArray block = cfgPathBlock(path);
+        return Tavu_Client_GetDeviceConfig_V2(device, -1, Tavu_Cfg_ExportConfig, block.data(), kCfgBlock, -1);
     }
 
     // The file of an export by data; empty when the device gave none.
     QByteArray exportByData(long device)
     {
-        const QByteArray block = read(device, -1, Tavu_Cfg_ExportImportConfig, kBlock);
+        const QByteArray block = read(device, -1, Tavu_Cfg_ExportImportConfig, kCfgBlock);
         if (block.isEmpty())
             return QByteArray();
         const qint64 length = qFromLittleEndian<qint64>(block.constData());
@@ -152,66 +152,66 @@ private:
         return false;
     }
 
-    int timeFormat(long device) { return intAt(read(device, -1, Tavu_Cfg_SystemGeneral, kSystemSize), kTimeFormat); }
+    int timeFormat(long device) { return cfgIntAt(read(device, -1, Tavu_Cfg_SystemGeneral, kCfgSystemSize), kCfgTimeFormat); }
 
     void setTimeFormat(long device, int value)
     {
-        QByteArray system = read(device, -1, Tavu_Cfg_SystemGeneral, kSystemSize);
-        setIntAt(&system, kTimeFormat, value);
+        QByteArray system = read(device, -1, Tavu_Cfg_SystemGeneral, kCfgSystemSize);
+        cfgSetIntAt(&system, kCfgTimeFormat, value);
         QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, system), 1);
     }
 
     // A file of the recorder whose body holds the entries given.
     QByteArray dvrFile(const QList<QByteArray>& entries)
     {
-        QByteArray body = u32(quint32(entries.size()));
+        QByteArray body = cfgU32(quint32(entries.size()));
         for (const QByteArray& e : entries)
             body += e;
-        return makeFile(Tavu_DevType_DVR, body);
+        return cfgFile(Tavu_DevType_DVR, body);
     }
 
     // Files that are not a configuration file of the recorder, each by data.
     QList<QPair<QByteArray, QByteArray>> refusedBlocks()
     {
-        const QByteArray good = dvrFile({entry(1, Tavu_Cfg_Record, 2, QByteArray(kRecordSize, 'r'))});
+        const QByteArray good = dvrFile({cfgEntry(1, Tavu_Cfg_Record, 2, QByteArray(kCfgRecordSize, 'r'))});
         QByteArray flipped = good;
         flipped[flipped.size() - 3] = char(flipped.at(flipped.size() - 3) ^ 0x10);
         QByteArray header = good;
         header[16] = char(header.at(16) ^ 0x01); // a field nothing else checks
-        QByteArray body = u32(1) + entry(1, Tavu_Cfg_Record, 2, QByteArray(kRecordSize, 'r'));
+        QByteArray body = cfgU32(1) + cfgEntry(1, Tavu_Cfg_Record, 2, QByteArray(kCfgRecordSize, 'r'));
         QList<QPair<QByteArray, QByteArray>> out{
-            {"garbage", dataBlock(randomBytes(4000))},
-            {"text of an older export", dataBlock("[General]\nName=dvr\n")},
-            {"cut inside the header", dataBlock(good.left(40))},
-            {"header only", dataBlock(good.left(64))},
-            {"last byte missing", dataBlock(good.left(good.size() - 1))},
-            {"a byte added", dataBlock(good + 'x')},
-            {"body changed after the checksum", dataBlock(flipped)},
-            {"header changed after the checksum", dataBlock(header)},
-            {"other device kind", dataBlock(makeFile(Tavu_DevType_IPC, body))},
-            {"later format version", dataBlock(makeFile(Tavu_DevType_DVR, body, 2))},
-            {"body larger than stated", dataBlock(makeFile(Tavu_DevType_DVR, body, 1, body.size() - 1))},
-            {"body smaller than stated", dataBlock(makeFile(Tavu_DevType_DVR, body, 1, body.size() + 1))},
-            {"huge stated body", dataBlock(makeFile(Tavu_DevType_DVR, body, 1, 0x7fffffff))},
-            {"more entries than bytes", dataBlock(makeFile(Tavu_DevType_DVR, u32(1000)))},
-            {"bytes after the entries", dataBlock(makeFile(Tavu_DevType_DVR, body + "z"))},
-            {"record of another size", dataBlock(dvrFile({entry(1, Tavu_Cfg_Record, 2, QByteArray(100, 'r'))}))},
+            {"garbage", cfgDataBlock(cfgRandomBytes(4000))},
+            {"text of an older export", cfgDataBlock("[General]\nName=dvr\n")},
+            {"cut inside the header", cfgDataBlock(good.left(40))},
+            {"header only", cfgDataBlock(good.left(64))},
+            {"last byte missing", cfgDataBlock(good.left(good.size() - 1))},
+            {"a byte added", cfgDataBlock(good + 'x')},
+            {"body changed after the checksum", cfgDataBlock(flipped)},
+            {"header changed after the checksum", cfgDataBlock(header)},
+            {"other device kind", cfgDataBlock(cfgFile(Tavu_DevType_IPC, body))},
+            {"later format version", cfgDataBlock(cfgFile(Tavu_DevType_DVR, body, 2))},
+            {"body larger than stated", cfgDataBlock(cfgFile(Tavu_DevType_DVR, body, 1, body.size() - 1))},
+            {"body smaller than stated", cfgDataBlock(cfgFile(Tavu_DevType_DVR, body, 1, body.size() + 1))},
+            {"huge stated body", cfgDataBlock(cfgFile(Tavu_DevType_DVR, body, 1, 0x7fffffff))},
+            {"more entries than bytes", cfgDataBlock(cfgFile(Tavu_DevType_DVR, cfgU32(1000)))},
+            {"bytes after the entries", cfgDataBlock(cfgFile(Tavu_DevType_DVR, body + "z"))},
+            {"record of another size", cfgDataBlock(dvrFile({cfgEntry(1, Tavu_Cfg_Record, 2, QByteArray(100, 'r'))}))},
             {"record on a channel the device lacks",
-             dataBlock(dvrFile({entry(1, Tavu_Cfg_Record, 8, QByteArray(kRecordSize, 'r'))}))},
+             cfgDataBlock(dvrFile({cfgEntry(1, Tavu_Cfg_Record, 8, QByteArray(kCfgRecordSize, 'r'))}))},
             {"device record on a channel",
-             dataBlock(dvrFile({entry(1, Tavu_Cfg_SystemGeneral, 0, QByteArray(kSystemSize, 's'))}))},
-            {"the same record twice", dataBlock(dvrFile({entry(1, Tavu_Cfg_Record, 2, QByteArray(kRecordSize, 'r')),
-                                                         entry(1, Tavu_Cfg_Record, 2, QByteArray(kRecordSize, 'q'))}))},
-            {"accounts", dataBlock(dvrFile({entry(1, Tavu_Cfg_UserManager, -1,
+             cfgDataBlock(dvrFile({cfgEntry(1, Tavu_Cfg_SystemGeneral, 0, QByteArray(kCfgSystemSize, 's'))}))},
+            {"the same record twice", cfgDataBlock(dvrFile({cfgEntry(1, Tavu_Cfg_Record, 2, QByteArray(kCfgRecordSize, 'r')),
+                                                         cfgEntry(1, Tavu_Cfg_Record, 2, QByteArray(kCfgRecordSize, 'q'))}))},
+            {"accounts", cfgDataBlock(dvrFile({cfgEntry(1, Tavu_Cfg_UserManager, -1,
                                                   QByteArray(int(sizeof(tagTavu_UserManageInfo)), '\0'))}))},
-            {"pending restore", dataBlock(dvrFile({entry(1, Tavu_Cfg_RestoreDefault, -1, QByteArray(14, '\1'))}))},
-            {"unknown entry kind", dataBlock(dvrFile({entry(9, Tavu_Cfg_Record, 2, QByteArray(kRecordSize, 'r'))}))},
-            {"named configuration not JSON", dataBlock(dvrFile({entry(2, 0, 0, "{not json", "SystemInfo")}))},
-            {"named configuration without a name", dataBlock(dvrFile({entry(2, 0, 0, "{\"v\":1}")}))},
-            {"setting by function of another size", dataBlock(dvrFile({entry(3, 0, 0, QByteArray(5, '\0'))}))},
-            {"no length", dataBlock(good, 0)},
-            {"negative length", dataBlock(good, -5)},
-            {"length past the block", dataBlock(good, 65537)},
+            {"pending restore", cfgDataBlock(dvrFile({cfgEntry(1, Tavu_Cfg_RestoreDefault, -1, QByteArray(14, '\1'))}))},
+            {"unknown cfgEntry kind", cfgDataBlock(dvrFile({cfgEntry(9, Tavu_Cfg_Record, 2, QByteArray(kCfgRecordSize, 'r'))}))},
+            {"named configuration not JSON", cfgDataBlock(dvrFile({cfgEntry(2, 0, 0, "{not json", "SystemInfo")}))},
+            {"named configuration without a name", cfgDataBlock(dvrFile({cfgEntry(2, 0, 0, "{\"v\":1}")}))},
+            {"setting by function of another size", cfgDataBlock(dvrFile({cfgEntry(3, 0, 0, QByteArray(5, '\0'))}))},
+            {"no length", cfgDataBlock(good, 0)},
+            {"negative length", cfgDataBlock(good, -5)},
+            {"length past the block", cfgDataBlock(good, 65537)},
         };
         return out;
     }
@@ -241,12 +241,12 @@ private slots:
         const QByteArray empty = exportByData(m_dvr);
         QVERIFY(empty.startsWith(QByteArray("TAVUCFG", 8)));
         QCOMPARE(qFromLittleEndian<qint32>(empty.constData() + 12), qint32(Tavu_DevType_DVR));
-        QCOMPARE(qUncompress(QByteArray("\0\0\0\4", 4) + empty.mid(64)), u32(0)); // no entry
+        QCOMPARE(qUncompress(QByteArray("\0\0\0\4", 4) + empty.mid(64)), cfgU32(0)); // no cfgEntry
         setTimeFormat(m_dvr, 1);
         const QByteArray saved = exportByData(m_dvr);
         QVERIFY(saved.size() > empty.size());
         // The block also names the device.
-        const QByteArray block = read(m_dvr, -1, Tavu_Cfg_ExportImportConfig, kBlock);
+        const QByteArray block = read(m_dvr, -1, Tavu_Cfg_ExportImportConfig, kCfgBlock);
         QCOMPARE(QByteArray(block.constData() + offsetof(tagTavu_ConfigFileBlock, szName)), QByteArray("dvr"));
     }
 
@@ -263,7 +263,7 @@ private slots:
     {
         QFETCH(bool, byPath);
         setTimeFormat(m_dvr, 1);
-        const QByteArray onChannel3 = randomBytes(kRecordSize);
+        const QByteArray onChannel3 = cfgRandomBytes(kCfgRecordSize);
         QCOMPARE(save(m_dvr, 3, Tavu_Cfg_Record, onChannel3), 1);
         const QByteArray videoLoss = read(m_dvr, 5, Tavu_Cfg_VideoLoss, 2584);
         const QString path = m_files.filePath(QStringLiteral("dvr.cfg"));
@@ -279,15 +279,15 @@ private slots:
         QVERIFY(file.startsWith(QByteArray("TAVUCFG", 8)));
 
         setTimeFormat(m_dvr, 0);
-        QCOMPARE(save(m_dvr, 3, Tavu_Cfg_Record, QByteArray(kRecordSize, 'c')), 1);
+        QCOMPARE(save(m_dvr, 3, Tavu_Cfg_Record, QByteArray(kCfgRecordSize, 'c')), 1);
         QCOMPARE(save(m_dvr, 5, Tavu_Cfg_VideoLoss, QByteArray(2584, 'v')), 1);
-        const int r = byPath ? save(m_dvr, -1, Tavu_Cfg_ImportConfig, pathBlock(path))
-                             : save(m_dvr, -1, Tavu_Cfg_ExportImportConfig, dataBlock(file));
+        const int r = byPath ? save(m_dvr, -1, Tavu_Cfg_ImportConfig, cfgPathBlock(path))
+                             : save(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock(file));
         QCOMPARE(r, int(Tavu_Result_NeedReboot));
         QCOMPARE(timeFormat(m_dvr), 0);
         QVERIFY(rebootOnline(m_dvr));
         QCOMPARE(timeFormat(m_dvr), 1);
-        QCOMPARE(read(m_dvr, 3, Tavu_Cfg_Record, kRecordSize), onChannel3);
+        QCOMPARE(read(m_dvr, 3, Tavu_Cfg_Record, kCfgRecordSize), onChannel3);
         QCOMPARE(read(m_dvr, 5, Tavu_Cfg_VideoLoss, 2584), videoLoss);
         // Taken up once: a change after it stays through the next reboot.
         setTimeFormat(m_dvr, 0);
@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(saveSlot("{\"DevInfo\":{\"Enable\":true,\"IPAddress\":\"192.168.1.77\"}}"), 1);
         const QByteArray file = exportByData(box);
         QCOMPARE(saveSlot("{\"DevInfo\":{\"Enable\":true,\"IPAddress\":\"192.168.1.99\"}}"), 1);
-        QCOMPARE(save(box, -1, Tavu_Cfg_ExportImportConfig, dataBlock(file)), int(Tavu_Result_NeedReboot));
+        QCOMPARE(save(box, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock(file)), int(Tavu_Result_NeedReboot));
         QVERIFY(slotAddress().contains("192.168.1.99"));
         QVERIFY(rebootOnline(box));
         QVERIFY(slotAddress().contains("192.168.1.77"));
@@ -376,7 +376,7 @@ private slots:
             QVERIFY(empty.open(QIODevice::WriteOnly));
         }
         const QString asked = kind == "device" ? QStringLiteral("/dev/zero") : kind == "no path" ? QString() : path;
-        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ImportConfig, pathBlock(asked)), int(Tavu_Result_InvalidParam));
+        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ImportConfig, cfgPathBlock(asked)), int(Tavu_Result_InvalidParam));
         if (kind == "folder")
             QDir(path).removeRecursively();
         else
@@ -387,40 +387,40 @@ private slots:
     void refusedFilesChangeNothing()
     {
         setTimeFormat(m_dvr, 1);
-        const QByteArray recordBefore = read(m_dvr, 2, Tavu_Cfg_Record, kRecordSize);
+        const QByteArray recordBefore = read(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize);
         for (const auto& row : refusedBlocks())
             QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ExportImportConfig, row.second), int(Tavu_Result_InvalidParam));
         QVERIFY(rebootOnline(m_dvr));
         QCOMPARE(timeFormat(m_dvr), 1);
-        QCOMPARE(read(m_dvr, 2, Tavu_Cfg_Record, kRecordSize), recordBefore);
+        QCOMPARE(read(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize), recordBefore);
     }
 
     // A file of another recorder of the same kind is taken; one refused later leaves the one
     // taken before in place.
     void refusedFileKeepsTheOneTaken()
     {
-        const QByteArray file = dvrFile({entry(1, Tavu_Cfg_Record, 2, QByteArray(kRecordSize, 'r'))});
-        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ExportImportConfig, dataBlock(file)), int(Tavu_Result_NeedReboot));
-        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ExportImportConfig, dataBlock("garbage")), int(Tavu_Result_InvalidParam));
+        const QByteArray file = dvrFile({cfgEntry(1, Tavu_Cfg_Record, 2, QByteArray(kCfgRecordSize, 'r'))});
+        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock(file)), int(Tavu_Result_NeedReboot));
+        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock("garbage")), int(Tavu_Result_InvalidParam));
         QVERIFY(rebootOnline(m_dvr));
-        QCOMPARE(read(m_dvr, 2, Tavu_Cfg_Record, kRecordSize), QByteArray(kRecordSize, 'r'));
+        QCOMPARE(read(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize), QByteArray(kCfgRecordSize, 'r'));
     }
 
     // More than one block holds is not cut: the export by data gives nothing, the one by path the
     // whole file, which imports by path.
     void largerThanABlock()
     {
-        const QByteArray noise = randomBytes(int(sizeof(tagTavu_ChannelTitleConfig)));
+        const QByteArray noise = cfgRandomBytes(int(sizeof(tagTavu_ChannelTitleConfig)));
         QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ChannelTitle, noise), 1);
-        QByteArray block(kBlock, '\x55');
-        QCOMPARE(Tavu_Client_GetDeviceConfig_V2(m_dvr, -1, Tavu_Cfg_ExportImportConfig, block.data(), kBlock, -1),
+        QByteArray block(kCfgBlock, '\x55');
+        QCOMPARE(Tavu_Client_GetDeviceConfig_V2(m_dvr, -1, Tavu_Cfg_ExportImportConfig, block.data(), kCfgBlock, -1),
                  int(Tavu_Result_NotSupported));
-        QCOMPARE(block, QByteArray(kBlock, '\x55'));
+        QCOMPARE(block, QByteArray(kCfgBlock, '\x55'));
         const QString path = m_files.filePath(QStringLiteral("large.cfg"));
         QCOMPARE(exportByPath(m_dvr, path), 1);
         QVERIFY(QFileInfo(path).size() > 65536);
         QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ChannelTitle, QByteArray(noise.size(), 'n')), 1);
-        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ImportConfig, pathBlock(path)), int(Tavu_Result_NeedReboot));
+        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ImportConfig, cfgPathBlock(path)), int(Tavu_Result_NeedReboot));
         QVERIFY(rebootOnline(m_dvr));
         QCOMPARE(read(m_dvr, 0, Tavu_Cfg_ChannelTitle, noise.size()), noise);
     }

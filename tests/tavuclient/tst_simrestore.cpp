@@ -15,7 +15,7 @@ namespace {
 const int kRestoreSize = int(sizeof(tagTavu_ResumeDefault));
 
 // A record no device starts with.
-QByteArray pattern(int size, int seed)
+QByteArray restorePattern(int size, int seed)
 {
     QByteArray out(size, '\0');
     for (int i = 0; i < size; ++i)
@@ -23,7 +23,7 @@ QByteArray pattern(int size, int seed)
     return out;
 }
 
-struct Saved {
+struct RestoreSaved {
     int command;
     int channel;
     int size;
@@ -31,7 +31,7 @@ struct Saved {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Saved)
+Q_DECLARE_METATYPE(RestoreSaved)
 
 class TestSimRestore : public QObject
 {
@@ -113,33 +113,33 @@ private slots:
     {
         QTest::addColumn<QByteArray>("ip");
         QTest::addColumn<int>("byte");
-        QTest::addColumn<Saved>("inside");  // a record of the category
-        QTest::addColumn<Saved>("outside"); // a record of another
+        QTest::addColumn<RestoreSaved>("inside");  // a record of the category
+        QTest::addColumn<RestoreSaved>("outside"); // a record of another
         QTest::addColumn<bool>("restored");
-        const Saved system{Tavu_Cfg_SystemGeneral, -1, int(sizeof(tagTavu_SystemConfig))};
-        const Saved record{Tavu_Cfg_Record, 2, int(sizeof(tagTavu_RecordConfig))};
-        const Saved tcpip{Tavu_Cfg_NetCommon, -1, int(sizeof(tagTavu_NetCommonConfig))};
-        const Saved ftp{Tavu_Cfg_NetFtp, -1, int(sizeof(tagTavu_NetFTPConfig))};
-        const Saved titles{Tavu_Cfg_ChannelTitle, -1, int(sizeof(tagTavu_ChannelTitleConfig))};
-        const Saved camera{Tavu_Cfg_CameraParam, -1, int(sizeof(tagTavu_CameraParamAll))};
+        const RestoreSaved system{Tavu_Cfg_SystemGeneral, -1, int(sizeof(tagTavu_SystemConfig))};
+        const RestoreSaved record{Tavu_Cfg_Record, 2, int(sizeof(tagTavu_RecordConfig))};
+        const RestoreSaved tcpip{Tavu_Cfg_NetCommon, -1, int(sizeof(tagTavu_NetCommonConfig))};
+        const RestoreSaved ftp{Tavu_Cfg_NetFtp, -1, int(sizeof(tagTavu_NetFTPConfig))};
+        const RestoreSaved titles{Tavu_Cfg_ChannelTitle, -1, int(sizeof(tagTavu_ChannelTitleConfig))};
+        const RestoreSaved camera{Tavu_Cfg_CameraParam, -1, int(sizeof(tagTavu_CameraParamAll))};
         const QByteArray dvr = "192.168.1.10";
         QTest::newRow("General Config") << dvr << 3 << system << record << true;
         QTest::newRow("General Config: PTZ lines")
-            << dvr << 3 << Saved{Tavu_Cfg_PTZ, -1, int(sizeof(tagTavu_PTZConfigAll))} << record << true;
-        QTest::newRow("Encode Config") << dvr << 4 << Saved{Tavu_Cfg_Encode, 3, int(sizeof(tagTavu_EncodeConfigAll))}
+            << dvr << 3 << RestoreSaved{Tavu_Cfg_PTZ, -1, int(sizeof(tagTavu_PTZConfigAll))} << record << true;
+        QTest::newRow("Encode Config") << dvr << 4 << RestoreSaved{Tavu_Cfg_Encode, 3, int(sizeof(tagTavu_EncodeConfigAll))}
                                        << system << true;
         QTest::newRow("Record Config") << dvr << 5 << record << system << true;
         QTest::newRow("Network Service") << dvr << 6 << ftp << tcpip << true;
         QTest::newRow("Network Config") << dvr << 7 << tcpip << ftp << true;
-        QTest::newRow("Alarm Config") << dvr << 8 << Saved{Tavu_Cfg_VideoLoss, 1, 2584} << record << true;
+        QTest::newRow("Alarm Config") << dvr << 8 << RestoreSaved{Tavu_Cfg_VideoLoss, 1, 2584} << record << true;
         QTest::newRow("Common Config")
-            << dvr << 9 << Saved{Tavu_Cfg_AutoMaintain, -1, int(sizeof(tagTavu_AutoMaintainConfig))} << system << true;
-        QTest::newRow("User Manager") << dvr << 10 << Saved{Tavu_Cfg_UserGroup, -1, int(sizeof(tagTavu_SafeQuestionInfo))}
+            << dvr << 9 << RestoreSaved{Tavu_Cfg_AutoMaintain, -1, int(sizeof(tagTavu_AutoMaintainConfig))} << system << true;
+        QTest::newRow("User Manager") << dvr << 10 << RestoreSaved{Tavu_Cfg_UserGroup, -1, int(sizeof(tagTavu_SafeQuestionInfo))}
                                       << system << true;
         QTest::newRow("Display Config") << dvr << 11 << titles << system << true;
         QTest::newRow("Camera Parameter") << QByteArray("192.168.1.11") << 12 << camera << titles << true;
         QTest::newRow("Camera Parameter: colours")
-            << QByteArray("192.168.1.11") << 12 << Saved{Tavu_Cfg_VideoColor, 5, int(sizeof(tagTavu_VideoColorConfig))}
+            << QByteArray("192.168.1.11") << 12 << RestoreSaved{Tavu_Cfg_VideoColor, 5, int(sizeof(tagTavu_VideoColorConfig))}
             << titles << true;
         // A recorder without camera parameters to restore keeps them.
         QTest::newRow("Camera Parameter the device cannot restore") << dvr << 12 << camera << titles << false;
@@ -151,15 +151,15 @@ private slots:
     {
         QFETCH(QByteArray, ip);
         QFETCH(int, byte);
-        QFETCH(Saved, inside);
-        QFETCH(Saved, outside);
+        QFETCH(RestoreSaved, inside);
+        QFETCH(RestoreSaved, outside);
         QFETCH(bool, restored);
         const long device = add(ip);
         QVERIFY(device > 0);
         const QByteArray insideDefault = read(device, inside.channel, inside.command, inside.size);
         QVERIFY(!insideDefault.isEmpty());
-        const QByteArray insideSaved = pattern(inside.size, 1);
-        const QByteArray outsideSaved = pattern(outside.size, 2);
+        const QByteArray insideSaved = restorePattern(inside.size, 1);
+        const QByteArray outsideSaved = restorePattern(outside.size, 2);
         QCOMPARE(save(device, inside.channel, inside.command, insideSaved), 1);
         QCOMPARE(save(device, outside.channel, outside.command, outsideSaved), 1);
         QCOMPARE(ask(device, {byte}), int(Tavu_Result_NeedReboot));
@@ -179,8 +179,8 @@ private slots:
         QVERIFY(device > 0);
         const int recordSize = int(sizeof(tagTavu_RecordConfig));
         const QByteArray recordDefault = read(device, 1, Tavu_Cfg_Record, recordSize);
-        QCOMPARE(save(device, 1, Tavu_Cfg_Record, pattern(recordSize, 3)), 1);
-        QCOMPARE(save(device, -1, Tavu_Cfg_NetCommon, pattern(3024, 4)), 1);
+        QCOMPARE(save(device, 1, Tavu_Cfg_Record, restorePattern(recordSize, 3)), 1);
+        QCOMPARE(save(device, -1, Tavu_Cfg_NetCommon, restorePattern(3024, 4)), 1);
         QByteArray titles = read(device, -1, Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)));
         titles.replace(int(offsetof(tagTavu_ChannelTitleConfig, stChannelName)), 5, "Gate\0", 5);
         QCOMPARE(save(device, -1, Tavu_Cfg_ChannelTitle, titles), 1);
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(ask(device, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}), int(Tavu_Result_NeedReboot));
         QVERIFY(rebootOnline(device)); // its entry's site password works again
         QCOMPARE(read(device, 1, Tavu_Cfg_Record, recordSize), recordDefault);
-        QVERIFY(read(device, -1, Tavu_Cfg_NetCommon, 3024) != pattern(3024, 4));
+        QVERIFY(read(device, -1, Tavu_Cfg_NetCommon, 3024) != restorePattern(3024, 4));
         std::unique_ptr<char[]> names(new char[4096]());
         rec->clear();
         Tavu_Client_GetChannelName(device, names.get());
@@ -229,15 +229,15 @@ private slots:
         QVERIFY(device > 0);
         const int size = int(sizeof(tagTavu_SystemConfig));
         const QByteArray systemDefault = read(device, -1, Tavu_Cfg_SystemGeneral, size);
-        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, pattern(size, 5)), 1);
+        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, restorePattern(size, 5)), 1);
         QCOMPARE(ask(device, {}), int(Tavu_Result_NeedReboot));
         QVERIFY(rebootOnline(device));
-        QCOMPARE(read(device, -1, Tavu_Cfg_SystemGeneral, size), pattern(size, 5));
+        QCOMPARE(read(device, -1, Tavu_Cfg_SystemGeneral, size), restorePattern(size, 5));
 
         QCOMPARE(ask(device, {3}), int(Tavu_Result_NeedReboot));
         QVERIFY(rec->restart());
         QCOMPARE(rec->loginResult(device), 1);
-        QCOMPARE(read(device, -1, Tavu_Cfg_SystemGeneral, size), pattern(size, 5));
+        QCOMPARE(read(device, -1, Tavu_Cfg_SystemGeneral, size), restorePattern(size, 5));
         tagTavu_OnlineUpgradeInfo online = {};
         QVERIFY(restartsOnline(device, [&] {
             return Tavu_Client_StartDeviceUpgrade(device, reinterpret_cast<char*>(&online), int(sizeof online), 1) > 0;
