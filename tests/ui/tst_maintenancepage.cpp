@@ -467,12 +467,14 @@ private slots:
         };
         m_nAnswer = 0; // restart now
         clearToast();
+        QSignalSpy back(m_logic, &CGlobalLogic::deviceConnected);
         maintButton(page, "ImportConfig")->click();
         CSeams::restore(&CSeams::chooseFile);
         QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!online(), 5000);
+        // Back when the client has heard of it, not only the library.
+        QTRY_VERIFY_WITH_TIMEOUT(!back.isEmpty(), 15000);
         waitOnline();
-        QVERIFY(online());
         QCOMPARE(timeFormat(), 1);
     }
 
@@ -497,8 +499,12 @@ private slots:
             return path;
         };
         clearToast();
+        m_nAnswer = 1; // no restart now
         maintButton(page, "ImportConfig")->click();
         QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
+        settle();
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY(online());
         // A file the operator may not write is not handed to the device by its path (a process
         // that may write every file cannot see this), and a file gone since it was chosen is not
         // made anew.

@@ -784,7 +784,11 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
     };
     out.push_back({"configuration file imported", Tavu_Right_DeviceConfig, "Tavu_Client_SetDeviceConfig", -1,
                    maintenancePage, maintenanceSeen,
-                   [this](bool) { QVERIFY(pressShown(labelledButton(maintenance(), "ImportConfig"))); }, nullptr});
+                   [this](bool) {
+                       m_nAnswer = 1; // the import takes effect at a restart: not now
+                       QVERIFY(pressShown(labelledButton(maintenance(), "ImportConfig")));
+                   },
+                   nullptr});
     // A read of the device's abilities that comes meanwhile is not the export.
     out.push_back({"configuration file exported", Tavu_Right_DeviceConfig, "Tavu_Client_GetDeviceConfig",
                    {Tavu_Cfg_ExportConfig, Tavu_Cfg_ExportImportConfig},
