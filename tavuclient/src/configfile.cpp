@@ -61,9 +61,9 @@ bool runFileSql(sqlite3* db, const char* sql)
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// Records that are not settings the device can be given back: what it reports of itself, its
-// disks, its accounts and their security questions, its logs, requests waiting for a restart,
-// the files themselves, and requests that only start an action.
+// Whether a kept record goes into the file: a setting of its command's size. Not what the device
+// reports of itself, its disks, its accounts and their security questions, its logs, requests
+// waiting for a restart, the files themselves, or requests that only start an action.
 bool isFileRecord(int nCommand, int nSize)
 {
     switch (nCommand) {
@@ -98,7 +98,8 @@ bool isFileRecord(int nCommand, int nSize)
            && configKnownSize(nCommand) > 0 && configKnownSize(nCommand) == nSize;
 }
 
-// Settings by function: every stored one but the decoder's screen split is a plate camera's.
+// Whether a setting by function goes into the file: every one the device keeps, of its size (the
+// actions it only carries out and the list operations are never kept).
 bool isFileFunction(int nFunction, int nSize)
 {
     return nFunction != 1 && nFunction != 7 && nFunction != 11 && functionRecordSize(nFunction) > 0
@@ -132,7 +133,7 @@ void putFileU32(QByteArray* out, quint32 v)
 }
 
 void putFileEntry(QByteArray* out, quint8 kind, qint32 key, qint32 channel, const QByteArray& name,
-              const QByteArray& data)
+                  const QByteArray& data)
 {
     out->append(char(kind));
     putFileU32(out, quint32(key));
@@ -227,7 +228,8 @@ bool readFileEntry(FileBodyReader& in, FileEntry* e)
     quint32 nameSize = 0;
     quint32 dataSize = 0;
     return in.u8(&e->kind) && in.i32(&e->key) && in.i32(&e->channel) && in.u32(&nameSize)
-           && in.bytes(nameSize, kMaxFileNameSize, &e->name) && in.u32(&dataSize) && in.bytes(dataSize, kMaxFileBody, &e->data);
+           && in.bytes(nameSize, kMaxFileNameSize, &e->name) && in.u32(&dataSize)
+           && in.bytes(dataSize, kMaxFileBody, &e->data);
 }
 
 bool namedEntryValid(const FileEntry& e)
@@ -243,7 +245,8 @@ bool fileEntryValid(const FileEntry& e, int nChannels)
 {
     switch (e.kind) {
     case FileRecord:
-        return e.name.isEmpty() && isFileRecord(e.key, e.data.size()) && fileChannelOfKind(e.key, e.channel, nChannels);
+        return e.name.isEmpty() && isFileRecord(e.key, e.data.size())
+               && fileChannelOfKind(e.key, e.channel, nChannels);
     case FileNamed:
         return e.key == 0 && e.channel == 0 && namedEntryValid(e);
     case FileFunction:
@@ -253,10 +256,15 @@ bool fileEntryValid(const FileEntry& e, int nChannels)
     }
 }
 
+// Deflate gives at most this many bytes for one it took: a body stated larger than its compressed
+// bytes can give is not made room for.
+constexpr qint64 kMaxDeflateRatio = 1032;
+
 // The body inflated: exactly its stated size, from exactly the compressed bytes.
 bool inflateFileBody(const QByteArray& payload, quint32 bodySize, QByteArray* body)
 {
-    if (qint64(bodySize) > kMaxFileBody || bodySize < 4)
+    if (qint64(bodySize) > kMaxFileBody || bodySize < 4
+        || qint64(bodySize) > (qint64(payload.size()) + 1) * kMaxDeflateRatio)
         return false;
     body->resize(int(bodySize));
     uLongf produced = bodySize;
@@ -269,14 +277,16 @@ bool inflateFileBody(const QByteArray& payload, quint32 bodySize, QByteArray* bo
 // The entries of a file of this device's kind, checked whole; false for anything else.
 bool parseConfigFile(const DeviceState& device, const QByteArray& file, std::vector<FileEntry>* entries)
 {
-    if (file.size() < kFileHeaderSize || file.size() > kMaxFileSize || std::memcmp(file.constData(), kFileMagic, 8) != 0)
+    if (file.size() < kFileHeaderSize || file.size() > kMaxFileSize
+        || std::memcmp(file.constData(), kFileMagic, 8) != 0)
         return false;
     const char* h = file.constData();
     const quint32 version = qFromLittleEndian<quint32>(h + 8);
     const qint32 devType = qFromLittleEndian<qint32>(h + 12);
     const quint32 bodySize = qFromLittleEndian<quint32>(h + 24);
     const quint32 payloadSize = qFromLittleEndian<quint32>(h + 28);
-    if (version != kFileVersion || devType != device.nDevType || qint64(payloadSize) != qint64(file.size()) - kFileHeaderSize)
+    if (version != kFileVersion || devType != device.nDevType
+        || qint64(payloadSize) != qint64(file.size()) - kFileHeaderSize)
         return false;
     const QByteArray payload = file.mid(kFileHeaderSize);
     if (fileChecksum(file, payload) != file.mid(kFileHashedHeader, 32))
@@ -292,14 +302,14 @@ bool parseConfigFile(const DeviceState& device, const QByteArray& file, std::vec
     std::set<std::tuple<int, int, int>> keys;
     std::set<QByteArray> names;
     std::vector<FileEntry> out;
-    out.reserve(count);
     for (quint32 i = 0; i < count; ++i) {
         FileEntry e;
         if (!readFileEntry(in, &e) || !fileEntryValid(e, channels))
             return false;
         // One entry per record, name or setting, as the device keeps them.
-        const bool fresh = e.kind == FileNamed ? names.insert(e.name).second
-                                           : keys.insert(std::make_tuple(int(e.kind), e.key, e.channel)).second;
+        const bool fresh = e.kind == FileNamed
+                               ? names.insert(e.name).second
+                               : keys.insert(std::make_tuple(int(e.kind), e.key, e.channel)).second;
         if (!fresh)
             return false;
         out.push_back(std::move(e));
@@ -382,7 +392,8 @@ QByteArray fileRequestPath(const char* pBlock, int nSize)
 void configImportsStart()
 {
     std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    runFileSql(Core::instance().db(), "CREATE TABLE IF NOT EXISTS config_imports(device INTEGER PRIMARY KEY, data BLOB)");
+    runFileSql(Core::instance().db(),
+               "CREATE TABLE IF NOT EXISTS config_imports(device INTEGER PRIMARY KEY, data BLOB)");
 }
 
 void configImportsStop() {}

@@ -90,7 +90,7 @@ void restoreAskedDefaults(const DeviceState& device)
     if (!storeHas(id, Tavu_Cfg_RestoreDefault))
         return;
     const QByteArray request = configLoadRecord(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize);
-    const QByteArray able = configDefaultRecord(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize);
+    const QByteArray abilities = configDefaultRecord(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize);
     std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
     if (restoreAsked(request, kFactoryByte)) {
         storeForgetDevice(id);
@@ -101,7 +101,8 @@ void restoreAskedDefaults(const DeviceState& device)
         return;
     }
     for (const RestoreCategory& category : kRestoreCategories) {
-        if (!restoreAsked(request, category.nByte) || (category.nAbility >= 0 && !restoreAsked(able, category.nAbility)))
+        const bool able = category.nAbility < 0 || restoreAsked(abilities, category.nAbility);
+        if (!able || !restoreAsked(request, category.nByte))
             continue;
         for (int command : category.commands)
             storeForget(id, command);
