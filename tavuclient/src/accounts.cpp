@@ -1,6 +1,7 @@
 #include "accounts.h"
 
 #include "configdefaults.h"
+#include "site.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
@@ -53,8 +54,8 @@ void setRights(char (*dst)[32], int* count, const QStringList& names)
         configCopyText(dst[i], 32, names.at(i).toUtf8());
 }
 
-void addUser(tagTavu_UserManageInfo* info, const char* name, const char* group, const char* memo,
-             const char* password, const QStringList& rights, unsigned char reserved)
+void addUser(tagTavu_UserManageInfo* info, const QByteArray& name, const char* group, const char* memo,
+             const QByteArray& password, const QStringList& rights, unsigned char reserved)
 {
     tagTavu_UserAccountInfo& u = info->userList[info->nUserNum++];
     configCopyText(u.szName, 32, name);
@@ -92,10 +93,12 @@ int findGroup(const tagTavu_UserManageInfo* info, const QByteArray& name)
     return -1;
 }
 
-} // namespace
-
-void accountsDefault(const DeviceState& device, int, QByteArray* record)
+// The accounts a device starts with: its administrator (the site's account, with the site's
+// password), a guest and an operator without passwords, and the reserved "default" user.
+void fillAccounts(const DeviceState& device, const QByteArray& adminName, const QByteArray& adminPassword,
+                  QByteArray* record)
 {
+    const int nDevType = device.nDevType;
     auto* info = accountRecordOf<tagTavu_UserManageInfo>(record);
     const QStringList rights = deviceRights(device);
     setRights(info->szRightList, &info->nRightNum, rights);
@@ -114,11 +117,37 @@ void accountsDefault(const DeviceState& device, int, QByteArray* record)
     configCopyText(info->groupList[1].szMemo, 32, "user group");
     setRights(info->groupList[1].szRights, &info->groupList[1].nRightNum, userRights);
 
-    addUser(info, "admin", "admin", "admin 's account", "", rights, 1);
-    addUser(info, "guest", "user", "guest 's account", "", userRights, 0);
-    addUser(info, "default", "user", "default account", "tluafed", userRights, 1);
-    if (device.nDevType != Tavu_DevType_IPC)
-        addUser(info, "operator", "user", "night shift", "", userRights, 0);
+    addUser(info, adminName, "admin", "admin 's account", adminPassword, rights, 1);
+    auto addOther = [&](const QByteArray& name, const char* memo, const QByteArray& password, unsigned char reserved) {
+        if (name != adminName)
+            addUser(info, name, "user", memo, password, userRights, reserved);
+    };
+    addOther("guest", "guest 's account", QByteArray(), 0);
+    addOther("default", "default account", "tluafed", 1);
+    if (nDevType != Tavu_DevType_IPC)
+        addOther("operator", "night shift", QByteArray(), 0);
+}
+
+} // namespace
+
+void accountsDefault(const DeviceState& device, int, QByteArray* record)
+{
+    SiteDevice site;
+    if (siteDeviceOf(device.lDeviceID, &site))
+        fillAccounts(device, site.user, site.password, record);
+    else
+        fillAccounts(device, "admin", QByteArray(), record);
+}
+
+QByteArray siteAccountsDefault(const SiteDevice& site)
+{
+    QByteArray record(int(sizeof(tagTavu_UserManageInfo)), '\0');
+    DeviceState device;
+    device.nDevType = site.devType;
+    device.nChannelNum = site.channels;
+    device.nExtChannelNum = site.extChannels;
+    fillAccounts(device, site.user, site.password, &record);
+    return record;
 }
 
 void safeQuestionDefault(const DeviceState&, int, QByteArray* record)
@@ -146,6 +175,33 @@ void safeQuestionDefault(const DeviceState&, int, QByteArray* record)
     configCopyText(info->stAnswer[1].szAnswer, 512, code("river"));
     info->nVerifyType = 0;
     configCopyText(info->szSafeEmail, 64, "admin@example.com");
+}
+
+bool accountPassword(const QByteArray& record, const QByteArray& user, QByteArray* password)
+{
+    if (record.size() != int(sizeof(tagTavu_UserManageInfo)) || user.isEmpty())
+        return false;
+    QByteArray work = record;
+    const auto* info = accountRecordOf<tagTavu_UserManageInfo>(&work);
+    const int i = findAccountUser(info, user);
+    if (i < 0)
+        return false;
+    *password = accountField(info->userList[i].szPassword, 128);
+    return true;
+}
+
+int applyAccountPassword(const QByteArray& user, const QByteArray& password, QByteArray* record)
+{
+    if (record->size() != int(sizeof(tagTavu_UserManageInfo)))
+        return Tavu_Account_UserNotExist;
+    QByteArray work = *record;
+    auto* info = accountRecordOf<tagTavu_UserManageInfo>(&work);
+    const int i = findAccountUser(info, user);
+    if (i < 0)
+        return Tavu_Account_UserNotExist;
+    configCopyText(info->userList[i].szPassword, 128, password);
+    *record = work;
+    return 1;
 }
 
 bool isAccountCommand(int nCommand)

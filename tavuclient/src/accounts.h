@@ -1,5 +1,6 @@
 // The simulated device's user accounts: the accounts record a device starts with, its security
-// questions, and the account commands 55 to 61 applied to the stored accounts record.
+// questions, the account commands 55 to 61 applied to an accounts record, and the password an
+// account holds in it.
 #pragma once
 
 #include "simcore.h"
@@ -8,8 +9,18 @@
 
 namespace tavusim {
 
-// Fills a zero-filled accounts record (types 54 and 62) for the device's kind.
+struct SiteDevice;
+
+// Fills a zero-filled accounts record (types 54 and 62) for the device's kind; its administrator is
+// the account of the site device it reaches, with the site's password.
 void accountsDefault(const DeviceState& device, int nChannel, QByteArray* record);
+// The accounts record a site device starts with.
+QByteArray siteAccountsDefault(const SiteDevice& site);
+// The password of a user of an accounts record; false when the record holds no such user.
+bool accountPassword(const QByteArray& record, const QByteArray& user, QByteArray* password);
+// Sets the password of a user of an accounts record: 1, or Tavu_Account_UserNotExist (the record
+// then stays as it is).
+int applyAccountPassword(const QByteArray& user, const QByteArray& password, QByteArray* record);
 // Fills a zero-filled security-question record (type 75).
 void safeQuestionDefault(const DeviceState& device, int nChannel, QByteArray* record);
 

@@ -12,6 +12,9 @@
 #include "netregdefaults.h"
 #include "platformdefaults.h"
 #include "accounts.h"
+#include "channelnames.h"
+#include "configfile.h"
+#include "deviceaccounts.h"
 #include "systemdefaults.h"
 #include "simcore.h"
 #include "streamformats.h"
@@ -521,24 +524,36 @@ int readInto(const DeviceState& device, int nChannel, int nCommand, char* pBuffe
         return json ? writeJsonAnswer(device, *json, nResult) : Tavu_Result_InvalidParam;
     if (nCommand == Tavu_Cfg_ExportConfig)
         return exportConfigToPath(device, pBuffer, nSize);
-    // Both account reads (54 on show, 62 on refresh) answer the one accounts record (configstore.cpp).
-    QByteArray record = loadRecord(device, nChannel, nCommand, nSize);
+    if (nCommand == Tavu_Cfg_ExportImportConfig)
+        return exportConfigToBlock(device, pBuffer, nSize);
+    // Both account reads (54 on show, 62 on refresh) answer the accounts of the site device.
+    QByteArray record = storedCommandOf(nCommand) == Tavu_Cfg_UserManager
+                            ? deviceAccounts(device)
+                            : loadRecord(device, nChannel, nCommand, nSize);
     std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
     return nResult;
 }
 
-// Applies an account command to the device's stored accounts record; the device's answer.
-int saveAccountCommand(long lDeviceID, int nChannel, int nCommand, const QByteArray& request)
+// Applies an account command to the accounts of the site device; the device's answer.
+int saveAccountCommand(long lDeviceID, int nCommand, const QByteArray& request)
 {
     DeviceState device;
     if (!lookupDevice(lDeviceID, &device))
         return Tavu_Result_DeviceNotExist;
-    const int size = int(sizeof(tagTavu_UserManageInfo));
-    QByteArray accounts = loadRecord(device, nChannel, Tavu_Cfg_UserManager, size);
+    QByteArray accounts = deviceAccounts(device);
     const int r = applyAccountCommand(nCommand, request, &accounts);
-    if (r > 0)
-        storeRecord(lDeviceID, nChannel, Tavu_Cfg_UserManager, accounts);
+    if (r > 0 && !keepDeviceAccounts(device, accounts))
+        return Tavu_Result_DeviceNotExist;
     return r;
+}
+
+// A whole accounts record saved (54, or 62 which is the same record) is what the site device keeps.
+int saveAccounts(long lDeviceID, const QByteArray& record, int nResult)
+{
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device) || !keepDeviceAccounts(device, record))
+        return Tavu_Result_DeviceNotExist;
+    return nResult;
 }
 
 // Carries out the disk operation a saved storage record asks for on the disks it describes, so
@@ -628,9 +643,17 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
     if (nCommand == Tavu_Cfg_DigitalChannelStatus)
         return Tavu_Result_NotSupported; // the device's own report of its channels, not a setting
     if (nCommand == Tavu_Cfg_ImportConfig)
-        return importConfigFromPath(record) > 0 ? nResult : Tavu_Result_InvalidParam;
+        return importConfigFromPath(lDeviceID, record) > 0 ? nResult : Tavu_Result_InvalidParam;
+    if (nCommand == Tavu_Cfg_ExportImportConfig)
+        return importConfigFromBlock(lDeviceID, record) > 0 ? nResult : Tavu_Result_InvalidParam;
     if (isAccountCommand(nCommand))
-        return saveAccountCommand(lDeviceID, nChannel, nCommand, record);
+        return saveAccountCommand(lDeviceID, nCommand, record);
+    if (storedCommandOf(nCommand) == Tavu_Cfg_UserManager)
+        return saveAccounts(lDeviceID, record, nResult);
+    if (nCommand == Tavu_Cfg_ChannelTitle) {
+        storeRecord(lDeviceID, nChannel, nCommand, titlesFollowNames(lDeviceID, record));
+        return nResult;
+    }
     if (nCommand == kStorageCommand) {
         QByteArray disks = record;
         applyStorageOperation(&disks);

@@ -333,11 +333,12 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_RemoteModifyIP, int(sizeof(tagTavu_ModifyIPRequest)), nullptr, 1},
     {Tavu_Cfg_UART, int(sizeof(tagTavu_UartConfig)), uartConfigDefault, 1},
     {Tavu_Cfg_AutoMaintain, int(sizeof(tagTavu_AutoMaintainConfig)), autoMaintainDefault, 1},
-    {Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), configFileDefault, 1},
+    // The configuration file by data: an import takes effect when the device starts again.
+    {Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, Tavu_Result_NeedReboot},
     {Tavu_Cfg_DigitalChannelStatus, int(sizeof(tagTavu_NetDecorderChnStatusAll)), digitalStatusDefault, 1},
     {Tavu_Cfg_ExportIpcLog, int(sizeof(tagTavu_ConfigFileBlock)), cameraLogDefault, 1},
     {Tavu_Cfg_ExportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, 1},
-    {Tavu_Cfg_ImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, 1},
+    {Tavu_Cfg_ImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, Tavu_Result_NeedReboot},
     {Tavu_Cfg_ChannelMode, int(sizeof(tagTavu_ChannelModeInfo)), channelModeDefault, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
     {Tavu_Cfg_PlateDetect, int(sizeof(tagTavu_PlateDetectAlarmCfg)), plateDetectAlarmDefault, 1},
     {Tavu_Cfg_BlurDetect, int(sizeof(tagTavu_BlurCheckAlarmCfg)), blurCheckAlarmDefault, 1},

@@ -397,4 +397,37 @@ void storeForgetDevice(long lDeviceID)
     Statement(simCore().db(), "DELETE FROM config_records WHERE device = ?1").bind(1, lDeviceID).exec();
 }
 
+bool storeReplace(long lDeviceID, const std::function<bool(int nCommand)>& replaced,
+                  const std::vector<StoredRecord>& records)
+{
+    std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
+    sqlite3* db = simCore().db();
+    if (!runSql(db, "SAVEPOINT store_replace"))
+        return false;
+    bool ok = true;
+    std::vector<int> commands;
+    {
+        Statement q(db, "SELECT DISTINCT command FROM config_records WHERE device = ?1");
+        q.bind(1, lDeviceID);
+        while (q.step())
+            commands.push_back(int(q.integer(0)));
+        ok = q.finished();
+    }
+    for (int command : commands) {
+        if (ok && replaced(command))
+            ok = Statement(db, "DELETE FROM config_records WHERE device = ?1 AND command = ?2")
+                     .bind(1, lDeviceID)
+                     .bind(2, command)
+                     .exec();
+    }
+    for (const StoredRecord& r : records) {
+        if (ok)
+            ok = putRow(lDeviceID, r.nChannel, r.nCommand, r.data);
+    }
+    if (!ok)
+        runSql(db, "ROLLBACK TO store_replace");
+    runSql(db, "RELEASE store_replace");
+    return ok;
+}
+
 } // namespace tavusim

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <vector>
 
 namespace tavusim {
@@ -61,5 +62,10 @@ struct StoredRecord {
 std::vector<StoredRecord> storeRecordsOf(long lDeviceID);
 // Forgets every saved record of a device.
 void storeForgetDevice(long lDeviceID);
+// Puts records back as storeRecordsOf gave them (each under its own channel, in the order given)
+// in place of every record the device keeps of a command that `replaced` names, as one change;
+// false when it could not be made (nothing changed then).
+bool storeReplace(long lDeviceID, const std::function<bool(int nCommand)>& replaced,
+                  const std::vector<StoredRecord>& records);
 
 } // namespace tavusim

@@ -3,6 +3,9 @@
 // status, address queries and firmware upgrades. Devices and groups persist in the state database.
 #include "netdiag.h"
 #include "simcore.h"
+#include "channelnames.h"
+#include "deviceaccounts.h"
+#include "devicerestart.h"
 #include "recordbytes.h"
 #include "site.h"
 
@@ -25,7 +28,8 @@ namespace tavusim {
 namespace {
 
 constexpr int kLoginDelayMs = 300;
-constexpr int kRebootMs = 2000;
+// How long a device takes to start again after a reboot or an upgrade; a test may shorten it.
+std::atomic<int> g_restartMs{2000};
 // How long the library waits before it tries again to reach a device that dropped or did not
 // answer its login; a test may shorten it.
 std::atomic<int> g_reconnectMs{10000};
@@ -187,7 +191,7 @@ void runLogin(long id, std::uint64_t seq)
         SiteDevice s;
         if (!siteFor(d, &s) || !s.reachable) {
             result = Tavu_Result_Timeout;
-        } else if (!s.accepts(d.user, d.password)) {
+        } else if (!siteAccountAccepted(s, d.user, d.password)) {
             result = Tavu_Result_InvalidPassword;
         } else {
             result = Tavu_Result_Success;
@@ -551,7 +555,8 @@ void postUpgradeSeries(long id, int upgradeId, bool batch, bool online, bool exi
             }
             Core::instance().deliver(Tavu_Msg_Device, Tavu_DevMsg_Offline, id, 0, 0, nullptr, nullptr, 0);
             devicesWentOffline(id);
-            Core::instance().post([id, seq] { runLogin(id, seq); }, kRebootMs);
+            deviceRestarting(id);
+            Core::instance().post([id, seq] { runLogin(id, seq); }, g_restartMs.load());
         },
         delay + 100);
 }
@@ -631,6 +636,13 @@ bool isSiteDeviceAdded(const SiteDevice& device)
             return true;
     }
     return false;
+}
+
+bool siteDeviceOf(long lDeviceID, SiteDevice* out)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Device* d = findDevice(lDeviceID);
+    return d && siteFor(*d, out);
 }
 
 void siteAddressChanged(const QByteArray& oldIp, int oldPort)
@@ -969,7 +981,9 @@ int Tavu_Client_RebootDevice(long lDeviceID)
             }
             c.deliver(Tavu_Msg_Device, Tavu_DevMsg_Offline, lDeviceID, 0, 0, nullptr, nullptr, 0);
             devicesWentOffline(lDeviceID);
-            c.post([lDeviceID, seq] { runLogin(lDeviceID, seq); }, kRebootMs);
+            // What the device was asked to take up at its start (defaults, an imported file).
+            deviceRestarting(lDeviceID);
+            c.post([lDeviceID, seq] { runLogin(lDeviceID, seq); }, g_restartMs.load());
         },
         100);
     return Tavu_Result_Success;
@@ -1005,7 +1019,8 @@ int Tavu_Client_GetOemDeviceStatusInfo(long lDeviceID)
     return Tavu_Result_Success;
 }
 
-// Channel names: pBuffer holds 64 names of 64 bytes, entry j the zero-terminated name of channel j.
+// Channel names: pBuffer holds 64 names of 64 bytes, entry j the zero-terminated name of channel j,
+// as the device keeps them (saved with its channel titles, the site's until then).
 // The buffer is the caller's until the answer (type 4 sub 4, b the number of names or the error);
 // every accepted buffer is answered, also when the device is unknown or offline, so that the
 // caller can release it.
@@ -1022,17 +1037,14 @@ int Tavu_Client_GetChannelName(long lDeviceID, char* pBuffer)
         return r;
     }
     core.post([lDeviceID, pBuffer] {
+        // The names the device keeps (channelnames.cpp), read outside the device lock.
         int count = 0;
-        {
-            std::lock_guard<std::mutex> lock(g_mutex);
-            Device* d = findDevice(lDeviceID);
-            if (d) {
-                SiteDevice s;
-                bool known = siteFor(*d, &s);
-                count = qMin(d->channels + d->ext, kDeviceMaxChannels);
-                for (int j = 0; j < count; ++j)
-                    putText(pBuffer + j * kNameWidth, kNameWidth, channelName(known ? &s : nullptr, *d, j));
-            }
+        DeviceState device;
+        if (lookupDevice(lDeviceID, &device)) {
+            const QList<QByteArray> names = reportedChannelNames(device);
+            count = names.size();
+            for (int j = 0; j < count; ++j)
+                putText(pBuffer + j * kNameWidth, kNameWidth, names.at(j));
         }
         Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_ChannelNames, lDeviceID, 0,
                                  count > 0 ? count : Tavu_Result_DeviceNotExist, pBuffer, nullptr, 0);
@@ -1387,6 +1399,11 @@ int Tavu_Client_ImportDevicesDB(const QString& strPath)
 void TavuTest_SetReconnectDelay(int nMs)
 {
     g_reconnectMs.store(nMs > 0 ? nMs : 10000);
+}
+
+void TavuTest_SetRestartTime(int nMs)
+{
+    g_restartMs.store(nMs > 0 ? nMs : 2000);
 }
 
 void TavuTest_SetDeviceOnline(long lDeviceID, bool bOnline)

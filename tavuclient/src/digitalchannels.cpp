@@ -1,6 +1,7 @@
 #include "digitalchannels.h"
 #include "recordbytes.h"
 
+#include "channelnames.h"
 #include "configdefaults.h"
 #include "netdiag.h"
 #include "site.h"
@@ -516,9 +517,15 @@ void digitalStatusDefault(const DeviceState& device, int, QByteArray* record)
         return;
     std::memset(all.get(), 0, sizeof *all);
     const std::vector<DigitalState> states = digitalStates(device);
+    const QList<QByteArray> names = reportedChannelNames(device);
     for (size_t c = 0; c < states.size(); ++c) {
         tagTavu_NetDecorderChnStatus& s = all->stStatus[c];
-        configCopyText(s.szName, sizeof s.szName, "D" + QByteArray::number(int(c) + 1).rightJustified(2, '0'));
+        // The digital channel by the name the device gives it.
+        const int channel = std::max(0, device.nChannelNum) + int(c);
+        const QByteArray name = channel < names.size() && !names.at(channel).isEmpty()
+                                    ? names.at(channel)
+                                    : "D" + QByteArray::number(int(c) + 1).rightJustified(2, '0');
+        configCopyText(s.szName, sizeof s.szName, name);
         int width = 0;
         int height = 0;
         // A connected camera sends the picture the recorder's encode settings ask of the channel.

@@ -1,6 +1,7 @@
 // LAN search over the simulated site, look-up of a searched device, and the address change of a
 // searched device without a login.
 #include "simcore.h"
+#include "deviceaccounts.h"
 #include "recordbytes.h"
 #include "site.h"
 
@@ -101,8 +102,8 @@ int Tavu_Client_SetAutoModifyIP(bool bEnable)
     return Tavu_Result_Success;
 }
 
-// Changes the address of a searched device with its own account. Devices added at the old address
-// log in again (and find nothing there).
+// Changes the address of a searched device with one of its own accounts, as the device keeps them.
+// Devices added at the old address log in again (and find nothing there).
 int Tavu_Client_ModifyIPWithoutLogin(const char* szSearchID, const char* szIP, int nPort, const char* szMask,
                                      const char* szGateway, const char* szUser, const char* szPassword)
 {
@@ -115,7 +116,7 @@ int Tavu_Client_ModifyIPWithoutLogin(const char* szSearchID, const char* szIP, i
     SiteDevice s;
     if (!Site::instance().findBySearchId(textArg(szSearchID), &s) || !s.reachable)
         return Tavu_Result_DeviceNotExist;
-    if (!s.accepts(textArg(szUser), textArg(szPassword)))
+    if (!siteAccountAccepted(s, textArg(szUser), textArg(szPassword)))
         return Tavu_Result_InvalidPassword;
     int r = Site::instance().modifyAddress(s.searchId, ip, nPort, mask, gateway);
     if (r > 0 && (s.ip != ip || s.port != nPort))

@@ -175,7 +175,7 @@ struct DeviceState {
     int nAlarmOutNum = 0;
     int nDevType = 2;
     bool online = false;
-    QList<QByteArray> channelNames; // the name of every channel, as the device reports them
+    QList<QByteArray> channelNames; // the name of every channel as the site gives it (reported: channelnames.h)
     QByteArray serial;              // serial number, also the cloud ID
     QByteArray version;             // firmware version, as the device list shows it
 };

@@ -101,6 +101,9 @@ private:
 // Implemented by the devices family: whether an added device is this site device, and the news that
 // a site device left an address (added devices bound to it log in again).
 bool isSiteDeviceAdded(const SiteDevice& device);
+// The site device an added device reaches (by its address, or its serial for a cloud or UUID
+// login); false when it reaches none.
+bool siteDeviceOf(long lDeviceID, SiteDevice* out);
 void siteAddressChanged(const QByteArray& oldIp, int oldPort);
 
 // Writes text into a fixed char array: cut to width - 1 bytes on a character boundary of the local

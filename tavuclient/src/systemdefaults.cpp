@@ -4,8 +4,6 @@
 #include "configdefaults.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -167,20 +165,6 @@ void autoMaintainDefault(const DeviceState& device, int, QByteArray* record)
     configCopyText(cfg->stOnline.szDate, sizeof cfg->stOnline.szDate, camera ? "2023-05-20" : "2024-03-11");
 }
 
-// The device's configuration as a file: a small text of its settings, named after the device.
-void configFileDefault(const DeviceState& device, int, QByteArray* record)
-{
-    RecordEdit<tagTavu_ConfigFileBlock> block(record);
-    if (!block)
-        return;
-    const QByteArray name = device.name.isEmpty() ? QByteArray("Device") : device.name;
-    const QByteArray text = "[General]\nName=" + name + "\nAddress=" + device.ip + "\nChannels="
-                            + QByteArray::number(device.nChannelNum) + "\n[Record]\nOverWrite=1\nPreRecord=4\n";
-    configCopyText(block->szName, sizeof block->szName, name);
-    std::memcpy(block->szData, text.constData(), size_t(text.size()));
-    block->nLength = text.size();
-}
-
 // A camera's log archive: a stored (uncompressed) zip of one text file, different per channel.
 void cameraLogDefault(const DeviceState& device, int nChannel, QByteArray* record)
 {
@@ -194,38 +178,6 @@ void cameraLogDefault(const DeviceState& device, int nChannel, QByteArray* recor
     zip += QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
     std::memcpy(block->szData, zip.constData(), size_t(zip.size()));
     block->nLength = zip.size();
-}
-
-namespace {
-
-QString requestPath(const char* pBuffer, int nSize)
-{
-    if (nSize < static_cast<int>(sizeof(tagTavu_ConfigFileBlock)))
-        return QString();
-    const auto* block = reinterpret_cast<const tagTavu_ConfigFileBlock*>(pBuffer);
-    return QString::fromLocal8Bit(block->szData, int(qstrnlen(block->szData, sizeof block->szData)));
-}
-
-} // namespace
-
-int exportConfigToPath(const DeviceState& device, const char* pBuffer, int nSize)
-{
-    const QString path = requestPath(pBuffer, nSize);
-    QByteArray record(int(sizeof(tagTavu_ConfigFileBlock)), '\0');
-    configFileDefault(device, -1, &record);
-    const auto* block = reinterpret_cast<const tagTavu_ConfigFileBlock*>(record.constData());
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly))
-        return Tavu_Result_InvalidParam;
-    file.write(block->szData, block->nLength);
-    return file.commit() ? Tavu_Result_Success : Tavu_Result_InvalidParam;
-}
-
-int importConfigFromPath(const QByteArray& request)
-{
-    const QString path = requestPath(request.constData(), request.size());
-    QFile file(path);
-    return !path.isEmpty() && file.open(QIODevice::ReadOnly) ? Tavu_Result_Success : Tavu_Result_InvalidParam;
 }
 
 } // namespace tavusim

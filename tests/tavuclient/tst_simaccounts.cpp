@@ -1,9 +1,12 @@
 // The simulated device's accounts: the record it starts with and the account commands 55 to 61
-// applied to it, with the device's answers.
+// applied to it, with the device's answers; the passwords the device then takes at a login and at an
+// address change without one, whichever added device reaches it.
 #include "simsite.h"
 #include "testregistry.h"
 
 #include <QtTest>
+
+#include <sqlite3.h>
 
 #include <cstring>
 #include <memory>
@@ -39,6 +42,71 @@ private:
     {
         return Tavu_Client_SetDeviceConfig_V2(m_device, -1, command, reinterpret_cast<char*>(&request),
                                               int(sizeof request));
+    }
+
+    template <typename Request>
+    int sendTo(long device, int command, Request& request)
+    {
+        return Tavu_Client_SetDeviceConfig_V2(device, -1, command, reinterpret_cast<char*>(&request),
+                                              int(sizeof request));
+    }
+
+    int changePassword(long device, const char* user, const char* oldPassword, const char* newPassword)
+    {
+        tagTavu_ModifyPasswordInfo change = {};
+        put(change.szUserName, 32, user);
+        put(change.szOldPassword, 128, oldPassword);
+        put(change.szNewPassword, 128, newPassword);
+        return sendTo(device, 59, change);
+    }
+
+    int addUser(long device, const char* name, const char* password)
+    {
+        tagTavu_UserAccountInfo user = {};
+        put(user.szName, 32, name);
+        put(user.szGroupName, 32, "user");
+        put(user.szPassword, 128, password);
+        user.nRightNum = 2;
+        put(user.szRights[0], 32, "Monitor_02");
+        put(user.szRights[1], 32, "Replay_02");
+        return sendTo(device, 55, user);
+    }
+
+    // The login answer after the device's entry was edited to this account, logged out and in.
+    int loginAs(long device, const char* user, const char* password)
+    {
+        Tavu_DeviceInfo info;
+        if (Tavu_Client_GetDeviceInfo(device, &info) <= 0)
+            return 0;
+        put(info.szUserName, int(sizeof info.szUserName), user);
+        put(info.szPassword, int(sizeof info.szPassword), password);
+        if (Tavu_Client_EditDevice(device, &info) <= 0)
+            return 0;
+        Tavu_Client_DeviceLoginOrLogout(device, 0);
+        if (!TavuTest_WaitIdle(5000))
+            return 0;
+        rec->clear();
+        Tavu_Client_DeviceLoginOrLogout(device, 1);
+        return rec->loginResult(device);
+    }
+
+    // The answer of an address change without a login, to the address the device has.
+    static int changeAddressAs(const char* searchId, const char* user, const char* password)
+    {
+        for (const Tavu_LanDeviceInfo& found : search()) {
+            if (QByteArray(found.szSearchID) == searchId)
+                return Tavu_Client_ModifyIPWithoutLogin(searchId, found.szHostIP, found.nPort, found.szSubmask,
+                                                        found.szGateway, user, password);
+        }
+        return 0;
+    }
+
+    static QList<Tavu_LanDeviceInfo> search()
+    {
+        std::vector<Tavu_LanDeviceInfo> found(32);
+        int count = int(found.size());
+        Tavu_Client_SearchDevice(found.data(), &count, true, 0, Tavu_Search_Lan);
+        return QList<Tavu_LanDeviceInfo>(found.begin(), found.begin() + count);
     }
 
 private slots:
@@ -129,6 +197,139 @@ private slots:
         std::unique_ptr<tagTavu_UserManageInfo> after = read();
         QCOMPARE(after->nUserNum, info->nUserNum - 1);
         QCOMPARE(after->nGroupNum, info->nGroupNum - 1);
+    }
+
+    void logins_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("site password") << "" << QByteArray("admin") << QByteArray("admin") << true;
+        QTest::newRow("factory account") << "" << QByteArray("admin") << QByteArray() << true;
+        QTest::newRow("wrong password") << "" << QByteArray("admin") << QByteArray("Admin") << false;
+        QTest::newRow("another account of the device") << "" << QByteArray("guest") << QByteArray() << true;
+        QTest::newRow("unknown user") << "" << QByteArray("nobody") << QByteArray() << false;
+        QTest::newRow("new password") << "password changed" << QByteArray("admin") << QByteArray("N3w") << true;
+        QTest::newRow("old password") << "password changed" << QByteArray("admin") << QByteArray("admin") << false;
+        QTest::newRow("factory account once changed") << "password changed" << QByteArray("admin") << QByteArray()
+                                                      << false;
+        QTest::newRow("factory account once changed back") << "password changed back" << QByteArray("admin")
+                                                           << QByteArray() << true;
+        QTest::newRow("user added") << "user added" << QByteArray("bob") << QByteArray("b0b") << true;
+        QTest::newRow("user added, other password") << "user added" << QByteArray("bob") << QByteArray() << false;
+        QTest::newRow("user deleted") << "user deleted" << QByteArray("bob") << QByteArray("b0b") << false;
+        QTest::newRow("whole record saved") << "record saved" << QByteArray("admin") << QByteArray("r3c") << true;
+        QTest::newRow("whole record saved, site password") << "record saved" << QByteArray("admin")
+                                                           << QByteArray("admin") << false;
+    }
+
+    // One password per account, the one the device's accounts hold, checked alike by a login and
+    // by an address change without one.
+    void logins()
+    {
+        QFETCH(QString, before);
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, password);
+        QFETCH(bool, accepted);
+        const long hvr = rec->addDevice("192.168.1.11", 8, 0, "hvr", "admin");
+        QVERIFY(hvr > 0);
+        if (before.startsWith("password changed")) {
+            QCOMPARE(changePassword(hvr, "admin", "", "N3w"), int(Tavu_Account_PasswordError));
+            QCOMPARE(changePassword(hvr, "admin", "admin", "N3w"), 1);
+            if (before.endsWith("back"))
+                QCOMPARE(changePassword(hvr, "admin", "N3w", "admin"), 1);
+        } else if (before.startsWith("user")) {
+            QCOMPARE(addUser(hvr, "bob", "b0b"), 1);
+            if (before == "user deleted") {
+                tagTavu_UserAccountInfo bob = {};
+                put(bob.szName, 32, "bob");
+                QCOMPARE(sendTo(hvr, 60, bob), 1);
+            }
+        } else if (before == "record saved") {
+            m_device = hvr;
+            std::unique_ptr<tagTavu_UserManageInfo> info = read(Tavu_Cfg_UserManager);
+            QVERIFY(info);
+            QCOMPARE(QByteArray(info->userList[0].szPassword), QByteArray("admin"));
+            put(info->userList[0].szPassword, 128, "r3c");
+            QVERIFY(Tavu_Client_SetDeviceConfig_V2(hvr, -1, Tavu_Cfg_UserManager, reinterpret_cast<char*>(info.get()),
+                                                   int(sizeof *info))
+                    > 0);
+        }
+        const int verdict = accepted ? int(Tavu_Result_Success) : int(Tavu_Result_InvalidPassword);
+        QCOMPARE(changeAddressAs("021B7C00010B", user.constData(), password.constData()), verdict);
+        QCOMPARE(loginAs(hvr, user.constData(), password.constData()), verdict);
+    }
+
+    // The accounts are the device's, not its entry's: the device removed from the client and added
+    // again keeps them, and a restore of its accounts brings the site's password back.
+    void accountsStayWithTheDevice()
+    {
+        const long first = rec->addDevice("192.168.1.12", 8, 0, "nvr", "Lobby#2024");
+        QVERIFY(first > 0);
+        QCOMPARE(changePassword(first, "admin", "Lobby#2024", "Other#1"), 1);
+        QCOMPARE(addUser(first, "eve", "3ve"), 1);
+        QCOMPARE(Tavu_Client_RemoveDevice(first), 1);
+        const long again = rec->addDevice("192.168.1.12", 8, 0, "nvr", "Other#1");
+        QVERIFY(again > 0 && again != first);
+        QCOMPARE(loginAs(again, "eve", "3ve"), int(Tavu_Result_Success));
+        QCOMPARE(loginAs(again, "admin", "Lobby#2024"), int(Tavu_Result_InvalidPassword));
+
+        QCOMPARE(loginAs(again, "admin", "Other#1"), int(Tavu_Result_Success));
+        QByteArray request(14, '\0');
+        QVERIFY(Tavu_Client_GetDeviceConfig_V2(again, -1, Tavu_Cfg_RestoreDefault, request.data(), 14, -1) > 0);
+        request[int(offsetof(tagTavu_ResumeDefault, bUserManager))] = 1;
+        QCOMPARE(Tavu_Client_SetDeviceConfig_V2(again, -1, Tavu_Cfg_RestoreDefault, request.data(), 14),
+                 int(Tavu_Result_NeedReboot));
+        TavuTest_SetRestartTime(200);
+        rec->clear();
+        QCOMPARE(Tavu_Client_RebootDevice(again), 1);
+        QCOMPARE(rec->loginResult(again), int(Tavu_Result_InvalidPassword)); // its entry holds "Other#1"
+        QCOMPARE(loginAs(again, "admin", "Lobby#2024"), int(Tavu_Result_Success));
+        QCOMPARE(loginAs(again, "eve", "3ve"), int(Tavu_Result_InvalidPassword));
+    }
+
+    // A store written while the accounts record was kept per added device: the newest record of
+    // each site device becomes the device's, its administrator with the password the device took
+    // until then (the site's), its other users with theirs.
+    void accountsOfAnOldStoreTakenOver()
+    {
+        const long nvr = rec->addDevice("192.168.1.12", 8, 0, "nvr", "Lobby#2024");
+        QVERIFY(nvr > 0);
+        m_device = nvr;
+        std::unique_ptr<tagTavu_UserManageInfo> old = read(Tavu_Cfg_UserManager);
+        QVERIFY(old);
+        put(old->userList[0].szPassword, 128, "");
+        tagTavu_UserAccountInfo& carol = old->userList[old->nUserNum++];
+        carol = old->userList[1];
+        put(carol.szName, 32, "carol");
+        put(carol.szPassword, 128, "c4rol");
+        Tavu_Client_UnInit();
+        const QByteArray store = QFile::encodeName(QDir(rec->dataDir()).filePath("tavuclient.db"));
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(store.constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "DELETE FROM site_accounts", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db, "INSERT INTO config_records(device, channel, command, data) VALUES(?1, -1, 54, ?2)",
+                                    -1, &st, nullptr),
+                 SQLITE_OK);
+        sqlite3_bind_int64(st, 1, nvr);
+        sqlite3_bind_blob(st, 2, old.get(), int(sizeof *old), SQLITE_TRANSIENT);
+        QCOMPARE(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+
+        QVERIFY(rec->restart());
+        QCOMPARE(rec->loginResult(nvr), int(Tavu_Result_Success));
+        std::unique_ptr<tagTavu_UserManageInfo> now = read(Tavu_Cfg_UserInfo);
+        QVERIFY(now);
+        QCOMPARE(now->nUserNum, old->nUserNum);
+        QCOMPARE(QByteArray(now->userList[0].szPassword), QByteArray("Lobby#2024"));
+        QCOMPARE(loginAs(nvr, "carol", "c4rol"), int(Tavu_Result_Success));
+        // Taken over once: the old record is gone from the store.
+        QVERIFY(rec->restart());
+        QCOMPARE(rec->loginResult(nvr), int(Tavu_Result_Success));
+        QCOMPARE(QByteArray(read(Tavu_Cfg_UserInfo)->userList[0].szPassword), QByteArray("Lobby#2024"));
     }
 };
 

@@ -374,6 +374,82 @@ private slots:
         QCOMPARE(Tavu_Client_GetChannelName(dvr, nullptr), -1);
     }
 
+    void savedChannelNames_data()
+    {
+        QTest::addColumn<QByteArray>("ip");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("title"); // saved with the name; null: left as read
+        QTest::addColumn<QByteArray>("reported");
+        QTest::addColumn<QByteArray>("titleShown");
+        QTest::newRow("renamed") << QByteArray("192.168.1.10") << 2 << QByteArray("Office A") << QByteArray()
+                                 << QByteArray("Office A") << QByteArray("Office A");
+        QTest::newRow("renamed, a title of its own") << QByteArray("192.168.1.10") << 2 << QByteArray("Office A")
+                                                     << QByteArray("Desk") << QByteArray("Office A") << QByteArray("Desk");
+        QTest::newRow("first channel") << QByteArray("192.168.1.10") << 0 << QByteArray("Door") << QByteArray()
+                                       << QByteArray("Door") << QByteArray("Door");
+        QTest::newRow("last channel") << QByteArray("192.168.1.10") << 7 << QByteArray("Yard") << QByteArray()
+                                      << QByteArray("Yard") << QByteArray("Yard");
+        QTest::newRow("name emptied") << QByteArray("192.168.1.10") << 2 << QByteArray() << QByteArray()
+                                      << QByteArray("Office 1") << QByteArray("Office 1");
+        QTest::newRow("digital channel") << QByteArray("192.168.1.12") << 3 << QByteArray("Dock") << QByteArray()
+                                         << QByteArray("Dock") << QByteArray("Dock");
+    }
+
+    // A name saved with the channel titles (the overlay page's channel name dialog) is the name the
+    // device reports, in its channel names and in the status of its digital channels, and the
+    // title it draws when that showed the name; the other channels keep the site's names.
+    void savedChannelNames()
+    {
+        QFETCH(QByteArray, ip);
+        QFETCH(int, channel);
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, title);
+        QFETCH(QByteArray, reported);
+        QFETCH(QByteArray, titleShown);
+        using Titles = tagTavu_ChannelTitleConfig;
+        const int size = int(sizeof(Titles));
+        const int nameAt = int(offsetof(Titles, stChannelName)) + channel * 64;
+        const int titleAt = int(offsetof(Titles, stChannel)) + channel * int(sizeof(tagTavu_ChannelOverlay))
+                            + int(offsetof(tagTavu_ChannelOverlay, szTitle));
+        const long id = rec->addDevice(ip.constData(), 8, 0, "dev", ip.endsWith(".12") ? "Lobby#2024" : "");
+        QVERIFY(id > 0);
+        auto names = [&]() {
+            std::unique_ptr<char[]> buffer(new char[4096]());
+            rec->clear();
+            Tavu_Client_GetChannelName(id, buffer.get());
+            TavuTest_WaitIdle(5000);
+            QList<QByteArray> out;
+            for (int j = 0; j < 8; ++j)
+                out << QByteArray(buffer.get() + 64 * j);
+            return out;
+        };
+        const QList<QByteArray> before = names();
+        QByteArray record(size, '\0');
+        QVERIFY(Tavu_Client_GetDeviceConfig_V2(id, -1, Tavu_Cfg_ChannelTitle, record.data(), size, -1) > 0);
+        record.replace(nameAt, 64, name.leftJustified(64, '\0'));
+        if (!title.isNull())
+            record.replace(titleAt, 80, title.leftJustified(80, '\0'));
+        QCOMPARE(Tavu_Client_SetDeviceConfig_V2(id, -1, Tavu_Cfg_ChannelTitle, record.data(), size), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            const QList<QByteArray> after = names();
+            for (int j = 0; j < 8; ++j)
+                QCOMPARE(after.at(j), j == channel ? reported : before.at(j));
+            QVERIFY(Tavu_Client_GetDeviceConfig_V2(id, channel, Tavu_Cfg_ChannelTitle, record.data(), size, -1) > 0);
+            QCOMPARE(QByteArray(record.constData() + titleAt), titleShown);
+            if (ip.endsWith(".12")) {
+                tagTavu_NetDecorderChnStatusAll status = {};
+                QVERIFY(Tavu_Client_GetDeviceConfig_V2(id, -1, Tavu_Cfg_DigitalChannelStatus,
+                                                       reinterpret_cast<char*>(&status), int(sizeof status), -1)
+                        > 0);
+                QCOMPARE(QByteArray(status.stStatus[channel].szName), reported);
+                QCOMPARE(QByteArray(status.stStatus[0].szName), before.at(0));
+            }
+            QVERIFY(rec->restart());
+            QCOMPARE(rec->loginResult(id), 1);
+        }
+    }
+
     void oemStatusBlock()
     {
         int id = addDvr();

@@ -425,6 +425,234 @@ private:
         }
     }
 
+    // The device restarted (a reboot) and logged in again.
+    bool rebootOnline(long device)
+    {
+        TavuTest_SetRestartTime(200);
+        rec->clear();
+        if (Tavu_Client_RebootDevice(device) <= 0)
+            return false;
+        for (int i = 0; i < 500 && rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device) == 0; ++i)
+            QTest::qWait(10);
+        for (int i = 0; i < 1000; ++i) {
+            Tavu_DeviceInfo info;
+            if (rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device) > 0
+                && Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0)
+                return true;
+            QTest::qWait(10);
+        }
+        return false;
+    }
+
+    static int intAt(const QByteArray& record, std::size_t offset)
+    {
+        int v = 0;
+        std::memcpy(&v, record.constData() + offset, sizeof v);
+        return v;
+    }
+
+    static void setIntAt(QByteArray* record, std::size_t offset, int value)
+    {
+        record->replace(int(offset), int(sizeof value), reinterpret_cast<const char*>(&value), int(sizeof value));
+    }
+
+    static void setTextAt(QByteArray* record, std::size_t offset, int width, const QByteArray& text)
+    {
+        QByteArray field(width, '\0');
+        field.replace(0, text.size(), text);
+        record->replace(int(offset), width, field);
+    }
+
+    static QByteArray textAt(const QByteArray& record, std::size_t offset, int width)
+    {
+        return QByteArray(record.constData() + offset, int(qstrnlen(record.constData() + offset, uint(width))));
+    }
+
+    // The names the device reports for its channels; empty when none came.
+    QList<QByteArray> reportedNames(long device)
+    {
+        QByteArray buffer(4096, '\0');
+        rec->clear();
+        if (Tavu_Client_GetChannelName(device, buffer.data()) <= 0 || !TavuTest_WaitIdle(5000))
+            return {};
+        const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_ChannelNames, device);
+        QList<QByteArray> names;
+        for (int j = 0; answers.size() == 1 && j < answers.first().b; ++j)
+            names << textAt(answers.first().text, std::size_t(j) * 64, 64);
+        return names;
+    }
+
+    // The login answer of the device after its entry was edited to this account.
+    int loginAs(long device, const QByteArray& user, const QByteArray& password)
+    {
+        Tavu_DeviceInfo info;
+        if (Tavu_Client_GetDeviceInfo(device, &info) <= 0)
+            return 0;
+        std::strncpy(info.szUserName, user.constData(), sizeof info.szUserName - 1);
+        std::memset(info.szPassword, 0, sizeof info.szPassword);
+        std::strncpy(info.szPassword, password.constData(), sizeof info.szPassword - 1);
+        // A login answer still on its way is not this one.
+        if (!TavuTest_WaitIdle(5000))
+            return 0;
+        rec->clear();
+        if (Tavu_Client_EditDevice(device, &info) <= 0)
+            return 0;
+        return rec->loginResult(device);
+    }
+
+    // The device logged out and in again with the account its entry holds.
+    int loginAgain(long device)
+    {
+        Tavu_Client_DeviceLoginOrLogout(device, 0);
+        if (!TavuTest_WaitIdle(5000))
+            return 0;
+        rec->clear();
+        Tavu_Client_DeviceLoginOrLogout(device, 1);
+        return rec->loginResult(device);
+    }
+
+    // "General Config" restored on the network video recorder, then the factory state: at the
+    // reboot the category asked answers its defaults (the 12-hour time format saved before is
+    // gone), another keeps its save; the factory state forgets everything and the device is still
+    // reached with the site's account.
+    void restoreByCategory()
+    {
+        const long device = rec->addDevice("192.168.1.12", 8, 0, "nvr", "Lobby#2024");
+        QVERIFY(device > 0);
+        const int systemSize = int(sizeof(tagTavu_SystemConfig));
+        const std::size_t timeFormat = offsetof(tagTavu_SystemConfig, nTimeFormat);
+        QByteArray system = read(device, -1, Tavu_Cfg_SystemGeneral, systemSize);
+        QCOMPARE(intAt(system, timeFormat), 0);
+        setIntAt(&system, timeFormat, 1);
+        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, system), 1);
+        const QByteArray recordSaved = pattern(int(sizeof(tagTavu_RecordConfig)), 5);
+        QCOMPARE(save(device, 2, Tavu_Cfg_Record, recordSaved), 1);
+
+        QByteArray request = read(device, -1, Tavu_Cfg_RestoreDefault, 14);
+        QCOMPARE(request.size(), 14);
+        request[int(offsetof(tagTavu_ResumeDefault, bGeneral))] = 1;
+        QCOMPARE(save(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
+        QCOMPARE(intAt(read(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 1); // until the reboot
+        QVERIFY(rebootOnline(device));
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(intAt(read(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 0);
+            QCOMPARE(read(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig))), recordSaved);
+            QCOMPARE(read(device, -1, Tavu_Cfg_RestoreDefault, 14).mid(3), QByteArray(11, '\0'));
+            QVERIFY(restartOnline(device));
+        }
+
+        QByteArray titles = read(device, -1, Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)));
+        setTextAt(&titles, offsetof(tagTavu_ChannelTitleConfig, stChannelName), 64, "Door");
+        QCOMPARE(save(device, -1, Tavu_Cfg_ChannelTitle, titles), 1);
+        QCOMPARE(reportedNames(device).value(0), QByteArray("Door"));
+        request = read(device, -1, Tavu_Cfg_RestoreDefault, 14);
+        for (int i = 3; i <= 13; ++i)
+            request[i] = 1;
+        QCOMPARE(save(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
+        QVERIFY(rebootOnline(device));
+        QVERIFY(read(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig))) != recordSaved);
+        QCOMPARE(reportedNames(device).value(0), QByteArray("IP Camera 01"));
+        QVERIFY(restartOnline(device));
+        QCOMPARE(read(device, -1, Tavu_Cfg_RestoreDefault, 14).mid(3), QByteArray(11, '\0'));
+    }
+
+    // A channel renamed through the overlay record is the name the device reports (the tree's),
+    // and the title it draws, also after a restart.
+    void nameReported()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int size = int(sizeof(tagTavu_ChannelTitleConfig));
+        const std::size_t name2 = offsetof(tagTavu_ChannelTitleConfig, stChannelName) + 2 * 64;
+        const std::size_t title2 = offsetof(tagTavu_ChannelTitleConfig, stChannel) + 2 * sizeof(tagTavu_ChannelOverlay)
+                                   + offsetof(tagTavu_ChannelOverlay, szTitle);
+        QCOMPARE(reportedNames(device).value(2), QByteArray("Office 1"));
+        QByteArray titles = read(device, -1, Tavu_Cfg_ChannelTitle, size);
+        QCOMPARE(textAt(titles, name2, 64), QByteArray("Office 1"));
+        setTextAt(&titles, name2, 64, "Office A");
+        QCOMPARE(save(device, -1, Tavu_Cfg_ChannelTitle, titles), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            const QList<QByteArray> names = reportedNames(device);
+            QCOMPARE(names.size(), 8);
+            QCOMPARE(names.at(2), QByteArray("Office A"));
+            QCOMPARE(names.at(0), QByteArray("Entrance"));
+            const QByteArray back = read(device, 3, Tavu_Cfg_ChannelTitle, size);
+            QCOMPARE(textAt(back, name2, 64), QByteArray("Office A"));
+            QCOMPARE(textAt(back, title2, 80), QByteArray("Office A"));
+            QVERIFY(restartOnline(device));
+        }
+    }
+
+    // The administrator's password changed on the device: the true old password is asked, the
+    // device then logs in with the new one only (after a restart too), and a user added with its
+    // password and rights logs in with them.
+    void passwordChangedThenLogin()
+    {
+        const long device = rec->addDevice("192.168.1.11", 8); // the factory account
+        QVERIFY(device > 0);
+        tagTavu_ModifyPasswordInfo change = {};
+        std::strcpy(change.szUserName, "admin");
+        std::strcpy(change.szNewPassword, "N3w-pass");
+        const QByteArray wrong(reinterpret_cast<const char*>(&change), int(sizeof change));
+        QCOMPARE(save(device, -1, 59, wrong), int(Tavu_Account_PasswordError));
+        std::strcpy(change.szOldPassword, "admin");
+        QCOMPARE(save(device, -1, 59, QByteArray(reinterpret_cast<const char*>(&change), int(sizeof change))), 1);
+
+        QCOMPARE(loginAgain(device), int(Tavu_Result_InvalidPassword));
+        QCOMPARE(loginAs(device, "admin", "admin"), int(Tavu_Result_InvalidPassword));
+        QCOMPARE(loginAs(device, "admin", "N3w-pass"), int(Tavu_Result_Success));
+        QVERIFY(restartOnline(device));
+        QCOMPARE(loginAs(device, "admin", ""), int(Tavu_Result_InvalidPassword));
+
+        QCOMPARE(loginAs(device, "admin", "N3w-pass"), int(Tavu_Result_Success));
+        tagTavu_UserAccountInfo user = {};
+        std::strcpy(user.szName, "bob");
+        std::strcpy(user.szGroupName, "user");
+        std::strcpy(user.szPassword, "b0b");
+        user.nRightNum = 2;
+        std::strcpy(user.szRights[0], "Monitor_01");
+        std::strcpy(user.szRights[1], "Replay_01");
+        QCOMPARE(save(device, -1, 55, QByteArray(reinterpret_cast<const char*>(&user), int(sizeof user))), 1);
+        QCOMPARE(loginAs(device, "bob", "b0b"), int(Tavu_Result_Success));
+        QVERIFY(restartOnline(device));
+        const QByteArray accounts = read(device, -1, Tavu_Cfg_UserInfo, int(sizeof(tagTavu_UserManageInfo)));
+        std::unique_ptr<tagTavu_UserManageInfo> info(new tagTavu_UserManageInfo);
+        std::memcpy(info.get(), accounts.constData(), sizeof *info);
+        const tagTavu_UserAccountInfo& bob = info->userList[info->nUserNum - 1];
+        QCOMPARE(QByteArray(bob.szName), QByteArray("bob"));
+        QCOMPARE(bob.nRightNum, 2);
+        QCOMPARE(QByteArray(bob.szRights[1]), QByteArray("Replay_01"));
+    }
+
+    // A configuration exported, then changed (one setting saved before, one at its default), then
+    // imported: at the reboot the page announces, the device's settings are the exported ones.
+    void importAfterExport()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int systemSize = int(sizeof(tagTavu_SystemConfig));
+        const int recordSize = int(sizeof(tagTavu_RecordConfig));
+        const std::size_t timeFormat = offsetof(tagTavu_SystemConfig, nTimeFormat);
+        QByteArray system = read(device, -1, Tavu_Cfg_SystemGeneral, systemSize);
+        setIntAt(&system, timeFormat, 1);
+        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, system), 1);
+        const QByteArray recordDefault = read(device, 1, Tavu_Cfg_Record, recordSize);
+        const QByteArray exported = read(device, -1, Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)));
+        QVERIFY(!exported.isEmpty());
+
+        setIntAt(&system, timeFormat, 0);
+        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, system), 1);
+        QCOMPARE(save(device, 1, Tavu_Cfg_Record, pattern(recordSize, 6)), 1);
+        QCOMPARE(save(device, -1, Tavu_Cfg_ExportImportConfig, exported), int(Tavu_Result_NeedReboot));
+        QCOMPARE(intAt(read(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 0); // until the reboot
+        QVERIFY(rebootOnline(device));
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(intAt(read(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 1);
+            QCOMPARE(read(device, 1, Tavu_Cfg_Record, recordSize), recordDefault);
+            QVERIFY(restartOnline(device));
+        }
+    }
+
     // A sequence of saves and actions and what the device then shows, each a member of its own.
     using Sequence = void (TestSimSaveReturn::*)();
     static QMap<QString, Sequence> sequenceTable()
@@ -436,6 +664,10 @@ private:
             {"colour and mirror saved on all channels reach every picture", &TestSimSaveReturn::colourSavedOnAllChannels},
             {"digital channel without a source", &TestSimSaveReturn::digitalChannelWithoutSource},
             {"decoder sync unticked kept", &TestSimSaveReturn::decoderSyncUntickedKept},
+            {QStringLiteral("restore by category"), &TestSimSaveReturn::restoreByCategory},
+            {QStringLiteral("name reported"), &TestSimSaveReturn::nameReported},
+            {QStringLiteral("password changed then login"), &TestSimSaveReturn::passwordChangedThenLogin},
+            {QStringLiteral("import after export"), &TestSimSaveReturn::importAfterExport},
         };
     }
 

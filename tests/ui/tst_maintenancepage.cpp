@@ -382,7 +382,8 @@ private slots:
         const QString path = m_dir.path() + "/out/" + files[0];
         QFile exported(path);
         QVERIFY(exported.open(QIODevice::ReadOnly));
-        QVERIFY(exported.readAll().startsWith("[General]"));
+        const QByteArray bytes = exported.readAll();
+        QVERIFY(bytes.startsWith(QByteArray("TAVUCFG", 8)));
         exported.close();
 
         // The same name again: "No" keeps the file as it is.
@@ -394,16 +395,87 @@ private slots:
         if (QDir(m_dir.path() + "/out").entryList(QDir::Files).size() == 1) // same minute
             QCOMPARE(QFileInfo(path).size(), qint64(3));
         m_nAnswer = 0;
-
-        // Import it back, read-only.
-        QFile::setPermissions(path, QFileDevice::ReadOwner);
         CSeams::get().chooseFile = [path](QWidget*, const QString&, const QString&, const QString&, bool) {
             return path;
         };
+
+        // A cut file is not a configuration: the device refuses it and asks no restart.
+        QFile::resize(path, 3);
         clearToast();
+        m_questions.clear();
+        maintButton(page, "ImportConfig")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Failed!"), 5000);
+        QVERIFY(m_questions.isEmpty());
+
+        // Import what was exported, read-only: taken up when the device starts again.
+        QVERIFY(exported.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        exported.write(bytes);
+        exported.close();
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
+        clearToast();
+        m_nAnswer = 1; // not now
         maintButton(page, "ImportConfig")->click();
         QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
+        settle();
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY(m_questions.first().endsWith(QStringLiteral("Whether to restart immediately?")));
+        m_nAnswer = 0;
         CSeams::restore(&CSeams::chooseFile);
+    }
+
+    // The time format the recorder keeps (0 24-hour, 1 12-hour), or -1 when it cannot be read.
+    int timeFormat()
+    {
+        tagTavu_SystemConfig system;
+        if (m_logic->getDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&system),
+                                             int(sizeof system), -1)
+            <= 0)
+            return -1;
+        return system.nTimeFormat;
+    }
+
+    bool setTimeFormat(int value)
+    {
+        tagTavu_SystemConfig system;
+        if (m_logic->getDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&system),
+                                             int(sizeof system), -1)
+            <= 0)
+            return false;
+        system.nTimeFormat = value;
+        return m_logic->saveDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&system),
+                                                 int(sizeof system))
+               > 0;
+    }
+
+    // An export, a change, an import whose restart the operator accepts: once the recorder is
+    // back, it keeps what was exported.
+    void importTakesEffectAtTheRestart()
+    {
+        COtherToolFunctionConfig* page = open();
+        QVERIFY(page && page->isConfigLoaded());
+        QVERIFY(setTimeFormat(1));
+        maintButton(page, "ExportConfig")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->transferRunning(), 5000);
+        QCOMPARE(toast(), QStringLiteral("Export Config Success!"));
+        const QStringList files = QDir(m_dir.path() + "/out").entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString path = m_dir.path() + "/out/" + files[0];
+        QVERIFY(setTimeFormat(0));
+
+        CSeams::get().chooseFile = [path](QWidget*, const QString&, const QString&, const QString&, bool) {
+            return path;
+        };
+        m_nAnswer = 0; // restart now
+        clearToast();
+        QSignalSpy back(m_logic, &CGlobalLogic::deviceConnected);
+        maintButton(page, "ImportConfig")->click();
+        CSeams::restore(&CSeams::chooseFile);
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!online(), 5000);
+        // Back when the client has heard of it, not only the library.
+        QTRY_VERIFY_WITH_TIMEOUT(!back.isEmpty(), 15000);
+        waitOnline();
+        QCOMPARE(timeFormat(), 1);
     }
 
     // A device that takes files by path: the library writes and reads them; the page names them.
@@ -421,14 +493,18 @@ private slots:
         const QString path = m_dir.path() + "/out/" + files[0];
         QFile exported(path);
         QVERIFY(exported.open(QIODevice::ReadOnly));
-        QVERIFY(exported.readAll().startsWith("[General]"));
+        QVERIFY(exported.readAll().startsWith(QByteArray("TAVUCFG", 8)));
 
         CSeams::get().chooseFile = [path](QWidget*, const QString&, const QString&, const QString&, bool) {
             return path;
         };
         clearToast();
+        m_nAnswer = 1; // no restart now
         maintButton(page, "ImportConfig")->click();
         QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
+        settle();
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY(online());
         // A file the operator may not write is not handed to the device by its path (a process
         // that may write every file cannot see this), and a file gone since it was chosen is not
         // made anew.

@@ -309,13 +309,21 @@ private:
         return false;
     }
 
-    QString configFile()
+    QString configFile() const { return m_files.filePath(QStringLiteral("device.cfg")); }
+
+    // A configuration file of the recorder, as it exports one: the device takes no other.
+    bool writeConfigFile()
     {
-        const QString path = m_files.filePath(QStringLiteral("device.cfg"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("[General]\nName=Front\n");
-        return path;
+        std::vector<char> block(sizeof(tagTavu_ConfigFileBlock), '\0');
+        if (Tavu_Client_GetDeviceConfig_V2(m_site.dvr, -1, Tavu_Cfg_ExportImportConfig, block.data(),
+                                           int(block.size()), -1)
+            <= 0)
+            return false;
+        long long length = 0;
+        std::memcpy(&length, block.data(), sizeof length);
+        QFile file(configFile());
+        return file.open(QIODevice::WriteOnly)
+               && file.write(block.data() + offsetof(tagTavu_ConfigFileBlock, szData), length) == length;
     }
 
     // The texts a save result and a restart question leave, before the refusal.
@@ -348,6 +356,7 @@ void TestRefusedConfigActions::initTestCase()
     QVERIFY(m_files.isValid());
     QVERIFY(m_site.start());
     QVERIFY(m_site.addRecorder("Front DVR") > 0);
+    QVERIFY(writeConfigFile());
     m_nvr = m_site.addDevice(QStringLiteral("192.168.1.12"), QStringLiteral("NVR"), 8, Tavu_DevType_NVR, 0,
                              QStringLiteral("Lobby#2024"));
     m_camera = m_site.addDevice(QStringLiteral("192.168.1.20"), QStringLiteral("Dome"), 1, Tavu_DevType_IPC, 0,
@@ -776,7 +785,11 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
     };
     out.push_back({"configuration file imported", Tavu_Right_DeviceConfig, "Tavu_Client_SetDeviceConfig", -1,
                    maintenancePage, maintenanceSeen,
-                   [this](bool) { QVERIFY(pressShown(labelledButton(maintenance(), "ImportConfig"))); }, nullptr});
+                   [this](bool) {
+                       m_nAnswer = 1; // the import takes effect at a restart: not now
+                       QVERIFY(pressShown(labelledButton(maintenance(), "ImportConfig")));
+                   },
+                   nullptr});
     // A read of the device's abilities that comes meanwhile is not the export.
     out.push_back({"configuration file exported", Tavu_Right_DeviceConfig, "Tavu_Client_GetDeviceConfig",
                    {Tavu_Cfg_ExportConfig, Tavu_Cfg_ExportImportConfig},

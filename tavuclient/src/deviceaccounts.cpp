@@ -1,0 +1,166 @@
+#include "deviceaccounts.h"
+
+#include "accounts.h"
+#include "configdefaults.h"
+#include "configstore.h"
+
+#include <set>
+#include <vector>
+
+namespace tavusim {
+
+namespace {
+
+const int kAccountsSize = int(sizeof(tagTavu_UserManageInfo));
+
+bool runAccountsSql(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool storedAccounts(const QByteArray& searchId, QByteArray* record)
+{
+    Statement q(Core::instance().db(), "SELECT data FROM site_accounts WHERE search_id = ?1");
+    q.bind(1, searchId);
+    if (!q.step())
+        return false;
+    *record = q.blob(0);
+    return record->size() == kAccountsSize;
+}
+
+bool putAccounts(const QByteArray& searchId, const QByteArray& record)
+{
+    return Statement(Core::instance().db(), "INSERT OR REPLACE INTO site_accounts(search_id, data) VALUES(?1, ?2)")
+        .bind(1, searchId)
+        .bindBlob(2, record.constData(), record.size())
+        .exec();
+}
+
+// The accounts record of an added device kept by a store written before the accounts were the
+// site device's: the newest one of each site device is taken over once. Until now the device let
+// its administrator in with the site's password whatever that record said, so the administrator
+// keeps that password; the other users keep theirs. Records of added devices that reach no site
+// device stay where they are.
+bool takeOverDeviceRecords(sqlite3* db)
+{
+    struct Row {
+        long long device;
+        QByteArray data;
+    };
+    std::vector<Row> rows; // newest first
+    {
+        Statement q(db, "SELECT device, data FROM config_records WHERE command = ?1 ORDER BY rowid DESC");
+        q.bind(1, int(Tavu_Cfg_UserManager));
+        while (q.step())
+            rows.push_back({q.integer(0), q.blob(1)});
+        if (!q.finished())
+            return false;
+    }
+    std::set<QByteArray> taken;
+    std::set<long long> moved;
+    for (const Row& row : rows) {
+        SiteDevice site;
+        if (!siteDeviceOf(long(row.device), &site))
+            continue;
+        moved.insert(row.device);
+        if (taken.count(site.searchId) || row.data.size() != kAccountsSize)
+            continue;
+        taken.insert(site.searchId);
+        QByteArray kept;
+        if (storedAccounts(site.searchId, &kept))
+            continue; // the site device already keeps accounts of its own
+        QByteArray record = row.data;
+        const int r = applyAccountPassword(site.user, site.password, &record);
+        if (r <= 0 && r != Tavu_Account_UserNotExist)
+            return false;
+        if (!putAccounts(site.searchId, record))
+            return false;
+    }
+    for (long long device : moved) {
+        if (!Statement(db, "DELETE FROM config_records WHERE device = ?1 AND command = ?2")
+                 .bind(1, device)
+                 .bind(2, int(Tavu_Cfg_UserManager))
+                 .exec())
+            return false;
+    }
+    return true;
+}
+
+void accountsStart()
+{
+    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
+    sqlite3* db = Core::instance().db();
+    runAccountsSql(db, "CREATE TABLE IF NOT EXISTS site_accounts(search_id TEXT PRIMARY KEY, data BLOB)");
+    // One transaction: taken over whole, or left for the next start.
+    if (!runAccountsSql(db, "BEGIN IMMEDIATE")) {
+        qWarning("tavuclient: the device accounts stay with the added devices: %s", sqlite3_errmsg(db));
+        return;
+    }
+    if (takeOverDeviceRecords(db) && runAccountsSql(db, "COMMIT"))
+        return;
+    qWarning("tavuclient: the device accounts stay with the added devices: %s", sqlite3_errmsg(db));
+    runAccountsSql(db, "ROLLBACK");
+}
+
+void accountsStop() {}
+
+// After the devices (which site device each reaches) and the store's takeover of its old keys.
+TAVU_FAMILY(37, accountsStart, accountsStop)
+
+} // namespace
+
+QByteArray siteAccounts(const SiteDevice& site)
+{
+    QByteArray record;
+    {
+        std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
+        if (storedAccounts(site.searchId, &record))
+            return record;
+    }
+    return siteAccountsDefault(site);
+}
+
+void keepSiteAccounts(const SiteDevice& site, const QByteArray& record)
+{
+    if (record.size() != kAccountsSize || site.searchId.isEmpty())
+        return;
+    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
+    putAccounts(site.searchId, record);
+}
+
+void forgetSiteAccounts(const SiteDevice& site)
+{
+    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
+    Statement(Core::instance().db(), "DELETE FROM site_accounts WHERE search_id = ?1").bind(1, site.searchId).exec();
+}
+
+bool siteAccountAccepted(const SiteDevice& site, const QByteArray& user, const QByteArray& password)
+{
+    QByteArray kept;
+    if (!accountPassword(siteAccounts(site), user, &kept))
+        return site.accepts(user, password);
+    if (kept == password)
+        return true;
+    // The factory account, while the administrator's password is still the site's own.
+    return site.acceptsFactoryPassword && user == "admin" && user == site.user && password.isEmpty()
+           && kept == site.password;
+}
+
+QByteArray deviceAccounts(const DeviceState& device)
+{
+    SiteDevice site;
+    if (siteDeviceOf(device.lDeviceID, &site))
+        return siteAccounts(site);
+    return configDefaultRecord(device, -1, Tavu_Cfg_UserManager, kAccountsSize);
+}
+
+bool keepDeviceAccounts(const DeviceState& device, const QByteArray& record)
+{
+    SiteDevice site;
+    if (!siteDeviceOf(device.lDeviceID, &site))
+        return false;
+    keepSiteAccounts(site, record);
+    return true;
+}
+
+} // namespace tavusim

@@ -1,0 +1,260 @@
+// What an operator saves through the device configuration pages is what the simulated device then
+// shows, through the client: a category of defaults restored at the restart the page offers, a
+// channel renamed on the overlay page and seen in the device tree, a device account's password
+// changed on the accounts page and then the one the device logs in with; each after a restart of
+// the client too.
+#include "testregistry.h"
+
+#include "configtestpage.h"
+#include "operatorinput.h"
+
+#include "core/cseams.h"
+#include "deviceconfig/accounts/cusermanagerconfig.h"
+#include "deviceconfig/accounts/cusermanagermodifypassword.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "deviceconfig/media/coutputmodeconfig.h"
+#include "deviceconfig/system/cresumedefaultconfig.h"
+#include "deviceconfig/system/csystemconfig.h"
+#include "models/cmodelmanager.h"
+
+#include "TavuTestControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace KestoTest;
+
+class TestDeviceKeepsSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ClientSite> m_site;
+    CDeviceConfigWidget* m_frame = nullptr;
+    QStringList m_questions;
+    int m_nAnswer = 1;
+    std::function<void(QDialog*)> m_drive;
+
+    void startClient()
+    {
+        QVERIFY(m_site->start());
+        m_frame = ClientSite::openConfigFrame();
+        QVERIFY(m_frame);
+        m_frame->resize(1400, 900);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        CSeams::get().ask = [this](const CQuestion& ask) {
+            m_questions << ask.strText;
+            return m_nAnswer;
+        };
+        CSeams::get().runDialog = [this](QDialog* dialog) {
+            dialog->setResult(0);
+            if (m_drive)
+                m_drive(dialog);
+            return dialog->result();
+        };
+        TavuTest_SetRestartTime(300);
+    }
+
+    // The client closed and started again on the same runtime folder; the device back online.
+    void restartClient(long device)
+    {
+        m_frame = nullptr;
+        m_site->stop();
+        startClient();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(waitOnline(device));
+    }
+
+    bool online(long device)
+    {
+        Tavu_DeviceInfo info;
+        return m_site->logic->getDeviceInfo(device, &info) > 0 && info.lOnline > 0;
+    }
+
+    bool waitOnline(long device)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 10000 && !online(device))
+            QTest::qWait(20);
+        settle();
+        return online(device);
+    }
+
+    template <typename Page>
+    Page* open(long device, int channel, int function)
+    {
+        m_frame->onReturnMainPanel();
+        m_frame->onBindDeviceChannel(device, channel);
+        settle();
+        bind(device, channel);
+        return ClientSite::openConfigPage<Page>(m_frame, function);
+    }
+
+    // Clicks a control where the operator sees it.
+    static bool press(QWidget* w) { return w && w->isVisible() && clickAt(w, w->rect().center()) == w; }
+
+    int timeFormatShown(long device)
+    {
+        auto* page = open<CSystemConfig>(device, -1, ConfigFunction_SystemConfig);
+        if (!page || !page->isConfigLoaded())
+            return -2;
+        return page->findChild<QComboBox*>(QStringLiteral("comboBoxTimeFormat"))->currentIndex();
+    }
+
+    bool saveTimeFormat(long device, int value)
+    {
+        tagTavu_SystemConfig system;
+        if (m_site->logic->getDeviceConfig_By_Sync(device, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&system),
+                                                   int(sizeof system), -1)
+            <= 0)
+            return false;
+        system.nTimeFormat = value;
+        return m_site->logic->saveDeviceConfig_By_Sync(device, -1, Tavu_Cfg_SystemGeneral,
+                                                       reinterpret_cast<char*>(&system), int(sizeof system))
+               > 0;
+    }
+
+    // Restores the boxes ticked on the restore page and accepts the restart the frame offers; true
+    // once the device is back online.
+    bool restoreAndRestart(long device, const QStringList& boxes)
+    {
+        auto* page = open<CResumeDefaultConfig>(device, -1, ConfigFunction_Default);
+        if (!page || !page->isConfigLoaded())
+            return false;
+        for (const QString& name : boxes)
+            if (!press(page->findChild<QCheckBox*>(name)))
+                return false;
+        m_questions.clear();
+        m_nAnswer = 0; // restart now
+        if (!press(page->applyButton()))
+            return false;
+        settle();
+        m_nAnswer = 1;
+        if (m_questions.size() != 1)
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 5000 && online(device))
+            QTest::qWait(10);
+        return !online(device) && waitOnline(device);
+    }
+
+private slots:
+    void init()
+    {
+        m_site.reset(new ClientSite);
+        m_questions.clear();
+        m_nAnswer = 1;
+        m_drive = nullptr;
+        startClient();
+    }
+
+    void cleanup()
+    {
+        m_frame = nullptr;
+        m_site->stop();
+        m_site.reset();
+        TavuTest_SetRestartTime(0);
+    }
+
+    // "General Config" restored: the System Config page shows the defaults once the device is
+    // back; the factory state after it leaves the device reachable with its site account.
+    void restoreOneCategoryThenTheFactoryState()
+    {
+        const long nvr = m_site->addDevice(QStringLiteral("192.168.1.12"), QStringLiteral("Lobby NVR"), 8,
+                                           Tavu_DevType_NVR, 0, QStringLiteral("Lobby#2024"));
+        QVERIFY(nvr > 0);
+        QVERIFY(saveTimeFormat(nvr, 1));
+        QCOMPARE(timeFormatShown(nvr), 1);
+        QVERIFY(restoreAndRestart(nvr, {QStringLiteral("checkBoxGeneralConfig")}));
+        QCOMPARE(timeFormatShown(nvr), 0);
+        restartClient(nvr);
+        QCOMPARE(timeFormatShown(nvr), 0);
+
+        QVERIFY(saveTimeFormat(nvr, 1));
+        QVERIFY(restoreAndRestart(nvr, {QStringLiteral("checkBoxAllDefault")}));
+        QCOMPARE(timeFormatShown(nvr), 0);
+    }
+
+    // A channel renamed on the overlay page is the name of its row in the device tree, also after
+    // the client started again.
+    void channelRenamedShowsInTheTree()
+    {
+        const long dvr = m_site->addRecorder("Front DVR");
+        QVERIFY(dvr > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(ClientSite::channel(dvr, 2) ? ClientSite::channel(dvr, 2)->text() : QString(),
+                                  QStringLiteral("Office 1"), 5000);
+        auto* page = open<COutputModeConfig>(dvr, 2, ConfigFunction_Overlay);
+        QVERIFY(page && page->isConfigLoaded());
+        auto* name = page->findChild<QLineEdit*>(QStringLiteral("lineEditChannelName"));
+        QVERIFY(name && name->isVisible());
+        QCOMPARE(name->text(), QStringLiteral("Office 1"));
+        QVERIFY(press(name));
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, QStringLiteral("Office A"));
+        QVERIFY(press(page->applyButton()));
+        settle();
+        QTRY_COMPARE_WITH_TIMEOUT(ClientSite::channel(dvr, 2)->text(), QStringLiteral("Office A"), 5000);
+        QCOMPARE(ClientSite::channel(dvr, 1)->text(), QStringLiteral("Reception"));
+
+        restartClient(dvr);
+        QTRY_COMPARE_WITH_TIMEOUT(ClientSite::channel(dvr, 2) ? ClientSite::channel(dvr, 2)->text() : QString(),
+                                  QStringLiteral("Office A"), 5000);
+        page = open<COutputModeConfig>(dvr, 2, ConfigFunction_Overlay);
+        QVERIFY(page && page->isConfigLoaded());
+        QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("lineEditChannelName"))->text(), QStringLiteral("Office A"));
+    }
+
+    // The administrator's password changed on the accounts page: the device, logged out and in,
+    // refuses the password its entry still holds and takes the new one, also after a restart.
+    void passwordChangedOnTheAccountsPage()
+    {
+        const long hvr = m_site->addDevice(QStringLiteral("192.168.1.11"), QStringLiteral("Warehouse HVR"), 8,
+                                           Tavu_DevType_HVR, 0, QStringLiteral("admin"));
+        QVERIFY(hvr > 0);
+        auto* page = open<CUserManagerConfig>(hvr, -1, ConfigFunction_UserManager);
+        QVERIFY(page && page->isConfigLoaded());
+        CUserManagerModifyPassword* dialog = page->pModifyPasswordDlg;
+        m_drive = [&](QDialog*) {
+            dialog->comboBoxUserName->setCurrentIndex(dialog->comboBoxUserName->findText(QStringLiteral("admin")));
+            dialog->lineEditOldPassword->setText(QStringLiteral("admin"));
+            dialog->lineEditNewPassword->setText(QStringLiteral("N3w-pass"));
+            dialog->lineEditConfirmPassword->setText(QStringLiteral("N3w-pass"));
+            dialog->toolButtonOK->click();
+            settle();
+        };
+        clearToast();
+        page->onModifyPassword();
+        m_drive = nullptr;
+        QCOMPARE(toast(), QStringLiteral("Modify Password Success!"));
+
+        QVERIFY(m_site->logic->logoutDevice(hvr));
+        QTRY_VERIFY_WITH_TIMEOUT(!online(hvr), 5000);
+        QVERIFY(m_site->logic->loginDevice(hvr));
+        Tavu_DeviceInfo info;
+        QTRY_VERIFY_WITH_TIMEOUT(m_site->logic->getDeviceInfo(hvr, &info) > 0
+                                     && info.nLastError == Tavu_Result_InvalidPassword,
+                                 5000);
+        QVERIFY(!online(hvr));
+
+        QVERIFY(Tavu_Client_GetDeviceInfo(hvr, &info) > 0);
+        qstrncpy(info.szPassword, "N3w-pass", sizeof info.szPassword);
+        QVERIFY(m_site->logic->editDevice(hvr, &info) > 0);
+        QVERIFY(waitOnline(hvr));
+        restartClient(hvr);
+        QVERIFY(online(hvr));
+    }
+};
+
+KESTO_TEST(TestDeviceKeepsSettings)
+#include "tst_devicekeepssettings.moc"
