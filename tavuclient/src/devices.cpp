@@ -1,6 +1,7 @@
 // Devices and groups of the library: the added devices with their simulated logins, groups, device
 // commands (reboot, time sync, login/logout), OEM status blocks, channel names, decoder channel
 // status, address queries and firmware upgrades. Devices and groups persist in the state database.
+#include "deviceclock.h"
 #include "simcore.h"
 #include "recordbytes.h"
 #include "site.h"
@@ -979,7 +980,10 @@ int Tavu_Client_RebootDevice(long lDeviceID)
 int Tavu_Client_SycDeviceTime(long lDeviceID)
 {
     TAVU_BEGIN(lDeviceID);
-    return checkOnline(lDeviceID);
+    const int r = checkOnline(lDeviceID);
+    if (r > 0)
+        syncDeviceClock(lDeviceID);
+    return r;
 }
 
 int Tavu_Client_GetOemDeviceStatusInfo(long lDeviceID)

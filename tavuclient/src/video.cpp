@@ -1,5 +1,6 @@
 // Live video of the simulated library: play windows, their frame objects and the one producer
 // thread that renders and hands pictures to every window on a timed schedule.
+#include "deviceclock.h"
 #include "framesource.h"
 #include "mappedbuffer.h"
 #include "simcore.h"
@@ -176,7 +177,7 @@ void deliverWindow(int index)
     if (!frame || !obj)
         return;
     if (live)
-        shown = Core::instance().now();
+        shown = deviceNow(dev); // the device draws its own clock into its live picture
     if (!w.pattern || w.pattern->width != (width & ~1) || w.pattern->height != (height & ~1) || w.patternDev != dev
         || w.patternChannel != channel) {
         w.pattern = FrameSource::pattern(width, height, dev, channel);
@@ -436,7 +437,7 @@ bool currentPicture(int nWndNo, QByteArray* i420, int* width, int* height)
         w = win.width;
         h = win.height;
         frameNo = win.frameNo;
-        shown = win.kind == Live ? Core::instance().now() : win.drawTime;
+        shown = win.kind == Live ? deviceNow(dev) : win.drawTime;
     }
     std::shared_ptr<const FrameSource::Pattern> p = FrameSource::pattern(w, h, dev, channel);
     i420->resize(FrameSource::pictureSize(p->width, p->height));
@@ -450,7 +451,7 @@ QByteArray channelPicture(long lDeviceID, int nChannel, int width, int height)
 {
     std::shared_ptr<const FrameSource::Pattern> p = FrameSource::pattern(width, height, lDeviceID, nChannel);
     QByteArray out(FrameSource::pictureSize(p->width, p->height), Qt::Uninitialized);
-    FrameSource::render(reinterpret_cast<std::uint8_t*>(out.data()), *p, 0, Core::instance().now(), lDeviceID,
+    FrameSource::render(reinterpret_cast<std::uint8_t*>(out.data()), *p, 0, deviceNow(lDeviceID), lDeviceID,
                         nChannel);
     return out;
 }
