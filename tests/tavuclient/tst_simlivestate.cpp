@@ -264,13 +264,13 @@ private slots:
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
         auto cfg = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
-        setGeneralTime(&cfg, t0 + 86400 + 3600);
+        setGeneralTime(&cfg, t0 + 86400 + 3661); // every field of the time apart from the library's
         cfg.nDateFormat = 2;
         cfg.nDateSeparator = 0;
         cfg.nTimeFormat = 1;
         QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(cfg)), 1);
         TavuTest_SetClock(t0 + 30);
-        const time_t now = t0 + 86400 + 3630;
+        const time_t now = t0 + 30 + 86400 + 3661;
 
         const auto overlay = readAs<tagTavu_ChannelTitleConfig>(device, 2, Tavu_Cfg_ChannelTitle);
         QCOMPARE(timeOf(overlay.nYear, overlay.nMonth, overlay.nDay, overlay.nHour, overlay.nMinute, overlay.nSecond),
@@ -327,9 +327,10 @@ private slots:
         QTest::newRow("overwrite") << true;
     }
 
-    // A read/write partition fills up and never shows less than no free space; then a device that
-    // stops recording keeps its recordings up to that moment, one that overwrites keeps the same span
-    // of recordings moved on to its clock. The record search finds what the disk holds.
+    // Read/write partitions fill one after the other and never show less than no free space; once
+    // all are full, a device that stops recording keeps its recordings up to that moment, one that
+    // overwrites keeps the same span of recordings moved on to its clock. The record search finds what
+    // the disks hold.
     void fullDisks()
     {
         QFETCH(bool, overwrite);
@@ -340,32 +341,39 @@ private slots:
         general.nOverWrite = overwrite ? 1 : 0;
         QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(general)), 1);
 
-        // A small disk with 20 s of room left: a record without an operation is kept as it came.
+        // A disk with 10 s of room left on its first partition and an empty second one of 10 s: a
+        // record without an operation is kept as it came. A channel writes a quarter MB a second.
+        const auto at = [](time_t t) {
+            const QDateTime d = QDateTime::fromSecsSinceEpoch(t);
+            return tagTavu_StorageTime{d.date().year(), d.date().month(), d.date().day(), 0,
+                                       d.time().hour(), d.time().minute(), d.time().second(), 0};
+        };
         tagTavu_StorageInfo disks;
         std::memset(&disks, 0, sizeof disks);
         disks.bOperationsAllowed = 1;
         disks.nDiskNum = 1;
-        disks.stDisk[0].nPartitionNum = 1;
-        tagTavu_PartitionInfo& p = disks.stDisk[0].stPartition[0];
-        p.nTotalSize = 100000;
-        p.nFreeSize = 20 * channels / 4; // a channel writes a quarter MB a second
+        disks.stDisk[0].nPartitionNum = 2;
         const time_t first = t0 - 4000;
-        const QDateTime f = QDateTime::fromSecsSinceEpoch(first);
-        p.stFirstRecord = {f.date().year(), f.date().month(), f.date().day(), 0, f.time().hour(), f.time().minute(),
-                           f.time().second(), 0};
-        const QDateTime l = QDateTime::fromSecsSinceEpoch(t0);
-        p.stLastRecord = {l.date().year(), l.date().month(), l.date().day(), 0, l.time().hour(), l.time().minute(),
-                          l.time().second(), 0};
+        for (tagTavu_PartitionInfo& p : disks.stDisk[0].stPartition) {
+            p.nTotalSize = 100000;
+            p.nFreeSize = 10 * channels / 4;
+        }
+        disks.stDisk[0].stPartition[0].stFirstRecord = at(first);
+        disks.stDisk[0].stPartition[0].stLastRecord = at(t0);
         disks.stOperation.nDiskIndex = -1;
         QCOMPARE(save(device, -1, Tavu_Cfg_Storage, bytesOf(disks)), 1);
 
         TavuTest_SetClock(t0 + 600);
         const auto now = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
-        const tagTavu_PartitionInfo& full = now.stDisk[0].stPartition[0];
-        QCOMPARE(full.nFreeSize, 0);
+        const tagTavu_PartitionInfo& one = now.stDisk[0].stPartition[0];
+        const tagTavu_PartitionInfo& two = now.stDisk[0].stPartition[1];
+        QCOMPARE(one.nFreeSize, 0);
+        QCOMPARE(two.nFreeSize, 0);
         const time_t moved = overwrite ? 580 : 0;
-        QCOMPARE(storageTime(full.stFirstRecord), first + moved);
-        QCOMPARE(storageTime(full.stLastRecord), t0 + 20 + moved);
+        QCOMPARE(storageTime(one.stFirstRecord), first + moved);
+        QCOMPARE(storageTime(one.stLastRecord), t0 + 10 + moved);
+        QCOMPARE(storageTime(two.stFirstRecord), t0 + 10 + moved);
+        QCOMPARE(storageTime(two.stLastRecord), t0 + 20 + moved);
 
         QList<tagTavu_RecordInfo> files;
         QVERIFY(search(device, 0, t0 - 86400, t0 + 86400, 0, &files));
@@ -586,11 +594,14 @@ private slots:
             QByteArray record = read(device, channel, command, size);
             QVERIFY(!record.isEmpty());
             if (arming == OutsideWeekPlan) {
+                // Today's one section an hour long, hours away from now.
                 tagTavu_WorkSheet plan;
                 std::memcpy(&plan, record.constData() + week, sizeof plan);
-                const int today = QDate::currentDate().dayOfWeek() % 7;
-                for (tagTavu_TimeSection& s : plan.stSection[today])
-                    s.bEnable = 0;
+                const QDateTime now = QDateTime::currentDateTime();
+                const int hour = now.time().hour() < 12 ? 20 : 2;
+                for (tagTavu_TimeSection& s : plan.stSection[now.date().dayOfWeek() % 7])
+                    s = tagTavu_TimeSection{0, 0, 0, 0, 0, 0, 0};
+                plan.stSection[now.date().dayOfWeek() % 7][0] = tagTavu_TimeSection{1, hour, 0, 0, hour + 1, 0, 0};
                 std::memcpy(record.data() + week, &plan, sizeof plan);
             } else {
                 record[int(enable)] = arming == SwitchedOn ? 1 : 0;
