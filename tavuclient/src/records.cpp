@@ -166,14 +166,19 @@ std::vector<tagTavu_RecordInfo> deviceRecordings(long lDeviceID, int nChannel, t
     if (from >= to || nMax <= 0 || !lookupDevice(lDeviceID, &device))
         return out;
     const bool pictures = isPictureType(nType);
-    // Whole half hours around the span, so that a file comes out the same whatever span finds it;
-    // nothing after the device's clock.
+    // Nothing before 1970 nor after the device's clock; whole half hours around the span, so that a
+    // file comes out the same whatever span finds it.
     const time_t now = deviceNow(lDeviceID);
-    const time_t first = from - ((from % kSlotSeconds) + kSlotSeconds) % kSlotSeconds;
-    const time_t last = std::min<time_t>(now + 1, first + kSlotSeconds * (kMaxSlots + 1));
+    from = std::max<time_t>(from, 0);
+    to = std::min<time_t>(to, now + 1);
+    if (from >= to)
+        return out;
+    const time_t first = from - from % kSlotSeconds;
+    const time_t last = std::min<time_t>((to - 1) - (to - 1) % kSlotSeconds + kSlotSeconds,
+                                         first + kSlotSeconds * kMaxSlots);
     std::vector<TimeSpan> spans = heldSpans(device, pictures);
     if (!pictures)
-        spans = intersectSpans(spans, recordingSpans(device, nChannel, first, std::min(last, to + kSlotSeconds)));
+        spans = intersectSpans(spans, recordingSpans(device, nChannel, first, last));
     else
         spans = intersectSpans(spans, {{first, last}});
     long long walked = 0;
