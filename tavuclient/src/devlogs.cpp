@@ -26,13 +26,13 @@ struct LogKind {
     const char* szInfo;
 };
 
-const LogKind kKinds[] = {
+const LogKind kLogKinds[] = {
     {1, 1, "System", "TimeChanged"}, {2, 0, "admin", "Record"},        {4, 2, "System", ""},
     {5, 0, "System", ""},            {6, 0, "admin", "admin"},         {1, 4, "System", "ServerError"},
     {3, 0, "System", ""},            {4, 15 + 2, "System", ""},        {7, 0, "admin", ""},
     {2, 0, "admin", "General"},
 };
-const int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
+const int kLogKindCount = static_cast<int>(sizeof kLogKinds / sizeof kLogKinds[0]);
 
 // The last query of each device name, for "previous" and "next" page.
 struct Query {
@@ -92,7 +92,7 @@ qint64 deviceOffset(long lDeviceID)
 const LogKind& kindAt(long lDeviceID, qint64 t)
 {
     qint64 slot = (t - deviceOffset(lDeviceID)) / kLogInterval;
-    return kKinds[(slot + lDeviceID) % kKindCount];
+    return kLogKinds[(slot + lDeviceID) % kLogKindCount];
 }
 
 // Times of the device's entries of type nType (0: all) in [from, to], up to the clock and after the
