@@ -1,5 +1,6 @@
 // The client's alarm linkage per device channel, the arming records of device channels and the
 // alarm recording switches. Linkage and arming are kept in the state database.
+#include "alarmsettings.h"
 #include "simcore.h"
 
 #include <cstring>
@@ -107,7 +108,34 @@ int alarmRecord(long lDeviceID, int nChannel, int nValue, int nFlag, bool bOn)
     return Tavu_Result_Success;
 }
 
+// The arming record of a channel or input as the client last set it, else the device's default.
+void armingOf(long lDeviceID, int nChannel, int nKind, Tavu_AlarmArmConfig* pConfig)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "SELECT record FROM alarm_arming WHERE device = ? AND a = ? AND b = ?");
+    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nKind);
+    if (q.step()) {
+        QByteArray record = q.blob(0);
+        if (record.size() == static_cast<int>(sizeof *pConfig)) {
+            std::memcpy(pConfig, record.constData(), sizeof *pConfig);
+            return;
+        }
+    }
+    defaultArming(lDeviceID, nChannel, nKind, pConfig);
+}
+
 } // namespace
+
+bool clientArmed(const DeviceState& device, int nChannel, int nRowKind, int nEntry)
+{
+    if (!armRowExists(device, nChannel, nRowKind) || nEntry < 0 || nEntry >= 5)
+        return false;
+    Tavu_AlarmArmConfig config;
+    armingOf(device.lDeviceID, nChannel, nRowKind, &config);
+    return (config.stArmConfig[nEntry].bArmed & 1) != 0;
+}
+
 } // namespace tavusim
 
 using namespace tavusim;
@@ -156,17 +184,7 @@ int Tavu_Client_GetAlarmArmConfig(long lDeviceID, int nChannel, int nKind, Tavu_
         return Tavu_Result_DeviceNotExist;
     if (!armRowExists(device, nChannel, nKind))
         return Tavu_Result_InvalidParam;
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement q(core.db(), "SELECT record FROM alarm_arming WHERE device = ? AND a = ? AND b = ?");
-    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nKind);
-    if (q.step()) {
-        QByteArray record = q.blob(0);
-        if (record.size() == static_cast<int>(sizeof *pConfig)) {
-            std::memcpy(pConfig, record.constData(), sizeof *pConfig);
-            return Tavu_Result_Success;
-        }
-    }
-    defaultArming(lDeviceID, nChannel, nKind, pConfig);
+    armingOf(lDeviceID, nChannel, nKind, pConfig);
     return Tavu_Result_Success;
 }
 

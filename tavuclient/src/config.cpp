@@ -4,6 +4,7 @@
 #include "configdefaults.h"
 #include "configstore.h"
 #include "digitalchannels.h"
+#include "livevalues.h"
 #include "recordbytes.h"
 #include "platefunctions.h"
 #include "netdiag.h"
@@ -38,9 +39,6 @@
 
 namespace tavusim {
 namespace {
-
-// The disks of a device and the disk operation a save asks for (tagTavu_StorageInfo).
-constexpr int kStorageCommand = 36;
 
 const int kJsonRequestSize = static_cast<int>(sizeof(tagTavu_JsonConfigRequest));
 const qint64 kMaxPlateListFile = 4 * 1024 * 1024;
@@ -530,6 +528,7 @@ int readInto(const DeviceState& device, int nChannel, int nCommand, char* pBuffe
     QByteArray record = storedCommandOf(nCommand) == Tavu_Cfg_UserManager
                             ? deviceAccounts(device)
                             : loadRecord(device, nChannel, nCommand, nSize);
+    fillLiveValues(device, nChannel, nCommand, &record);
     std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
     return nResult;
 }
@@ -556,75 +555,14 @@ int saveAccounts(long lDeviceID, const QByteArray& record, int nResult)
     return nResult;
 }
 
-// Carries out the disk operation a saved storage record asks for on the disks it describes, so
-// that the next read shows the disks as the operation left them; the operation itself is not kept.
-void applyStorageOperation(QByteArray* record)
-{
-    if (record->size() != static_cast<int>(sizeof(tagTavu_StorageInfo)))
-        return;
-    tagTavu_StorageInfo info;
-    std::memcpy(&info, record->constData(), sizeof info);
-    tagTavu_StorageOperation& op = info.stOperation;
-    const int disks = std::max(0, std::min(info.nDiskNum, 8));
-    // A record that names no disk of its own carries no operation: it is kept as it came.
-    if (op.nDiskIndex < 0 || op.nDiskIndex >= disks)
-        return;
-    {
-        tagTavu_DiskInfo& disk = info.stDisk[op.nDiskIndex];
-        const int parts = std::max(0, std::min(disk.nPartitionNum, 4));
-        const bool onePart = op.nPartitionIndex >= 0 && op.nPartitionIndex < parts;
-        switch (op.nOperation) {
-        case 0: // type
-            if (onePart && (op.nNewType == 0 || op.nNewType == 1 || op.nNewType == 3 || op.nNewType == 4))
-                disk.stPartition[op.nPartitionIndex].nType = op.nNewType;
-            break;
-        case 1: // recover
-            if (onePart)
-                disk.stPartition[op.nPartitionIndex].nStatus = 0;
-            break;
-        case 2: { // partition into a record and a picture part
-            int total = 0;
-            for (int i = 0; i < parts; ++i)
-                total += disk.stPartition[i].nTotalSize;
-            if (op.nRecordSize < 0 || op.nPictureSize < 0 || op.nRecordSize + op.nPictureSize > total)
-                break;
-            std::memset(disk.stPartition, 0, sizeof disk.stPartition);
-            disk.nPartitionNum = 0;
-            for (const auto& part : {std::make_pair(0, op.nRecordSize), std::make_pair(4, op.nPictureSize)}) {
-                if (part.second <= 0)
-                    continue;
-                tagTavu_PartitionInfo& p = disk.stPartition[disk.nPartitionNum++];
-                p.nType = part.first;
-                p.nTotalSize = part.second;
-                p.nFreeSize = part.second;
-            }
-            break;
-        }
-        case 3: // format: empty, no recordings
-            for (int i = 0; i < parts; ++i) {
-                tagTavu_PartitionInfo& p = disk.stPartition[i];
-                if (!onePart || i == op.nPartitionIndex) {
-                    p.nFreeSize = p.nTotalSize;
-                    p.nStatus = 0;
-                    std::memset(&p.stFirstRecord, 0, sizeof p.stFirstRecord);
-                    std::memset(&p.stLastRecord, 0, sizeof p.stLastRecord);
-                }
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    std::memset(&op, 0, sizeof op);
-    put(info, record);
-}
-
 // Stores a saved record; the result of the save.
 int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& record, const JsonRequest* json,
                int nResult)
 {
     if (nResult <= 0 && nResult != Tavu_Result_NeedReboot)
         return nResult;
+    if (saveLiveValues(lDeviceID, nChannel, nCommand, record))
+        return nResult; // what moves on the device is set, nothing else kept
     if (nCommand == Tavu_Cfg_AlarmOutManual || configIsVariableSize(nCommand))
         return nResult; // an action, not a setting
     if (nCommand == Tavu_Cfg_Json)
@@ -652,12 +590,6 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return saveAccounts(lDeviceID, record, nResult);
     if (nCommand == Tavu_Cfg_ChannelTitle) {
         storeRecord(lDeviceID, nChannel, nCommand, titlesFollowNames(lDeviceID, record));
-        return nResult;
-    }
-    if (nCommand == kStorageCommand) {
-        QByteArray disks = record;
-        applyStorageOperation(&disks);
-        storeRecord(lDeviceID, nChannel, nCommand, disks);
         return nResult;
     }
     storeRecord(lDeviceID, nChannel, nCommand, record);

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include "netdefaults.h"
 #include "digitalchannels.h"
+#include "diskstate.h"
 #include "systemdefaults.h"
 #include "channelmodes.h"
 #include "netregdefaults.h"
@@ -220,9 +221,9 @@ void storageInfoDefault(const DeviceState& device, int, QByteArray* record)
     std::memset(&info, 0, sizeof info);
     info.bSnapshotDisk = 1;
     info.bOperationsAllowed = 1;
-    // The disks hold recordings up to the device's clock, as the record search finds them; nDays is
-    // how far back the first recording lies.
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(Core::instance().now());
+    // The disks as the device had them when they were first looked at (from then on the device
+    // records onto them, diskstate.cpp); nDays is how far back the first recording lay then.
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(qint64(disksSince(device.lDeviceID)));
     auto partition = [&now](tagTavu_DiskInfo& disk, int nType, int nTotal, int nFree, int nDays) {
         tagTavu_PartitionInfo& p = disk.stPartition[disk.nPartitionNum++];
         p.nType = nType;

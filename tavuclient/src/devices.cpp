@@ -2,6 +2,7 @@
 // commands (reboot, time sync, login/logout), OEM status blocks, channel names, decoder channel
 // status, address queries and firmware upgrades. Devices and groups persist in the state database.
 #include "netdiag.h"
+#include "deviceclock.h"
 #include "simcore.h"
 #include "channelnames.h"
 #include "deviceaccounts.h"
@@ -992,7 +993,10 @@ int Tavu_Client_RebootDevice(long lDeviceID)
 int Tavu_Client_SycDeviceTime(long lDeviceID)
 {
     TAVU_BEGIN(lDeviceID);
-    return checkOnline(lDeviceID);
+    const int r = checkOnline(lDeviceID);
+    if (r > 0)
+        syncDeviceClock(lDeviceID);
+    return r;
 }
 
 int Tavu_Client_GetOemDeviceStatusInfo(long lDeviceID)

@@ -32,7 +32,7 @@ const LogKind kLogKinds[] = {
     {3, 0, "System", ""},            {4, 15 + 2, "System", ""},        {7, 0, "admin", ""},
     {2, 0, "admin", "General"},
 };
-const int kKindCount = static_cast<int>(sizeof kLogKinds / sizeof kLogKinds[0]);
+const int kLogKindCount = static_cast<int>(sizeof kLogKinds / sizeof kLogKinds[0]);
 
 // The last query of each device name, for "previous" and "next" page.
 struct Query {
@@ -92,7 +92,7 @@ qint64 deviceOffset(long lDeviceID)
 const LogKind& kindAt(long lDeviceID, qint64 t)
 {
     qint64 slot = (t - deviceOffset(lDeviceID)) / kLogInterval;
-    return kLogKinds[(slot + lDeviceID) % kKindCount];
+    return kLogKinds[(slot + lDeviceID) % kLogKindCount];
 }
 
 // Times of the device's entries of type nType (0: all) in [from, to], up to the clock and after the

@@ -1,6 +1,10 @@
 // Recordings of the simulated library: device recordings derived from device, channel and time
-// (so that every search over the same span finds the same files), and the local recordings that
-// window recording wrote, kept in the state database.
+// (so that every search over the same span finds the same files) within what the device could have
+// recorded: while its record settings had the channel record, on disks that still hold it, up to its
+// clock; and the local recordings that window recording wrote, kept in the state database.
+#include "deviceclock.h"
+#include "diskstate.h"
+#include "recordhistory.h"
 #include "simcore.h"
 #include "videosession.h"
 
@@ -74,81 +78,121 @@ QString fieldText(const char* field, int width)
 
 namespace records {
 
-std::vector<tagTavu_RecordInfo> deviceRecordings(long lDeviceID, int nChannel, time_t from, time_t to, int nType,
-                                                 int nStream, int nMax)
+namespace {
+
+// The picture files of a half hour that lie in [from, to) and in a span the disks hold.
+void addPictures(long lDeviceID, int nChannel, long long slot, int nType, const TimeSpan& held, time_t from,
+                 time_t to, int nMax, std::vector<tagTavu_RecordInfo>* out)
 {
-    std::vector<tagTavu_RecordInfo> out;
-    if (from >= to || nMax <= 0)
-        return out;
-    const bool pictures = isPictureType(nType);
-    long long first = static_cast<long long>(from / kSlotSeconds);
-    long long last = static_cast<long long>((to - 1) / kSlotSeconds);
-    last = std::min(last, first + kMaxSlots);
-    for (long long slot = first; slot <= last && static_cast<int>(out.size()) < nMax; ++slot) {
-        const std::uint64_t h = slotHash(lDeviceID, nChannel, slot);
-        const time_t slotBegin = static_cast<time_t>(slot * kSlotSeconds);
-        if (pictures) {
-            int count = static_cast<int>(h % 4);
-            for (int i = 0; i < count && static_cast<int>(out.size()) < nMax; ++i) {
-                time_t t = slotBegin + static_cast<time_t>((h >> (8 + 10 * i)) % kSlotSeconds);
-                if (t < from || t >= to)
-                    continue;
-                tagTavu_RecordInfo rec;
-                std::memset(&rec, 0, sizeof rec);
-                rec.lDeviceID = lDeviceID;
-                rec.nChannel = nChannel;
-                rec.nRemote = 1;
-                rec.nRecordType = (nType == 7 || nType == 16) ? 8 + static_cast<int>((h >> 50) % 4) : nType;
-                rec.nFileSize = 60 + static_cast<int>((h >> 40) % 200);
-                rec.nBeginTime = t;
-                rec.nEndTime = t;
-                QDateTime dt = QDateTime::fromSecsSinceEpoch(t);
-                setName(rec, QStringLiteral("/idea0/%1/%2/%3[P][@%4][%5].jpg")
-                                 .arg(dt.toString(QStringLiteral("yyyy-MM-dd")))
-                                 .arg(nChannel + 1, 3, 10, QLatin1Char('0'))
-                                 .arg(dt.toString(QStringLiteral("hh.mm.ss")))
-                                 .arg(static_cast<uint>(h & 0xffff), 4, 16, QLatin1Char('0'))
-                                 .arg(i)
-                                 .toLocal8Bit());
-                out.push_back(rec);
-            }
-            continue;
-        }
-        if (h % 8 == 0)
-            continue; // no recording in this half hour
-        int recordType = 3;
-        switch ((h >> 24) % 16) {
-        case 0: recordType = 1; break;
-        case 1:
-        case 2: recordType = 2; break;
-        case 3: recordType = 4; break;
-        default: break;
-        }
-        if (nType != 0 && nType != recordType)
-            continue;
-        const time_t begin = slotBegin + static_cast<time_t>((h >> 8) % 90);
-        const time_t end = slotBegin + kSlotSeconds - static_cast<time_t>((h >> 16) % 60);
-        if (end <= from || begin >= to)
+    const std::uint64_t h = slotHash(lDeviceID, nChannel, slot);
+    const time_t slotBegin = static_cast<time_t>(slot * kSlotSeconds);
+    const int count = static_cast<int>(h % 4);
+    for (int i = 0; i < count && static_cast<int>(out->size()) < nMax; ++i) {
+        time_t t = slotBegin + static_cast<time_t>((h >> (8 + 10 * i)) % kSlotSeconds);
+        if (t < from || t >= to || t < held.begin || t >= held.end)
             continue;
         tagTavu_RecordInfo rec;
         std::memset(&rec, 0, sizeof rec);
         rec.lDeviceID = lDeviceID;
         rec.nChannel = nChannel;
         rec.nRemote = 1;
-        rec.nRecordType = recordType;
-        rec.nFileSize = static_cast<int>((end - begin) * (nStream ? 32 : 256));
-        rec.nBeginTime = begin;
-        rec.nEndTime = end;
-        QDateTime b = QDateTime::fromSecsSinceEpoch(begin);
-        QDateTime e = QDateTime::fromSecsSinceEpoch(end);
-        setName(rec, QStringLiteral("/idea0/%1/%2/%3-%4[%5][@%6][0].h264")
-                         .arg(b.toString(QStringLiteral("yyyy-MM-dd")))
+        rec.nRecordType = (nType == 7 || nType == 16) ? 8 + static_cast<int>((h >> 50) % 4) : nType;
+        rec.nFileSize = 60 + static_cast<int>((h >> 40) % 200);
+        rec.nBeginTime = t;
+        rec.nEndTime = t;
+        QDateTime dt = QDateTime::fromSecsSinceEpoch(t);
+        setName(rec, QStringLiteral("/idea0/%1/%2/%3[P][@%4][%5].jpg")
+                         .arg(dt.toString(QStringLiteral("yyyy-MM-dd")))
                          .arg(nChannel + 1, 3, 10, QLatin1Char('0'))
-                         .arg(b.toString(QStringLiteral("hh.mm.ss")), e.toString(QStringLiteral("hh.mm.ss")))
-                         .arg(QLatin1Char(typeLetter(recordType)))
+                         .arg(dt.toString(QStringLiteral("hh.mm.ss")))
                          .arg(static_cast<uint>(h & 0xffff), 4, 16, QLatin1Char('0'))
+                         .arg(i)
                          .toLocal8Bit());
-        out.push_back(rec);
+        out->push_back(rec);
+    }
+}
+
+// The record file of a half hour within a span in which the channel recorded onto disks that still
+// hold it, when it overlaps [from, to).
+void addRecording(long lDeviceID, int nChannel, long long slot, int nType, int nStream, const TimeSpan& recorded,
+                  time_t from, time_t to, std::vector<tagTavu_RecordInfo>* out)
+{
+    const std::uint64_t h = slotHash(lDeviceID, nChannel, slot);
+    if (h % 8 == 0)
+        return; // no recording in this half hour
+    int recordType = 3;
+    switch ((h >> 24) % 16) {
+    case 0: recordType = 1; break;
+    case 1:
+    case 2: recordType = 2; break;
+    case 3: recordType = 4; break;
+    default: break;
+    }
+    if (nType != 0 && nType != recordType)
+        return;
+    const time_t slotBegin = static_cast<time_t>(slot * kSlotSeconds);
+    const time_t begin = std::max(recorded.begin, slotBegin + static_cast<time_t>((h >> 8) % 90));
+    const time_t end = std::min(recorded.end, slotBegin + kSlotSeconds - static_cast<time_t>((h >> 16) % 60));
+    if (begin >= end || end <= from || begin >= to)
+        return;
+    tagTavu_RecordInfo rec;
+    std::memset(&rec, 0, sizeof rec);
+    rec.lDeviceID = lDeviceID;
+    rec.nChannel = nChannel;
+    rec.nRemote = 1;
+    rec.nRecordType = recordType;
+    rec.nFileSize = static_cast<int>((end - begin) * (nStream ? 32 : 256));
+    rec.nBeginTime = begin;
+    rec.nEndTime = end;
+    QDateTime b = QDateTime::fromSecsSinceEpoch(begin);
+    QDateTime e = QDateTime::fromSecsSinceEpoch(end);
+    setName(rec, QStringLiteral("/idea0/%1/%2/%3-%4[%5][@%6][0].h264")
+                     .arg(b.toString(QStringLiteral("yyyy-MM-dd")))
+                     .arg(nChannel + 1, 3, 10, QLatin1Char('0'))
+                     .arg(b.toString(QStringLiteral("hh.mm.ss")), e.toString(QStringLiteral("hh.mm.ss")))
+                     .arg(QLatin1Char(typeLetter(recordType)))
+                     .arg(static_cast<uint>(h & 0xffff), 4, 16, QLatin1Char('0'))
+                     .toLocal8Bit());
+    out->push_back(rec);
+}
+
+} // namespace
+
+std::vector<tagTavu_RecordInfo> deviceRecordings(long lDeviceID, int nChannel, time_t from, time_t to, int nType,
+                                                 int nStream, int nMax)
+{
+    std::vector<tagTavu_RecordInfo> out;
+    DeviceState device;
+    if (from >= to || nMax <= 0 || !lookupDevice(lDeviceID, &device))
+        return out;
+    const bool pictures = isPictureType(nType);
+    // Nothing before 1970 nor after the device's clock; whole half hours around the span, so that a
+    // file comes out the same whatever span finds it.
+    const time_t now = deviceNow(lDeviceID);
+    from = std::max<time_t>(from, 0);
+    to = std::min<time_t>(to, now + 1);
+    if (from >= to)
+        return out;
+    const time_t first = from - from % kSlotSeconds;
+    const time_t last = std::min<time_t>((to - 1) - (to - 1) % kSlotSeconds + kSlotSeconds,
+                                         first + kSlotSeconds * kMaxSlots);
+    std::vector<TimeSpan> spans = heldSpans(device, pictures);
+    if (!pictures)
+        spans = intersectSpans(spans, recordingSpans(device, nChannel, first, last));
+    else
+        spans = intersectSpans(spans, {{first, last}});
+    long long walked = 0;
+    for (const TimeSpan& span : spans) {
+        const long long firstSlot = static_cast<long long>(std::max(span.begin, from) / kSlotSeconds);
+        const long long lastSlot = static_cast<long long>((std::min(span.end, to) - 1) / kSlotSeconds);
+        for (long long slot = firstSlot; slot <= lastSlot && walked < kMaxSlots; ++slot, ++walked) {
+            if (static_cast<int>(out.size()) >= nMax)
+                return out;
+            if (pictures)
+                addPictures(lDeviceID, nChannel, slot, nType, span, from, to, nMax, &out);
+            else
+                addRecording(lDeviceID, nChannel, slot, nType, nStream, span, from, to, &out);
+        }
     }
     return out;
 }

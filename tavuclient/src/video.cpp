@@ -1,6 +1,7 @@
 // Live video of the simulated library: play windows, their frame objects and the one producer
 // thread that renders and hands pictures to every window on a timed schedule.
 #include "digitalchannels.h"
+#include "deviceclock.h"
 #include "framesource.h"
 #include "mappedbuffer.h"
 #include "simcore.h"
@@ -181,7 +182,7 @@ void deliverWindow(int index)
     if (!frame || !obj)
         return;
     if (live)
-        shown = Core::instance().now();
+        shown = deviceNow(dev); // the device draws its own clock into its live picture
     if (!w.pattern || w.pattern->width != (width & ~1) || w.pattern->height != (height & ~1) || w.patternDev != dev
         || w.patternChannel != channel) {
         w.pattern = FrameSource::pattern(width, height, dev, channel);
@@ -447,7 +448,7 @@ bool currentPicture(int nWndNo, QByteArray* i420, int* width, int* height)
         w = win.width;
         h = win.height;
         frameNo = win.frameNo;
-        shown = win.kind == Live ? Core::instance().now() : win.drawTime;
+        shown = win.kind == Live ? deviceNow(dev) : win.drawTime;
     }
     std::shared_ptr<const FrameSource::Pattern> p = FrameSource::pattern(w, h, dev, channel);
     i420->resize(FrameSource::pictureSize(p->width, p->height));
@@ -465,7 +466,7 @@ QByteArray channelPicture(long lDeviceID, int nChannel, int width, int height)
 {
     std::shared_ptr<const FrameSource::Pattern> p = FrameSource::pattern(width, height, lDeviceID, nChannel);
     QByteArray out(FrameSource::pictureSize(p->width, p->height), Qt::Uninitialized);
-    FrameSource::render(reinterpret_cast<std::uint8_t*>(out.data()), *p, 0, Core::instance().now(), lDeviceID,
+    FrameSource::render(reinterpret_cast<std::uint8_t*>(out.data()), *p, 0, deviceNow(lDeviceID), lDeviceID,
                         nChannel);
     PictureLook look;
     addChannelLook(lDeviceID, nChannel, &look);

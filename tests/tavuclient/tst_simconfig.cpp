@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -255,24 +256,37 @@ private slots:
         buffer.fill('\x11'); // the caller reuses its buffer at once
         QCOMPARE(waitSetResult(command), 1);
 
+        // The alarm outputs report their state by their modes: none of the pattern's is "Manual" (1).
+        QByteArray shown = saved;
+        if (command == Tavu_Cfg_AlarmOutput) {
+            tagTavu_AlarmOutConfig out;
+            std::memcpy(&out, shown.constData(), sizeof out);
+            for (int i = 0; i < std::max(0, std::min(out.nOutputNum, 64)); ++i) {
+                QVERIFY(out.stOutput[i].nMode != 1);
+                out.stOutput[i].nStatus = 0;
+            }
+            std::memcpy(shown.data(), &out, sizeof out);
+        }
+
         QByteArray read(size, '\0');
         QCOMPARE(readRecord(device, channel, command, read.data(), size), 1);
-        QCOMPARE(read, saved);
+        QCOMPARE(read, shown);
         // Another channel keeps its own record, or shows the device's.
         QByteArray other(size, '\0');
         QCOMPARE(readRecord(device, channel + 1, command, other.data(), size), 1);
-        QCOMPARE(other != saved, perChannel);
+        QCOMPARE(other != shown, perChannel);
         // The store survives a restart of the library.
         QVERIFY(rec->restart());
         for (int i = 0; i < 500 && Tavu_Client_GetDeviceConfig_V2(device, channel, command, read.data(), size, -1) == -3; ++i)
             QTest::qWait(10);
         read.fill('\0');
         QCOMPARE(Tavu_Client_GetDeviceConfig_V2(device, channel, command, read.data(), size, -1), 1);
-        QCOMPARE(read, saved);
+        QCOMPARE(read, shown);
     }
 
     // A disk operation answered with success is what the next read shows; the disks' record dates
-    // lie at the device's clock, where the record search finds recordings.
+    // lie at the device's clock, where the record search finds recordings. The clock stands still, so
+    // that the device records nothing between the save and the read.
     void diskOperationsAreKept_data()
     {
         QTest::addColumn<int>("operation");
@@ -287,6 +301,7 @@ private slots:
     {
         QFETCH(int, operation);
         QFETCH(int, newType);
+        TavuTest_SetClock(QDateTime::currentSecsSinceEpoch());
         SIM_NEED_DEVICE(*rec, device);
         const int size = int(sizeof(tagTavu_StorageInfo));
         auto info = std::make_unique<tagTavu_StorageInfo>();

@@ -33,7 +33,7 @@ int typeOf(const char* ip)
 const char* const kNewDecoder = "10.99.0.4";
 const char* const kNewHybrid = "10.99.0.5";
 
-bool execute(sqlite3* db, const QByteArray& sql)
+bool runSql(sqlite3* db, const QByteArray& sql)
 {
     return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -80,7 +80,7 @@ bool addPlanCopy(long slot, long device, int devType)
 // plan copies and the mark.
 bool renumberAsAnotherClient(sqlite3* db)
 {
-    if (!execute(db, "UPDATE devices SET dev_type = CASE dev_type WHEN 3 THEN 4 WHEN 4 THEN 3 ELSE dev_type END"))
+    if (!runSql(db, "UPDATE devices SET dev_type = CASE dev_type WHEN 3 THEN 4 WHEN 4 THEN 3 ELSE dev_type END"))
         return false;
     QList<QPair<qint64, QByteArray>> plans;
     sqlite3_stmt* st = nullptr;
@@ -106,7 +106,7 @@ bool renumberAsAnotherClient(sqlite3* db)
         if (!ok)
             return false;
     }
-    return execute(db, "PRAGMA user_version = 1");
+    return runSql(db, "PRAGMA user_version = 1");
 }
 
 } // namespace
@@ -150,7 +150,7 @@ private:
         };
         setType(kHybrid, storedHybrid);
         setType(kDecoder, storedDecoder);
-        QVERIFY(execute(db, "PRAGMA user_version = " + QByteArray::number(version)));
+        QVERIFY(runSql(db, "PRAGMA user_version = " + QByteArray::number(version)));
         sqlite3_close(db);
     }
 
@@ -260,15 +260,15 @@ private slots:
         QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &other), SQLITE_OK);
         const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
         if (held) {
-            QVERIFY(execute(other, "BEGIN IMMEDIATE"));
+            QVERIFY(runSql(other, "BEGIN IMMEDIATE"));
             TavuTest_SetStoreBusyTimeout(100); // how long the library waits for it
         } else {
-            QVERIFY(execute(other, "CREATE TRIGGER refuse_copy BEFORE UPDATE ON record_plan_devices "
+            QVERIFY(runSql(other, "CREATE TRIGGER refuse_copy BEFORE UPDATE ON record_plan_devices "
                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         }
         QVERIFY(rec->restart());
         if (held)
-            QVERIFY(execute(other, "ROLLBACK"));
+            QVERIFY(runSql(other, "ROLLBACK"));
         QCOMPARE(storeVersion(storePath()), 0);
         QCOMPARE(storedTypes(), todaysTypes());
 
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(planTypes(), QList<int>({3, int(Tavu_DevType_HVR)}));
         Tavu_Client_UnInit();
         if (!held)
-            QVERIFY(execute(other, "DROP TRIGGER refuse_copy"));
+            QVERIFY(runSql(other, "DROP TRIGGER refuse_copy"));
         TavuTest_SetStoreBusyTimeout(-1);
 
         for (int start = 0; start < 2; ++start) { // renumbered once, read alike afterwards
@@ -315,12 +315,12 @@ private slots:
         const QString path = storePath();
         std::thread client([&] {
             sqlite3* db = nullptr;
-            if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK && execute(db, "BEGIN IMMEDIATE"))
+            if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK && runSql(db, "BEGIN IMMEDIATE"))
                 held = !renumbers || renumberAsAnotherClient(db);
             holding.release();
             // Long past the library's reading of the store's version at its start.
             std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-            released = held && execute(db, "COMMIT");
+            released = held && runSql(db, "COMMIT");
             sqlite3_close(db);
         });
         const auto joinAtEnd = qScopeGuard([&client] {

@@ -21,10 +21,11 @@ tagTavu_RecordInfo recordOf(const SimMessage& m)
     return rec;
 }
 
-// A midnight well in the past, so that every span used here is recorded on the device.
+// The midnight two days ago: the device records all day by its first settings, and its disks hold
+// weeks of recordings before that, so that every span used here is recorded on the device.
 time_t dayStart()
 {
-    return QDateTime(QDate(2026, 3, 2), QTime(0, 0)).toSecsSinceEpoch();
+    return QDate::currentDate().addDays(-2).startOfDay().toSecsSinceEpoch();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "testregistry.h"
 #include "videofixture.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QScopeGuard>
 #include <QtTest>
@@ -653,6 +654,186 @@ private:
         }
     }
 
+    // A record without the fields in which the device reports its clock as it runs (the overlay's).
+    static QByteArray withoutClock(int command, QByteArray record)
+    {
+        if (command == Tavu_Cfg_ChannelTitle && record.size() == int(sizeof(tagTavu_ChannelTitleConfig))) {
+            using Overlay = tagTavu_ChannelTitleConfig;
+            record.replace(int(offsetof(Overlay, nYear)), 7 * int(sizeof(int)), QByteArray(7 * int(sizeof(int)), '\0'));
+            record.replace(int(offsetof(Overlay, nDateFormat)), 3 * int(sizeof(int)), QByteArray(3 * int(sizeof(int)), '\0'));
+        }
+        return record;
+    }
+
+    // The device's time as its general settings (command 39) and its overlay record (42) show it.
+    static time_t generalTime(const QByteArray& record)
+    {
+        tagTavu_SystemConfig cfg;
+        if (record.size() != int(sizeof cfg))
+            return 0;
+        std::memcpy(&cfg, record.constData(), sizeof cfg);
+        return time_t(QDateTime(QDate(cfg.nYear, cfg.nMonth, cfg.nDay), QTime(cfg.nHour, cfg.nMinute, cfg.nSecond))
+                          .toSecsSinceEpoch());
+    }
+    static time_t overlayTime(const QByteArray& record)
+    {
+        using Overlay = tagTavu_ChannelTitleConfig;
+        if (record.size() != int(sizeof(Overlay)))
+            return 0;
+        int v[7];
+        std::memcpy(v, record.constData() + offsetof(Overlay, nYear), sizeof v);
+        return time_t(QDateTime(QDate(v[0], v[1], v[2]), QTime(v[4], v[5], v[6])).toSecsSinceEpoch());
+    }
+
+    // The files a record search of a channel finds (the search ran to its end).
+    bool searchFiles(long device, int channel, time_t from, time_t to, QList<tagTavu_RecordInfo>* files)
+    {
+        rec->clear();
+        files->clear();
+        if (Tavu_Client_QueryDeviceRecord(device, channel, from, to, 0, 0, 0) <= 0)
+            return false;
+        for (int i = 0; i < 500; ++i) {
+            const QList<SimMessage> found = rec->take(Tavu_Msg_Device, Tavu_DevMsg_RecordFound, device);
+            if (!found.isEmpty() && found.last().b <= 0) {
+                for (const SimMessage& m : found) {
+                    tagTavu_RecordInfo file;
+                    if (m.b == 1 && m.text.size() == int(sizeof file)) {
+                        std::memcpy(&file, m.text.constData(), sizeof file);
+                        files->append(file);
+                    }
+                }
+                return found.last().b == -1 || found.last().b == -2;
+            }
+            QTest::qWait(10);
+        }
+        return false;
+    }
+
+    // The channels of the motion alarms that the site's timer starts on the device, once at least
+    // `count` came (or ten seconds passed).
+    QList<int> motionAlarmChannels(long device, int count)
+    {
+        rec->clear();
+        QList<int> channels;
+        TavuTest_SetAlarmInterval(20);
+        for (int i = 0; i < 1000 && channels.size() < count; ++i) {
+            QTest::qWait(10);
+            channels.clear();
+            for (const SimMessage& m : rec->take(Tavu_Msg_Alarm, Tavu_Alarm_Motion, device))
+                if (m.textValue == 0)
+                    channels << m.a;
+        }
+        TavuTest_SetAlarmInterval(0);
+        return channels;
+    }
+
+    // The operator sets the device's time on the general page an hour ahead; 26 minutes later the
+    // page and the overlay show it run on from there, also after a restart; "Sync time" sets it from
+    // the computer.
+    void clockMoved()
+    {
+        const time_t t0 = time_t(QDateTime::currentSecsSinceEpoch());
+        TavuTest_SetClock(t0);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int size = int(sizeof(tagTavu_SystemConfig));
+        QByteArray general = read(device, -1, Tavu_Cfg_SystemGeneral, size);
+        QCOMPARE(generalTime(general), t0);
+        tagTavu_SystemConfig cfg;
+        std::memcpy(&cfg, general.constData(), sizeof cfg);
+        const QDateTime typed = QDateTime::fromSecsSinceEpoch(t0 + 3600);
+        cfg.nYear = typed.date().year();
+        cfg.nMonth = typed.date().month();
+        cfg.nDay = typed.date().day();
+        cfg.nHour = typed.time().hour();
+        cfg.nMinute = typed.time().minute();
+        cfg.nSecond = typed.time().second();
+        std::memcpy(general.data(), &cfg, sizeof cfg);
+        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, general), 1);
+        for (int pass = 1; pass <= 2; ++pass) {
+            TavuTest_SetClock(t0 + pass * 1560);
+            QCOMPARE(generalTime(read(device, -1, Tavu_Cfg_SystemGeneral, size)), t0 + 3600 + pass * 1560);
+            QCOMPARE(overlayTime(read(device, 3, Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)))),
+                     t0 + 3600 + pass * 1560);
+            if (pass == 1)
+                QVERIFY(restartOnline(device));
+        }
+        QVERIFY(Tavu_Client_SycDeviceTime(device) > 0);
+        TavuTest_SetClock(t0 + 4000);
+        QCOMPARE(generalTime(read(device, -1, Tavu_Cfg_SystemGeneral, size)), t0 + 4000);
+    }
+
+    // Motion detection switched off on a channel: the channel raises no motion alarm, also after a
+    // restart, while the others still do; switched on again, it does.
+    void detectionOffNoAlarm()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int size = int(sizeof(tagTavu_MotionDetectConfig));
+        QVERIFY(motionAlarmChannels(device, 6).contains(2));
+        QByteArray motion = read(device, 2, Tavu_Cfg_MotionDetect, size);
+        QVERIFY(!motion.isEmpty());
+        motion[int(offsetof(tagTavu_MotionDetectConfig, bEnable))] = 0;
+        QCOMPARE(save(device, 2, Tavu_Cfg_MotionDetect, motion), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            const QList<int> channels = motionAlarmChannels(device, 6);
+            QVERIFY(channels.size() >= 6);
+            QVERIFY2(!channels.contains(2), qPrintable(QString::number(pass)));
+            QVERIFY(channels.contains(3)); // the channel after it comes in its turn
+            if (pass == 0)
+                QVERIFY(restartOnline(device));
+        }
+        motion[int(offsetof(tagTavu_MotionDetectConfig, bEnable))] = 1;
+        QCOMPARE(save(device, 2, Tavu_Cfg_MotionDetect, motion), 1);
+        QVERIFY(motionAlarmChannels(device, 6).contains(2));
+    }
+
+    // A disk formatted as the disk page does it: the search finds nothing from before the format;
+    // from then on what the device records, also after a restart, and the disk shows it.
+    void formatThenSearch()
+    {
+        const time_t t0 = time_t(QDateTime::currentSecsSinceEpoch());
+        TavuTest_SetClock(t0);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        QList<tagTavu_RecordInfo> files;
+        QVERIFY(searchFiles(device, 0, t0 - 86400, t0, &files));
+        QVERIFY(!files.isEmpty());
+
+        const int size = int(sizeof(tagTavu_StorageInfo));
+        QByteArray disks = read(device, -1, Tavu_Cfg_Storage, size);
+        QVERIFY(!disks.isEmpty());
+        tagTavu_StorageInfo info;
+        std::memcpy(&info, disks.constData(), sizeof info);
+        const int total = info.stDisk[0].stPartition[0].nTotalSize;
+        info.stOperation.nOperation = Tavu_StorageOp_Format;
+        info.stOperation.nDiskIndex = 0;
+        info.stOperation.nPartitionIndex = 0;
+        std::memcpy(disks.data(), &info, sizeof info);
+        QCOMPARE(save(device, -1, Tavu_Cfg_Storage, disks), 1);
+        QVERIFY(searchFiles(device, 0, t0 - 86400, t0 + 1, &files));
+        QVERIFY(files.isEmpty());
+
+        for (int pass = 1; pass <= 2; ++pass) {
+            const time_t now = t0 + pass * 7200;
+            TavuTest_SetClock(now);
+            QVERIFY(searchFiles(device, 0, t0 - 86400, now + 86400, &files));
+            QVERIFY(files.size() >= 2);
+            for (const tagTavu_RecordInfo& file : files)
+                QVERIFY(file.nBeginTime >= t0 && file.nEndTime <= now);
+            std::memcpy(&info, read(device, -1, Tavu_Cfg_Storage, size).constData(), sizeof info);
+            const tagTavu_PartitionInfo& p = info.stDisk[0].stPartition[0];
+            const auto at = [](const tagTavu_StorageTime& t) {
+                return QDateTime(QDate(t.nYear, t.nMonth, t.nDay), QTime(t.nHour, t.nMinute, t.nSecond)).toSecsSinceEpoch();
+            };
+            QCOMPARE(at(p.stFirstRecord), qint64(t0));
+            QCOMPARE(at(p.stLastRecord), qint64(now));
+            QVERIFY(p.nFreeSize < total && p.nFreeSize > 0);
+            if (pass == 1)
+                QVERIFY(restartOnline(device));
+        }
+    }
+
     // A sequence of saves and actions and what the device then shows, each a member of its own.
     using Sequence = void (TestSimSaveReturn::*)();
     static QMap<QString, Sequence> sequenceTable()
@@ -668,6 +849,9 @@ private:
             {QStringLiteral("name reported"), &TestSimSaveReturn::nameReported},
             {QStringLiteral("password changed then login"), &TestSimSaveReturn::passwordChangedThenLogin},
             {QStringLiteral("import after export"), &TestSimSaveReturn::importAfterExport},
+            {QStringLiteral("clock moved"), &TestSimSaveReturn::clockMoved},
+            {QStringLiteral("detection off then no alarm"), &TestSimSaveReturn::detectionOffNoAlarm},
+            {QStringLiteral("format then search"), &TestSimSaveReturn::formatThenSearch},
         };
     }
 
@@ -739,7 +923,8 @@ private slots:
         QCOMPARE(save(device, savedOn, command, saved), 1);
         for (int pass = 0; pass < 2; ++pass) {
             for (int channel : showSaved)
-                QVERIFY2(read(device, channel, command, size) == saved, qPrintable(QString::number(channel)));
+                QVERIFY2(withoutClock(command, read(device, channel, command, size)) == withoutClock(command, saved),
+                         qPrintable(QString::number(channel)));
             for (int channel : showOther) {
                 const QByteArray other = read(device, channel, command, size);
                 QVERIFY2(!other.isEmpty() && other != saved, qPrintable(QString::number(channel)));

@@ -74,6 +74,9 @@ struct PageRow {
     // The record is the device's own report (the channel status): no save makes it, the page shows
     // what the device answers.
     bool deviceReport = false;
+    // Bytes the device fills as they stand when it answers (its clock, the state of its outputs):
+    // the page reads them so, not as they were stored.
+    Ranges live = {};
 };
 
 QLineEdit* contractEdit(QWidget* page, const char* name)
@@ -278,7 +281,7 @@ const QVector<PageRow>& pageRows()
              r->stOutput[0].nMode = 1;
              r->stOutput[1].nMode = 2;
          },
-         nullptr},
+         nullptr, {}, false, ints({offsetof(tagTavu_AlarmOutConfig, stOutput) + 4, offsetof(tagTavu_AlarmOutConfig, stOutput) + 12})},
         {"exception", ConfigFunction_Abnormality, -1, Tavu_Cfg_Exception, int(sizeof(tagTavu_ExceptionConfig)), 2,
          {{int(offsetof(tagTavu_ExceptionConfig, bLowSpaceEnable)), int(offsetof(tagTavu_ExceptionConfig, bLowSpaceEnable)) + 1},
           {int(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage)) + int(offsetof(tagTavu_AlarmLinkage, bShowMessage)),
@@ -352,7 +355,10 @@ const QVector<PageRow>& pageRows()
         {"system", ConfigFunction_SystemConfig, -1, Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig)), -1,
          {{int(offsetof(tagTavu_SystemConfig, nYear)), int(offsetof(tagTavu_SystemConfig, reserved8648))},
           {int(offsetof(tagTavu_SystemConfig, bDST)), int(offsetof(tagTavu_SystemConfig, reserved8760))}},
-         nullptr, nullptr},
+         nullptr, nullptr, {}, false,
+         ints({offsetof(tagTavu_SystemConfig, nYear), offsetof(tagTavu_SystemConfig, nMonth),
+               offsetof(tagTavu_SystemConfig, nDay), offsetof(tagTavu_SystemConfig, nHour),
+               offsetof(tagTavu_SystemConfig, nMinute), offsetof(tagTavu_SystemConfig, nSecond)})},
         {"version", ConfigFunction_VersionInfo, -1, Tavu_Cfg_SystemInfo, int(sizeof(Tavu_SystemInfo)), -1, {}, nullptr,
          nullptr},
         {"restore defaults", ConfigFunction_Default, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)),
@@ -440,7 +446,9 @@ const QVector<PageRow>& pageRows()
                             int(offsetof(tagTavu_ChannelTitleConfig, byDecoderConfig)));
              return r;
          }(),
-         nullptr, nullptr},
+         nullptr, nullptr, {}, false,
+         {{int(offsetof(tagTavu_ChannelTitleConfig, nYear)), int(offsetof(tagTavu_ChannelTitleConfig, nSecond)) + 4},
+          {int(offsetof(tagTavu_ChannelTitleConfig, nDateFormat)), int(offsetof(tagTavu_ChannelTitleConfig, nTimeFormat)) + 4}}},
         // Intelligent alarm tabs, offered here by their ability bytes. Enable bytes and the linkage
         // flags are written 0/1.
         {"blur detect", ConfigFunction_IntelligentAlarm, 1, Tavu_Cfg_BlurDetect, int(sizeof(tagTavu_BlurCheckAlarmCfg)),
@@ -721,12 +729,12 @@ private slots:
             store(r, stored);
         CConfigPageBase* page = open(r);
         QVERIFY(page && page->isConfigLoaded());
-        QCOMPARE(QByteArray(page->configBuffer(), page->configLength()), stored);
+        QCOMPARE(diffOutside(QByteArray(page->configBuffer(), page->configLength()), stored, r.live), QString());
         SentRecords sent(page);
         QVERIFY2(page->applyConfig(), qPrintable(toast()));
         QCOMPARE(sent.records.size(), 1);
         QCOMPARE(sent.records[0].first, r.nType);
-        QCOMPARE(diffOutside(sent.records[0].second, stored, r.normalised), QString());
+        QCOMPARE(diffOutside(sent.records[0].second, stored, r.normalised + r.live), QString());
         settle();
     }
 

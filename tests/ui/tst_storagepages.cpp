@@ -23,11 +23,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -39,6 +41,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 using namespace KestoTest;
 
@@ -364,6 +367,10 @@ private slots:
 
     void diskPageTable()
     {
+        // The clock stands, so that the device records nothing onto the disks between their save and
+        // the page's read.
+        TavuTest_SetClock(QDateTime::currentSecsSinceEpoch());
+        const auto runningAgain = qScopeGuard([] { TavuTest_SetClock(0); });
         QByteArray stored(5608, '\0');
         auto* info = as<tagTavu_StorageInfo>(stored);
         info->bSnapshotDisk = 0;
@@ -960,10 +967,25 @@ private slots:
         settle();
         auto* disk = open<CDiskConfig>(ConfigFunction_DiskManager);
         QVERIFY(disk->isConfigLoaded());
-        QCOMPARE(disk->model()->rowCount(), 4);
+        // The disks are the device's one record, as the disk rows before left it: a row for each of
+        // its partitions under "All".
+        tagTavu_StorageInfo disks;
+        QCOMPARE(Tavu_Client_GetDeviceConfig_V2(m_dvr, 6, Tavu_Cfg_Storage, reinterpret_cast<char*>(&disks),
+                                                int(sizeof disks), -1),
+                 1);
+        int partitions = 0;
+        for (int d = 0; d < qBound(0, disks.nDiskNum, 8); ++d)
+            partitions += qBound(0, disks.stDisk[d].nPartitionNum, 4);
+        QVERIFY(partitions > 0);
+        QCOMPARE(disk->model()->rowCount(), 1 + partitions);
         auto* schedule = open<CSnapScheduleConfig>(ConfigFunction_SnapSchedule);
         QVERIFY(schedule->isConfigLoaded());
-        QCOMPARE(schedule->model()->rowCount(), 2);
+        // The timed snapshot plans are one record of every channel, as the rows before left it.
+        auto plans = std::make_unique<tagTavu_SnapSchedule>();
+        QCOMPARE(Tavu_Client_GetDeviceConfig_V2(m_dvr, 6, 252, reinterpret_cast<char*>(plans.get()),
+                                                int(sizeof *plans), -1),
+                 1);
+        QCOMPARE(schedule->model()->rowCount(), qBound(0, plans->stChannel[6].nPointNum, 256));
         SentRecords sent(schedule);
         schedule->onSaveConfig();
         QCOMPARE(sent.records.size(), 1);

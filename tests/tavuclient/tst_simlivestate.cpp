@@ -1,0 +1,640 @@
+// What a simulated device reports as it stands at the moment: its clock as its last setting left it,
+// its disks as it records onto them, its alarm outputs as their modes and its alarms drive them, the
+// alarms its detection settings arm and the recordings its record settings and disks allow.
+#include "simsite.h"
+#include "testregistry.h"
+
+#include <QDateTime>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+time_t timeOf(int year, int month, int day, int hour, int minute, int second)
+{
+    return time_t(QDateTime(QDate(year, month, day), QTime(hour, minute, second)).toSecsSinceEpoch());
+}
+
+time_t storageTime(const tagTavu_StorageTime& t)
+{
+    return timeOf(t.nYear, t.nMonth, t.nDay, t.nHour, t.nMinute, t.nSecond);
+}
+
+// Writes a time into the date and time fields of a general settings record.
+void setGeneralTime(tagTavu_SystemConfig* cfg, time_t t)
+{
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(t);
+    cfg->nYear = at.date().year();
+    cfg->nMonth = at.date().month();
+    cfg->nDay = at.date().day();
+    cfg->nHour = at.time().hour();
+    cfg->nMinute = at.time().minute();
+    cfg->nSecond = at.time().second();
+}
+
+template <typename Record>
+Record recordFrom(const QByteArray& data)
+{
+    Record r;
+    std::memset(&r, 0, sizeof r);
+    std::memcpy(&r, data.constData(), std::min(sizeof r, size_t(data.size())));
+    return r;
+}
+
+template <typename Record>
+QByteArray bytesOf(const Record& r)
+{
+    return QByteArray(reinterpret_cast<const char*>(&r), int(sizeof r));
+}
+
+// A week plan of one section a day, from hour to hour.
+void setWeek(tagTavu_TimeSection (*days)[6], int fromHour, int toHour)
+{
+    for (int d = 0; d < 7; ++d) {
+        std::memset(days[d], 0, 6 * sizeof(tagTavu_TimeSection));
+        days[d][0].bEnable = 1;
+        days[d][0].nStartHour = fromHour;
+        days[d][0].nEndHour = toHour;
+    }
+}
+
+// The ways the alarm tests disarm or arm a channel.
+enum Arming {
+    SwitchedOff,
+    OutsideWeekPlan,
+    DisarmedByClient,
+    SwitchedOn,
+    NoChange,
+};
+
+} // namespace
+
+class TestSimLiveState : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SimSite> rec;
+    time_t t0 = 0;
+
+    int save(long device, int channel, int command, QByteArray record)
+    {
+        rec->clear();
+        if (Tavu_Client_SetDeviceConfig(device, channel, command, record.data(), record.size()) <= 0)
+            return -1000;
+        if (!TavuTest_WaitIdle(5000))
+            return -1001;
+        for (const SimMessage& m : rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set))
+            if (m.b == command)
+                return int(m.textValue);
+        return 0x7fffffff;
+    }
+
+    QByteArray read(long device, int channel, int command, int size)
+    {
+        QByteArray buffer(size, '\x77');
+        rec->clear();
+        if (Tavu_Client_GetDeviceConfig(device, channel, command, buffer.data(), size, -1) <= 0
+            || !TavuTest_WaitIdle(5000))
+            return QByteArray();
+        const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get);
+        if (answers.size() != 1 || long(answers.first().n) <= 0)
+            return QByteArray();
+        return buffer;
+    }
+
+    template <typename Record>
+    Record readAs(long device, int channel, int command)
+    {
+        return recordFrom<Record>(read(device, channel, command, int(sizeof(Record))));
+    }
+
+    time_t deviceTime(long device)
+    {
+        const auto cfg = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
+        return timeOf(cfg.nYear, cfg.nMonth, cfg.nDay, cfg.nHour, cfg.nMinute, cfg.nSecond);
+    }
+
+    bool restartOnline(long device)
+    {
+        if (!rec->restart())
+            return false;
+        for (int i = 0; i < 500; ++i) {
+            Tavu_DeviceInfo info;
+            if (Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0)
+                return true;
+            QTest::qWait(10);
+        }
+        return false;
+    }
+
+    int channelsOf(long device)
+    {
+        Tavu_DeviceInfo info;
+        return Tavu_Client_GetDeviceInfo(device, &info) > 0 ? info.nChannelNum + info.nExtChannelNum : 0;
+    }
+
+    // The files a record search finds; false when the search did not run to its end.
+    bool search(long device, int channel, time_t from, time_t to, int type, QList<tagTavu_RecordInfo>* files)
+    {
+        rec->clear();
+        files->clear();
+        if (Tavu_Client_QueryDeviceRecord(device, channel, from, to, type, 0, 0) <= 0)
+            return false;
+        for (int i = 0; i < 500; ++i) {
+            const QList<SimMessage> found = rec->take(Tavu_Msg_Device, Tavu_DevMsg_RecordFound, device);
+            if (!found.isEmpty() && found.last().b <= 0) {
+                for (const SimMessage& m : found)
+                    if (m.b == 1)
+                        files->append(recordFrom<tagTavu_RecordInfo>(m.text));
+                return found.last().b == -1 || found.last().b == -2;
+            }
+            QTest::qWait(10);
+        }
+        return false;
+    }
+
+    // The alarm starts the site's timer raises until `count` came (or ten seconds passed).
+    QList<SimMessage> timerAlarms(int count)
+    {
+        rec->clear();
+        QList<SimMessage> starts;
+        TavuTest_SetAlarmInterval(20);
+        for (int i = 0; i < 1000 && starts.size() < count; ++i) {
+            QTest::qWait(10);
+            starts.clear();
+            for (const SimMessage& m : rec->all())
+                if (m.type == Tavu_Msg_Alarm && m.textValue == (m.sub == Tavu_Alarm_Input ? 1 : 0))
+                    starts << m;
+        }
+        TavuTest_SetAlarmInterval(0);
+        return starts;
+    }
+
+private slots:
+    void init()
+    {
+        rec.reset(new SimSite);
+        QVERIFY(rec->start());
+        // A fixed clock: nothing moves on a device but by the test's steps.
+        t0 = time_t(QDateTime::currentSecsSinceEpoch());
+        TavuTest_SetClock(t0);
+    }
+
+    void cleanup()
+    {
+        rec->stop();
+        rec.reset();
+    }
+
+    // ---- the clock --------------------------------------------------------------------------
+
+    void generalSaveSetsTheClock_data()
+    {
+        QTest::addColumn<int>("sent");  // seconds from the device's time, as the save names it
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("moved"); // seconds the device's clock moves by
+        QTest::newRow("time typed an hour ahead") << 3600 << true << 3600;
+        QTest::newRow("time typed a minute back") << -60 << true << -60;
+        QTest::newRow("running time sent back, lagging") << -5 << true << 0;
+        QTest::newRow("running time sent back, ahead") << 5 << true << 0;
+        QTest::newRow("just past the running time") << 6 << true << 6;
+        QTest::newRow("no valid date") << 3600 << false << 0;
+    }
+
+    // A save of the general settings sets the device's clock from its date and time, which then
+    // runs on; the other fields keep what was saved.
+    void generalSaveSetsTheClock()
+    {
+        QFETCH(int, sent);
+        QFETCH(bool, valid);
+        QFETCH(int, moved);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        auto cfg = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
+        setGeneralTime(&cfg, t0 + sent);
+        if (!valid)
+            cfg.nMonth = 13;
+        cfg.nDateFormat = 2;
+        cfg.nOverWrite = 0;
+        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(cfg)), 1);
+        TavuTest_SetClock(t0 + 1560);
+        const auto back = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
+        QCOMPARE(timeOf(back.nYear, back.nMonth, back.nDay, back.nHour, back.nMinute, back.nSecond),
+                 t0 + 1560 + moved);
+        QCOMPARE(back.nDateFormat, 2);
+        QCOMPARE(back.nOverWrite, 0);
+    }
+
+    // "Sync time" sets an online device's clock from the computer's; an offline device keeps its own.
+    void syncTimeFromTheComputer()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        auto cfg = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
+        setGeneralTime(&cfg, t0 - 7200);
+        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(cfg)), 1);
+        QCOMPARE(deviceTime(device), t0 - 7200);
+
+        const auto online = [device] {
+            Tavu_DeviceInfo info;
+            return Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0;
+        };
+        TavuTest_SetDeviceOnline(device, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!online(), 5000);
+        QCOMPARE(Tavu_Client_SycDeviceTime(device), int(Tavu_Result_Offline));
+        TavuTest_SetDeviceOnline(device, true);
+        QTRY_VERIFY_WITH_TIMEOUT(online(), 5000);
+        QCOMPARE(deviceTime(device), t0 - 7200);
+
+        QVERIFY(Tavu_Client_SycDeviceTime(device) > 0);
+        TavuTest_SetClock(t0 + 60);
+        QCOMPARE(deviceTime(device), t0 + 60);
+    }
+
+    // Where else a device shows its time: the overlay record carries its clock in the formats of its
+    // general settings, its alarms their time by its clock.
+    void theDeviceTimeElsewhere()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        auto cfg = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
+        setGeneralTime(&cfg, t0 + 86400 + 3661); // every field of the time apart from the library's
+        cfg.nDateFormat = 2;
+        cfg.nDateSeparator = 0;
+        cfg.nTimeFormat = 1;
+        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(cfg)), 1);
+        TavuTest_SetClock(t0 + 30);
+        const time_t now = t0 + 30 + 86400 + 3661;
+
+        const auto overlay = readAs<tagTavu_ChannelTitleConfig>(device, 2, Tavu_Cfg_ChannelTitle);
+        QCOMPARE(timeOf(overlay.nYear, overlay.nMonth, overlay.nDay, overlay.nHour, overlay.nMinute, overlay.nSecond),
+                 now);
+        QCOMPARE(overlay.nWeekDay, QDateTime::fromSecsSinceEpoch(now).date().dayOfWeek() % 7);
+        QCOMPARE(overlay.nDateFormat, 2);
+        QCOMPARE(overlay.nDateSeparator, 0);
+        QCOMPARE(overlay.nTimeFormat, 1);
+
+        const QList<SimMessage> alarms = timerAlarms(1);
+        QVERIFY(!alarms.isEmpty());
+        QCOMPARE(time_t(alarms.first().b), now);
+    }
+
+    // ---- the disks --------------------------------------------------------------------------
+
+    // While the device records, its read/write partition fills at the rate of its channels, its last
+    // recording follows the clock, and its snapshot partition takes its pictures; the disk after it
+    // stays empty. What it recorded stays recorded across a restart.
+    void disksFillWhileTheDeviceRecords()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int channels = channelsOf(device);
+        QVERIFY(channels > 0);
+        const auto before = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        const tagTavu_PartitionInfo& rw = before.stDisk[0].stPartition[0];
+        const tagTavu_PartitionInfo& snap = before.stDisk[0].stPartition[1];
+        QCOMPARE(rw.nType, 0);
+        QCOMPARE(snap.nType, 4);
+        QCOMPARE(storageTime(rw.stLastRecord), t0);
+
+        for (int hours = 1; hours <= 2; ++hours) {
+            TavuTest_SetClock(t0 + hours * 3600);
+            const auto now = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+            const tagTavu_PartitionInfo& p = now.stDisk[0].stPartition[0];
+            // 2 Mbit/s a channel: 900 MB an hour.
+            QCOMPARE(p.nFreeSize, rw.nFreeSize - hours * 900 * channels);
+            QCOMPARE(storageTime(p.stFirstRecord), storageTime(rw.stFirstRecord));
+            QCOMPARE(storageTime(p.stLastRecord), t0 + hours * 3600);
+            QVERIFY(now.stDisk[0].stPartition[1].nFreeSize < snap.nFreeSize);
+            QCOMPARE(storageTime(now.stDisk[0].stPartition[1].stLastRecord), t0 + hours * 3600);
+            QCOMPARE(now.stDisk[1].stPartition[0].nFreeSize, now.stDisk[1].stPartition[0].nTotalSize);
+            QCOMPARE(now.stDisk[1].stPartition[0].stFirstRecord.nYear, 0);
+            if (hours == 1)
+                QVERIFY(restartOnline(device));
+        }
+    }
+
+    void fullDisks_data()
+    {
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("stop recording") << false;
+        QTest::newRow("overwrite") << true;
+    }
+
+    // Read/write partitions fill one after the other and never show less than no free space; once
+    // all are full, a device that stops recording keeps its recordings up to that moment, one that
+    // overwrites keeps the same span of recordings moved on to its clock. The record search finds what
+    // the disks hold.
+    void fullDisks()
+    {
+        QFETCH(bool, overwrite);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int channels = channelsOf(device);
+        auto general = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
+        general.nOverWrite = overwrite ? 1 : 0;
+        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(general)), 1);
+
+        // A disk with 10 s of room left on its first partition and an empty second one of 10 s: a
+        // record without an operation is kept as it came. A channel writes a quarter MB a second.
+        const auto at = [](time_t t) {
+            const QDateTime d = QDateTime::fromSecsSinceEpoch(t);
+            return tagTavu_StorageTime{d.date().year(), d.date().month(), d.date().day(), 0,
+                                       d.time().hour(), d.time().minute(), d.time().second(), 0};
+        };
+        tagTavu_StorageInfo disks;
+        std::memset(&disks, 0, sizeof disks);
+        disks.bOperationsAllowed = 1;
+        disks.nDiskNum = 1;
+        disks.stDisk[0].nPartitionNum = 2;
+        const time_t first = t0 - 4000;
+        for (tagTavu_PartitionInfo& p : disks.stDisk[0].stPartition) {
+            p.nTotalSize = 100000;
+            p.nFreeSize = 10 * channels / 4;
+        }
+        disks.stDisk[0].stPartition[0].stFirstRecord = at(first);
+        disks.stDisk[0].stPartition[0].stLastRecord = at(t0);
+        disks.stOperation.nDiskIndex = -1;
+        QCOMPARE(save(device, -1, Tavu_Cfg_Storage, bytesOf(disks)), 1);
+
+        TavuTest_SetClock(t0 + 600);
+        const auto now = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        const tagTavu_PartitionInfo& one = now.stDisk[0].stPartition[0];
+        const tagTavu_PartitionInfo& two = now.stDisk[0].stPartition[1];
+        QCOMPARE(one.nFreeSize, 0);
+        QCOMPARE(two.nFreeSize, 0);
+        const time_t moved = overwrite ? 580 : 0;
+        QCOMPARE(storageTime(one.stFirstRecord), first + moved);
+        QCOMPARE(storageTime(one.stLastRecord), t0 + 10 + moved);
+        QCOMPARE(storageTime(two.stFirstRecord), t0 + 10 + moved);
+        QCOMPARE(storageTime(two.stLastRecord), t0 + 20 + moved);
+
+        QList<tagTavu_RecordInfo> files;
+        QVERIFY(search(device, 0, t0 - 86400, t0 + 86400, 0, &files));
+        QVERIFY(!files.isEmpty());
+        for (const tagTavu_RecordInfo& file : files)
+            QVERIFY(file.nBeginTime >= first + moved && file.nEndTime <= t0 + 20 + moved);
+    }
+
+    // ---- recordings -------------------------------------------------------------------------
+
+    void searchFindsWhatTheDeviceCouldRecord_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<qint64>("from"); // seconds from the clock
+        QTest::addColumn<qint64>("to");
+        QTest::addColumn<bool>("found");
+        const qint64 day = 86400;
+        QTest::newRow("recordings before the disk's first") << 0 << -100 * day << -80 * day << false;
+        QTest::newRow("recordings in the future") << 0 << qint64(1) << 3 * 3600LL << false;
+        QTest::newRow("recordings up to now") << 0 << -3 * 3600LL << 3 * 3600LL << true;
+        QTest::newRow("recordings across the disk's first") << 0 << -79 * day << -77 * day << true;
+        QTest::newRow("pictures before the disk's first") << 16 << -100 * day << -80 * day << false;
+        QTest::newRow("pictures in the future") << 16 << qint64(1) << 3 * 3600LL << false;
+        QTest::newRow("pictures up to now") << 16 << -6 * 3600LL << 6 * 3600LL << true;
+    }
+
+    // The record search finds files only where the device recorded onto disks that hold them: after
+    // the disks' first recording, up to the device's clock.
+    void searchFindsWhatTheDeviceCouldRecord()
+    {
+        QFETCH(int, type);
+        QFETCH(qint64, from);
+        QFETCH(qint64, to);
+        QFETCH(bool, found);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const auto disks = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        const time_t first = storageTime(disks.stDisk[0].stPartition[type ? 1 : 0].stFirstRecord);
+        QVERIFY(first > 0 && first < t0);
+        QList<tagTavu_RecordInfo> files;
+        QVERIFY(search(device, 0, t0 + from, t0 + to, type, &files));
+        QCOMPARE(!files.isEmpty(), found);
+        for (const tagTavu_RecordInfo& file : files) {
+            QVERIFY(file.nBeginTime >= first);
+            QVERIFY(file.nEndTime <= t0);
+            QVERIFY(file.nEndTime > t0 + from && file.nBeginTime < t0 + to);
+        }
+    }
+
+    // The record settings in effect at each time decide what the search finds then: a week plan
+    // saved at noon leaves the morning recorded as before, a closed channel records nothing from its
+    // save on, and a restart keeps that history. While nothing records, the disks stay as they are.
+    void recordSettingsDecideWhatIsRecorded()
+    {
+        const time_t noon = time_t(QDate::currentDate().startOfDay().toSecsSinceEpoch()) + 12 * 3600;
+        TavuTest_SetClock(noon);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        auto cfg = readAs<tagTavu_RecordConfig>(device, 1, Tavu_Cfg_Record);
+        cfg.nRecordMode = 2;
+        setWeek(cfg.stSection, 14, 15);
+        QCOMPARE(save(device, 1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
+
+        TavuTest_SetClock(noon + 6 * 3600);
+        // Every file of channel 1 lies in the morning or between 14:00 and 15:00; channel 2 still
+        // records all day.
+        const auto inPlan = [noon](const tagTavu_RecordInfo& f) {
+            return f.nEndTime <= noon || (f.nBeginTime >= noon + 2 * 3600 && f.nEndTime <= noon + 3 * 3600);
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            QList<tagTavu_RecordInfo> files;
+            QVERIFY(search(device, 1, noon - 12 * 3600, noon + 6 * 3600, 0, &files));
+            QVERIFY(std::any_of(files.begin(), files.end(), [noon](const tagTavu_RecordInfo& f) { return f.nEndTime <= noon; }));
+            QVERIFY(std::any_of(files.begin(), files.end(), [noon](const tagTavu_RecordInfo& f) { return f.nBeginTime >= noon; }));
+            QVERIFY(std::all_of(files.begin(), files.end(), inPlan));
+            QVERIFY(search(device, 2, noon + 3600, noon + 6 * 3600, 0, &files));
+            QVERIFY(files.size() >= 3);
+            if (pass == 0)
+                QVERIFY(restartOnline(device));
+        }
+
+        // Every channel closed at 18:00: nothing from then on, and the disks keep what they hold.
+        cfg.nRecordMode = 0;
+        QCOMPARE(save(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
+        const auto closed = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        TavuTest_SetClock(noon + 30 * 3600);
+        const auto later = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        QCOMPARE(later.stDisk[0].stPartition[0].nFreeSize, closed.stDisk[0].stPartition[0].nFreeSize);
+        QCOMPARE(storageTime(later.stDisk[0].stPartition[0].stLastRecord), noon + 6 * 3600);
+        for (int channel : {1, 2}) {
+            QList<tagTavu_RecordInfo> files;
+            QVERIFY(search(device, channel, noon + 6 * 3600, noon + 30 * 3600, 0, &files));
+            QVERIFY2(files.isEmpty(), qPrintable(QString::number(channel)));
+        }
+    }
+
+    // ---- alarm outputs ----------------------------------------------------------------------
+
+    void alarmOutputStatus_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("manualAlarms"); // values of manual alarms sent (command 343)
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("autoStatus"); // of the second output, left in automatic mode
+        QTest::newRow("held on by hand") << 1 << QList<int>{} << 1 << 0;
+        QTest::newRow("closed") << 2 << QList<int>{} << 0 << 0;
+        QTest::newRow("automatic, no alarm") << 0 << QList<int>{} << 0 << 0;
+        QTest::newRow("automatic, manual alarm on") << 0 << QList<int>{1} << 1 << 1;
+        QTest::newRow("closed, manual alarm on") << 2 << QList<int>{1} << 0 << 1;
+        QTest::newRow("held on, manual alarm off") << 1 << QList<int>{1, 0} << 1 << 0;
+        QTest::newRow("automatic, manual alarm off again") << 0 << QList<int>{1, 0} << 0 << 0;
+    }
+
+    // The status of each output is the state the device drives it to, by its mode, also after a
+    // restart.
+    void alarmOutputStatus()
+    {
+        QFETCH(int, mode);
+        QFETCH(QList<int>, manualAlarms);
+        QFETCH(int, status);
+        QFETCH(int, autoStatus);
+        const long device = rec->addDevice("192.168.1.11", 4, 0, "hvr", "admin");
+        QVERIFY(device > 0);
+        auto out = readAs<tagTavu_AlarmOutConfig>(device, -1, Tavu_Cfg_AlarmOutput);
+        QCOMPARE(out.nOutputNum, 2);
+        out.stOutput[0].nMode = mode;
+        out.stOutput[1].nMode = 0;
+        QCOMPARE(save(device, -1, Tavu_Cfg_AlarmOutput, bytesOf(out)), 1);
+        for (int value : manualAlarms) {
+            QByteArray manual(528, '\0');
+            std::memcpy(manual.data() + 12, &value, sizeof value);
+            rec->clear();
+            QCOMPARE(Tavu_Client_SetDeviceConfig(device, -1, Tavu_Cfg_AlarmOutManual, manual.data(), manual.size()), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Set), 1, 5000);
+            QCOMPARE(int(rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set).first().textValue), 1);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            const auto back = readAs<tagTavu_AlarmOutConfig>(device, -1, Tavu_Cfg_AlarmOutput);
+            QCOMPARE(back.stOutput[0].nMode, mode);
+            QCOMPARE(back.stOutput[0].nStatus, status);
+            QCOMPARE(back.stOutput[1].nStatus, autoStatus);
+            if (pass == 0)
+                QVERIFY(restartOnline(device));
+        }
+    }
+
+    // An output in automatic mode is on while an alarm whose linkage names it lasts; an output the
+    // linkages do not name stays off.
+    void automaticOutputFollowsItsAlarms()
+    {
+        TavuTest_SetClock(0);
+        const long device = rec->addDevice("192.168.1.11", 4, 0, "hvr", "admin");
+        QVERIFY(device > 0);
+        auto out = readAs<tagTavu_AlarmOutConfig>(device, -1, Tavu_Cfg_AlarmOutput);
+        QCOMPARE(out.stOutput[0].nStatus, 0);
+        QVERIFY(!timerAlarms(1).isEmpty()); // every linkage of the device switches output 1 on
+        out = readAs<tagTavu_AlarmOutConfig>(device, -1, Tavu_Cfg_AlarmOutput);
+        QCOMPARE(out.stOutput[0].nStatus, 1);
+        QCOMPARE(out.stOutput[1].nStatus, 0);
+    }
+
+    // ---- alarms -----------------------------------------------------------------------------
+
+    void alarmsOnlyWhereArmed_data()
+    {
+        QTest::addColumn<QByteArray>("ip");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("arming");
+        QTest::addColumn<int>("channel");   // the channel (input) armed or disarmed
+        QTest::addColumn<int>("instead");   // where the kind's alarms come from then; -1 nowhere
+        const QByteArray dvr("192.168.1.10");
+        // The timer's turns land motion alarms on channels 6 and 2, video loss on 0 and 4, blind
+        // detection on 1 and 5 and alarm inputs on input 1 of the recorder; a disarmed channel
+        // passes the turn to the next armed one.
+        QTest::newRow("motion switched off") << dvr << 2 << int(SwitchedOff) << 2 << 3;
+        QTest::newRow("motion outside its week plan") << dvr << 2 << int(OutsideWeekPlan) << 2 << 3;
+        QTest::newRow("motion disarmed by the client") << dvr << 2 << int(DisarmedByClient) << 2 << 3;
+        QTest::newRow("video loss switched off") << dvr << 0 << int(SwitchedOff) << 4 << 5;
+        QTest::newRow("input switched off") << dvr << 1 << int(SwitchedOff) << 1 << 2;
+        QTest::newRow("input disarmed by the client") << dvr << 1 << int(DisarmedByClient) << 1 << 2;
+        QTest::newRow("blind detection off everywhere") << dvr << 4 << int(NoChange) << 1 << -1;
+        QTest::newRow("blind detection switched on") << dvr << 4 << int(SwitchedOn) << 5 << 5;
+        QTest::newRow("a camera without alarm inputs") << QByteArray("192.168.1.21") << 1 << int(NoChange) << 0 << -1;
+    }
+
+    // The site's timer raises an alarm of a kind only on channels whose detection of that kind is
+    // switched on and armed, and alarm inputs only from inputs the device has.
+    void alarmsOnlyWhereArmed()
+    {
+        QFETCH(QByteArray, ip);
+        QFETCH(int, kind);
+        QFETCH(int, arming);
+        QFETCH(int, channel);
+        QFETCH(int, instead);
+        TavuTest_SetClock(0);
+        const long device = rec->addDevice(ip.constData(), 8);
+        QVERIFY(device > 0);
+        const int command = kind == Tavu_Alarm_Motion ? Tavu_Cfg_MotionDetect
+                            : kind == Tavu_Alarm_VideoLoss ? Tavu_Cfg_VideoLoss
+                            : kind == Tavu_Alarm_Blind     ? Tavu_Cfg_BlindDetect
+                                                           : Tavu_Cfg_AlarmInput;
+        const int size = command == Tavu_Cfg_MotionDetect ? int(sizeof(tagTavu_MotionDetectConfig))
+                         : command == Tavu_Cfg_VideoLoss  ? int(sizeof(tagTavu_VideoLossConfig))
+                         : command == Tavu_Cfg_BlindDetect ? int(sizeof(tagTavu_BlindDetectConfig))
+                                                           : int(sizeof(tagTavu_AlarmInConfig));
+        // Where the record keeps the switch and the linkage of the channel.
+        const size_t enable = command == Tavu_Cfg_MotionDetect ? offsetof(tagTavu_MotionDetectConfig, bEnable)
+                              : command == Tavu_Cfg_VideoLoss  ? offsetof(tagTavu_VideoLossConfig, bEnable)
+                              : command == Tavu_Cfg_BlindDetect ? offsetof(tagTavu_BlindDetectConfig, bEnable)
+                                                                : offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn);
+        const size_t week = command == Tavu_Cfg_MotionDetect
+                                ? offsetof(tagTavu_MotionDetectConfig, stLinkage) + offsetof(tagTavu_AlarmLinkage, stWorkSheet)
+                                : 0;
+        const int rowKind = kind == Tavu_Alarm_Input ? 1 : 0;
+        const int entry = kind == Tavu_Alarm_Motion ? 0 : kind == Tavu_Alarm_Blind ? 1 : kind == Tavu_Alarm_VideoLoss ? 2 : 0;
+
+        if (arming == SwitchedOff || arming == SwitchedOn || arming == OutsideWeekPlan) {
+            QByteArray record = read(device, channel, command, size);
+            QVERIFY(!record.isEmpty());
+            if (arming == OutsideWeekPlan) {
+                // Today's one section an hour long, hours away from now.
+                tagTavu_WorkSheet plan;
+                std::memcpy(&plan, record.constData() + week, sizeof plan);
+                const QDateTime now = QDateTime::currentDateTime();
+                const int hour = now.time().hour() < 12 ? 20 : 2;
+                for (tagTavu_TimeSection& s : plan.stSection[now.date().dayOfWeek() % 7])
+                    s = tagTavu_TimeSection{0, 0, 0, 0, 0, 0, 0};
+                plan.stSection[now.date().dayOfWeek() % 7][0] = tagTavu_TimeSection{1, hour, 0, 0, hour + 1, 0, 0};
+                std::memcpy(record.data() + week, &plan, sizeof plan);
+            } else {
+                record[int(enable)] = arming == SwitchedOn ? 1 : 0;
+            }
+            QCOMPARE(save(device, channel, command, record), 1);
+        }
+        if (arming == DisarmedByClient || arming == SwitchedOn) {
+            Tavu_AlarmArmConfig arm;
+            QCOMPARE(Tavu_Client_GetAlarmArmConfig(device, channel, rowKind, &arm), 1);
+            arm.stArmConfig[entry].bArmed = arming == SwitchedOn ? 1 : 0;
+            QCOMPARE(Tavu_Client_SetAlarmArmConfig(device, channel, rowKind, &arm), 1);
+        }
+
+        const QList<SimMessage> alarms = timerAlarms(24);
+        QVERIFY(alarms.size() >= 24);
+        QList<int> channels;
+        for (const SimMessage& m : alarms) {
+            QCOMPARE(m.id, device);
+            if (m.sub == kind)
+                channels << m.a;
+        }
+        if (instead < 0) {
+            QCOMPARE(channels, QList<int>());
+        } else {
+            QVERIFY(!channels.isEmpty());
+            QVERIFY(channels.contains(instead));
+            if (arming == SwitchedOn)
+                QCOMPARE(channels.count(channel), channels.size());
+            else
+                QVERIFY(!channels.contains(channel));
+        }
+    }
+};
+
+KESTO_TEST(TestSimLiveState)
+#include "tst_simlivestate.moc"
