@@ -1,6 +1,7 @@
 // The device's configuration file: an export holds what the device keeps of its settings, an
 // import of it is checked whole, kept for the device's next start and then takes the place of
 // those settings; whatever is not such a file of this device's kind is refused and changes nothing.
+#include "livefields.h"
 #include "simsite.h"
 #include "testregistry.h"
 
@@ -422,7 +423,8 @@ private slots:
         QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ChannelTitle, QByteArray(noise.size(), 'n')), 1);
         QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ImportConfig, cfgPathBlock(path)), int(Tavu_Result_NeedReboot));
         QVERIFY(rebootOnline(m_dvr));
-        QCOMPARE(read(m_dvr, 0, Tavu_Cfg_ChannelTitle, noise.size()), noise);
+        QCOMPARE(SimLiveFields::without(Tavu_Cfg_ChannelTitle, read(m_dvr, 0, Tavu_Cfg_ChannelTitle, noise.size())),
+                 SimLiveFields::without(Tavu_Cfg_ChannelTitle, noise));
     }
 
     void exportRefusesWhatIsNotAFile_data()

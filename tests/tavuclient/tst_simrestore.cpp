@@ -1,6 +1,7 @@
 // Restoring defaults: the request (command 40) is kept and answered "after a reboot"; when the
 // device starts again the categories asked answer their defaults, the others keep their saves, and
 // the factory state forgets everything the device keeps. The request is then done.
+#include "livefields.h"
 #include "simsite.h"
 #include "testregistry.h"
 
@@ -164,10 +165,13 @@ private slots:
         QCOMPARE(save(device, outside.channel, outside.command, outsideSaved), 1);
         QCOMPARE(ask(device, {byte}), int(Tavu_Result_NeedReboot));
         QCOMPARE(read(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize).at(byte), '\1');
-        QCOMPARE(read(device, inside.channel, inside.command, inside.size), insideSaved); // until the reboot
+        const auto shown = [&](const RestoreSaved& r) {
+            return SimLiveFields::without(r.command, read(device, r.channel, r.command, r.size));
+        };
+        QCOMPARE(shown(inside), SimLiveFields::without(inside.command, insideSaved)); // until the reboot
         QVERIFY(rebootOnline(device));
-        QCOMPARE(read(device, inside.channel, inside.command, inside.size), restored ? insideDefault : insideSaved);
-        QCOMPARE(read(device, outside.channel, outside.command, outside.size), outsideSaved);
+        QCOMPARE(shown(inside), SimLiveFields::without(inside.command, restored ? insideDefault : insideSaved));
+        QCOMPARE(shown(outside), SimLiveFields::without(outside.command, outsideSaved));
         QCOMPARE(read(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize).mid(3), QByteArray(11, '\0'));
     }
 
@@ -232,12 +236,14 @@ private slots:
         QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, restorePattern(size, 5)), 1);
         QCOMPARE(ask(device, {}), int(Tavu_Result_NeedReboot));
         QVERIFY(rebootOnline(device));
-        QCOMPARE(read(device, -1, Tavu_Cfg_SystemGeneral, size), restorePattern(size, 5));
+        QCOMPARE(SimLiveFields::without(Tavu_Cfg_SystemGeneral, read(device, -1, Tavu_Cfg_SystemGeneral, size)),
+                 SimLiveFields::without(Tavu_Cfg_SystemGeneral, restorePattern(size, 5)));
 
         QCOMPARE(ask(device, {3}), int(Tavu_Result_NeedReboot));
         QVERIFY(rec->restart());
         QCOMPARE(rec->loginResult(device), 1);
-        QCOMPARE(read(device, -1, Tavu_Cfg_SystemGeneral, size), restorePattern(size, 5));
+        QCOMPARE(SimLiveFields::without(Tavu_Cfg_SystemGeneral, read(device, -1, Tavu_Cfg_SystemGeneral, size)),
+                 SimLiveFields::without(Tavu_Cfg_SystemGeneral, restorePattern(size, 5)));
         tagTavu_OnlineUpgradeInfo online = {};
         QVERIFY(restartsOnline(device, [&] {
             return Tavu_Client_StartDeviceUpgrade(device, reinterpret_cast<char*>(&online), int(sizeof online), 1) > 0;

@@ -2,6 +2,7 @@
 // to it, on the channel saved, on the device entry (-1) and on the other channels, by the kind of
 // each command's record; a store written while records were kept per channel asked is taken over
 // once.
+#include "livefields.h"
 #include "simsite.h"
 #include "testregistry.h"
 #include "videofixture.h"
@@ -654,17 +655,6 @@ private:
         }
     }
 
-    // A record without the fields in which the device reports its clock as it runs (the overlay's).
-    static QByteArray withoutClock(int command, QByteArray record)
-    {
-        if (command == Tavu_Cfg_ChannelTitle && record.size() == int(sizeof(tagTavu_ChannelTitleConfig))) {
-            using Overlay = tagTavu_ChannelTitleConfig;
-            record.replace(int(offsetof(Overlay, nYear)), 7 * int(sizeof(int)), QByteArray(7 * int(sizeof(int)), '\0'));
-            record.replace(int(offsetof(Overlay, nDateFormat)), 3 * int(sizeof(int)), QByteArray(3 * int(sizeof(int)), '\0'));
-        }
-        return record;
-    }
-
     // The device's time as its general settings (command 39) and its overlay record (42) show it.
     static time_t generalTime(const QByteArray& record)
     {
@@ -923,7 +913,7 @@ private slots:
         QCOMPARE(save(device, savedOn, command, saved), 1);
         for (int pass = 0; pass < 2; ++pass) {
             for (int channel : showSaved)
-                QVERIFY2(withoutClock(command, read(device, channel, command, size)) == withoutClock(command, saved),
+                QVERIFY2(SimLiveFields::without(command, read(device, channel, command, size)) == SimLiveFields::without(command, saved),
                          qPrintable(QString::number(channel)));
             for (int channel : showOther) {
                 const QByteArray other = read(device, channel, command, size);

@@ -1,0 +1,38 @@
+// The fields a simulated device fills as they stand when it answers a read, rather than as they were
+// saved: its running clock (the general settings, the overlay's clock and its date and time formats,
+// which follow the general settings) and the state of its alarm outputs. Tests that compare a saved
+// record with what the device answers compare them without these fields.
+#pragma once
+
+#include "TavuClient.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+
+namespace SimLiveFields {
+
+inline void clear(QByteArray* record, std::size_t offset, std::size_t size)
+{
+    record->replace(int(offset), int(size), QByteArray(int(size), '\0'));
+}
+
+// The record with the fields the device fills live set to zero; any other record as it is.
+inline QByteArray without(int command, QByteArray record)
+{
+    if (command == Tavu_Cfg_SystemGeneral && record.size() == int(sizeof(tagTavu_SystemConfig))) {
+        using General = tagTavu_SystemConfig;
+        clear(&record, offsetof(General, nYear), 3 * sizeof(int));
+        clear(&record, offsetof(General, nHour), 3 * sizeof(int));
+    } else if (command == Tavu_Cfg_ChannelTitle && record.size() == int(sizeof(tagTavu_ChannelTitleConfig))) {
+        using Overlay = tagTavu_ChannelTitleConfig;
+        clear(&record, offsetof(Overlay, nYear), 7 * sizeof(int));
+        clear(&record, offsetof(Overlay, nDateFormat), 3 * sizeof(int));
+    } else if (command == Tavu_Cfg_AlarmOutput && record.size() == int(sizeof(tagTavu_AlarmOutConfig))) {
+        for (int i = 0; i < 64; ++i)
+            clear(&record, offsetof(tagTavu_AlarmOutConfig, stOutput) + std::size_t(i) * 8 + 4, sizeof(int));
+    }
+    return record;
+}
+
+} // namespace SimLiveFields
