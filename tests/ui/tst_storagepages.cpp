@@ -959,12 +959,6 @@ private slots:
         QVERIFY(record->isConfigLoaded());
         QCOMPARE(record->record()->nRecordLength, 60);
         QCOMPARE(record->record()->nRecordMode, 2);
-        // The disks and the timed snapshots are the device's, which the functions before changed:
-        // a device starts with those of a recorder no function touched.
-        const long other = m_site.addDevice("192.168.1.11", "HVR", 8, Tavu_DevType_HVR, 0, "admin");
-        QVERIFY(other > 0);
-        m_frame->onBindDeviceChannel(other, 6);
-        settle();
         auto* disk = open<CDiskConfig>(ConfigFunction_DiskManager);
         QVERIFY(disk->isConfigLoaded());
         // The disks are the device's one record, as the disk rows before left it: a row for each of
