@@ -5,10 +5,12 @@
 #include "configstore.h"
 #include "deviceaccounts.h"
 #include "netdiag.h"
+#include "recordhistory.h"
 #include "simcore.h"
 #include "site.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace tavusim {
 
@@ -131,8 +133,17 @@ void deviceRestarting(long lDeviceID)
     DeviceState device;
     if (!lookupDevice(lDeviceID, &device))
         return;
+    // The record settings in effect until now: a restore or an import that changes them starts a new
+    // span of the channels' recording history.
+    const int recordSize = int(sizeof(tagTavu_RecordConfig));
+    std::vector<QByteArray> recordBefore;
+    for (int c = 0; c < deviceChannelCount(device); ++c)
+        recordBefore.push_back(configLoadRecord(device, c, Tavu_Cfg_Record, recordSize));
     restoreAskedDefaults(device);
     applyImportedConfig(device);
+    for (int c = 0; c < int(recordBefore.size()); ++c)
+        noteReplacedRecordSettings(device, c, recordBefore[size_t(c)],
+                                   configLoadRecord(device, c, Tavu_Cfg_Record, recordSize));
     configRecordsChanged(lDeviceID);
 }
 

@@ -2,6 +2,7 @@
 
 #include "configstore.h"
 #include "deviceclock.h"
+#include "digitalchannels.h"
 #include "netdiag.h"
 
 #include <QDate>
@@ -129,10 +130,23 @@ void noteRecordSettings(const DeviceState& device, int nChannel, const QByteArra
     }
 }
 
+void noteReplacedRecordSettings(const DeviceState& device, int nChannel, const QByteArray& before,
+                                const QByteArray& after)
+{
+    if (before.size() != kRecordSize || after.size() != kRecordSize || before == after)
+        return;
+    const qint64 now = static_cast<qint64>(deviceNow(device.lDeviceID));
+    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
+    if (!hasHistory(device.lDeviceID, nChannel))
+        addHistory(device.lDeviceID, nChannel, 0, before);
+    addHistory(device.lDeviceID, nChannel, now, after);
+}
+
 std::vector<TimeSpan> recordingSpans(const DeviceState& device, int nChannel, time_t from, time_t to)
 {
     std::vector<TimeSpan> out;
-    if (from >= to)
+    // A digital channel without a camera that answers has nothing to record.
+    if (from >= to || !channelHasPicture(device, nChannel))
         return out;
     const std::vector<Setting> settings = settingsOf(device, nChannel);
     for (size_t i = 0; i < settings.size(); ++i) {

@@ -23,8 +23,14 @@ struct TimeSpan {
 // those of all earlier times.
 void noteRecordSettings(const DeviceState& device, int nChannel, const QByteArray& record);
 
+// Notes record settings of a channel that changed other than by a save (a restore of defaults, an
+// imported configuration): before is what the channel had until now, after what it has from now on.
+void noteReplacedRecordSettings(const DeviceState& device, int nChannel, const QByteArray& before,
+                                const QByteArray& after);
+
 // The spans within [from, to) in which the channel recorded by its settings of the time: always in
-// manual mode, in the enabled sections of its week plan in automatic mode, never while closed. In time
+// manual mode, in the enabled sections of its week plan in automatic mode, never while closed; none
+// for a digital channel that has no camera answering now. In time
 // order, none touching another.
 std::vector<TimeSpan> recordingSpans(const DeviceState& device, int nChannel, time_t from, time_t to);
 

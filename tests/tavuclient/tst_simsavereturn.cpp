@@ -373,6 +373,13 @@ private:
         QCOMPARE(shown.source, QByteArray("NoConfig"));
         QVERIFY(!shown.offered);
         QVERIFY(!shown.plays);
+        // Nothing recorded where no camera sends pictures; a channel with its camera records.
+        const time_t now = TavuTest_Now();
+        QList<tagTavu_RecordInfo> files;
+        QVERIFY(searchFiles(device, 7, now - 3 * 3600, now, &files));
+        QVERIFY(files.isEmpty());
+        QVERIFY(searchFiles(device, 6, now - 3 * 3600, now, &files));
+        QVERIFY(!files.isEmpty());
 
         const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
         QByteArray bindings = read(device, -1, Tavu_Cfg_DigitalChannels, size);
@@ -398,6 +405,8 @@ private:
         QCOMPARE(shown.source, QByteArray("Offline"));
         QVERIFY(!shown.offered);
         QVERIFY(!shown.plays);
+        QVERIFY(searchFiles(device, 7, now - 3 * 3600, now, &files));
+        QVERIFY(files.isEmpty());
     }
 
     // The decoder does not show the time-sync list, so it keeps no time-sync mode: "Sync" unticked
@@ -699,6 +708,34 @@ private:
         return false;
     }
 
+    // Recording closed on a channel, then the device's record settings restored: from its restart on
+    // the channel records again by the default plan, the time it was closed stays without files.
+    void recordRestoredByDefaults()
+    {
+        const time_t noon = time_t(QDate::currentDate().startOfDay().toSecsSinceEpoch()) - 86400 + 12 * 3600;
+        TavuTest_SetClock(noon);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int size = int(sizeof(tagTavu_RecordConfig));
+        QByteArray record = read(device, 1, Tavu_Cfg_Record, size);
+        setIntAt(&record, offsetof(tagTavu_RecordConfig, nRecordMode), 0);
+        QCOMPARE(save(device, 1, Tavu_Cfg_Record, record), 1);
+        TavuTest_SetClock(noon + 2 * 3600);
+        QByteArray request = read(device, -1, Tavu_Cfg_RestoreDefault, 14);
+        request[5] = 1; // record settings
+        QCOMPARE(save(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
+        QVERIFY(rebootOnline(device));
+        TavuTest_SetClock(noon + 5 * 3600);
+        for (int pass = 0; pass < 2; ++pass) {
+            QList<tagTavu_RecordInfo> files;
+            QVERIFY(searchFiles(device, 1, noon + 60, noon + 2 * 3600 - 60, &files));
+            QVERIFY(files.isEmpty());
+            QVERIFY(searchFiles(device, 1, noon + 3 * 3600, noon + 5 * 3600, &files));
+            QVERIFY(files.size() >= 2);
+            QVERIFY(restartOnline(device));
+        }
+    }
+
     // The channels of the motion alarms that the site's timer starts on the device, once at least
     // `count` came (or ten seconds passed).
     QList<int> motionAlarmChannels(long device, int count)
@@ -839,6 +876,7 @@ private:
             {QStringLiteral("name reported"), &TestSimSaveReturn::nameReported},
             {QStringLiteral("password changed then login"), &TestSimSaveReturn::passwordChangedThenLogin},
             {QStringLiteral("import after export"), &TestSimSaveReturn::importAfterExport},
+            {QStringLiteral("record settings restored by default"), &TestSimSaveReturn::recordRestoredByDefaults},
             {QStringLiteral("clock moved"), &TestSimSaveReturn::clockMoved},
             {QStringLiteral("detection off then no alarm"), &TestSimSaveReturn::detectionOffNoAlarm},
             {QStringLiteral("format then search"), &TestSimSaveReturn::formatThenSearch},
