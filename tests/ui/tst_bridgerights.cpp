@@ -1,3 +1,4 @@
+#include "livefields.h"
 #include "testregistry.h"
 
 #include "clientsite.h"
@@ -2110,7 +2111,9 @@ private slots:
         QVERIFY(loginAs(manager ? "manager" : "configuration only"));
         QByteArray read(f.size, '\0');
         QVERIFY(readRaw(sync, device, f.readAs, read.data(), f.size));
-        QCOMPARE(read, full);
+        // The device fills its clock into some records as it answers: that may have moved on.
+        const auto settled = [&f](const QByteArray& record) { return SimLiveFields::without(f.command, record); };
+        QCOMPARE(settled(read), settled(full));
 
         const QString without = manager ? "configurator" : "all but configuration";
         for (const QString& user : {QString("monitor"), without}) {
@@ -2118,8 +2121,8 @@ private slots:
             read.fill('\0');
             QVERIFY(readRaw(sync, device, f.readAs, read.data(), f.size));
             QCOMPARE(read.mid(f.offset, f.width), QByteArray(f.width, '\0'));
-            QCOMPARE(read.left(f.offset), full.left(f.offset));
-            QCOMPARE(read.mid(f.offset + f.width), full.mid(f.offset + f.width));
+            QCOMPARE(settled(read).left(f.offset), settled(full).left(f.offset));
+            QCOMPARE(settled(read).mid(f.offset + f.width), settled(full).mid(f.offset + f.width));
         }
 
         QCOMPARE(textAt(store(changed).constData(), f.offset, f.width), changed);
