@@ -208,12 +208,8 @@ void manualAlarmOutput(long lDeviceID, const QByteArray& request)
         return;
     int value = 0;
     std::memcpy(&value, request.constData() + 12, sizeof value);
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement(core.db(), "INSERT OR REPLACE INTO alarm_out_manual(device, value) VALUES(?, ?)")
-        .bind(1, static_cast<long long>(lDeviceID))
-        .bind(2, value != 0 ? 1 : 0)
-        .exec();
+    storeDeviceNumber("INSERT OR REPLACE INTO alarm_out_manual(device, value) VALUES(?, ?)", lDeviceID,
+                      value != 0 ? 1 : 0);
 }
 
 } // namespace tavusim

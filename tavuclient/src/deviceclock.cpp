@@ -52,12 +52,9 @@ qint64 offsetOf(long lDeviceID)
 
 void setOffset(long lDeviceID, qint64 offset)
 {
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement(core.db(), "INSERT OR REPLACE INTO device_clocks(device, seconds_ahead) VALUES(?, ?)")
-        .bind(1, static_cast<long long>(lDeviceID))
-        .bind(2, static_cast<long long>(offset))
-        .exec();
+    // The store's lock is held until the offset in memory follows the one stored.
+    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
+    storeDeviceNumber("INSERT OR REPLACE INTO device_clocks(device, seconds_ahead) VALUES(?, ?)", lDeviceID, offset);
     std::lock_guard<std::mutex> clock(g_clockMutex);
     g_offsets[lDeviceID] = offset;
 }

@@ -247,11 +247,8 @@ int Tavu_Client_ClearDevLog(const QString& strDevice)
         core.message(Tavu_Msg_Device, Tavu_DevMsg_ClearLog, known, 0, refused);
         return refused;
     }
-    {
-        std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-        Statement q(core.db(), "INSERT OR REPLACE INTO device_log_cleared(device, cleared) VALUES(?, ?)");
-        q.bind(1, id).bind(2, static_cast<long long>(core.now())).exec();
-    }
+    storeDeviceNumber("INSERT OR REPLACE INTO device_log_cleared(device, cleared) VALUES(?, ?)", id,
+                      static_cast<long long>(core.now()));
     {
         std::lock_guard<std::mutex> lock(g_queryMutex);
         g_queries.erase(strDevice);

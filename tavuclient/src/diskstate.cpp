@@ -36,12 +36,8 @@ TAVU_FAMILY(41, disksStart, nullptr)
 
 void setSince(long lDeviceID, time_t since)
 {
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement(core.db(), "INSERT OR REPLACE INTO disk_since(device, since) VALUES(?, ?)")
-        .bind(1, static_cast<long long>(lDeviceID))
-        .bind(2, static_cast<long long>(since))
-        .exec();
+    storeDeviceNumber("INSERT OR REPLACE INTO disk_since(device, since) VALUES(?, ?)", lDeviceID,
+                      static_cast<long long>(since));
 }
 
 // A time of a disk record, 0 when it names none.

@@ -55,6 +55,22 @@ void setName(tagTavu_RecordInfo& rec, const QByteArray& name)
     qstrncpy(rec.szFileName, name.constData(), sizeof rec.szFileName);
 }
 
+// A file as a search reports it, but for its name: on the device (bRemote) or local, its size in KB.
+tagTavu_RecordInfo foundFile(long lDeviceID, int nChannel, bool bRemote, int nType, int nSizeKB, time_t begin,
+                             time_t end)
+{
+    tagTavu_RecordInfo rec;
+    std::memset(&rec, 0, sizeof rec);
+    rec.lDeviceID = lDeviceID;
+    rec.nChannel = nChannel;
+    rec.nRemote = bRemote ? 1 : 0;
+    rec.nRecordType = nType;
+    rec.nFileSize = nSizeKB;
+    rec.nBeginTime = begin;
+    rec.nEndTime = end;
+    return rec;
+}
+
 void recordsStart()
 {
     Core& core = Core::instance();
@@ -91,15 +107,9 @@ void addPictures(long lDeviceID, int nChannel, long long slot, int nType, const 
         time_t t = slotBegin + static_cast<time_t>((h >> (8 + 10 * i)) % kSlotSeconds);
         if (t < from || t >= to || t < held.begin || t >= held.end)
             continue;
-        tagTavu_RecordInfo rec;
-        std::memset(&rec, 0, sizeof rec);
-        rec.lDeviceID = lDeviceID;
-        rec.nChannel = nChannel;
-        rec.nRemote = 1;
-        rec.nRecordType = (nType == 7 || nType == 16) ? 8 + static_cast<int>((h >> 50) % 4) : nType;
-        rec.nFileSize = 60 + static_cast<int>((h >> 40) % 200);
-        rec.nBeginTime = t;
-        rec.nEndTime = t;
+        const int type = (nType == 7 || nType == 16) ? 8 + static_cast<int>((h >> 50) % 4) : nType;
+        const int sizeKB = 60 + static_cast<int>((h >> 40) % 200);
+        tagTavu_RecordInfo rec = foundFile(lDeviceID, nChannel, true, type, sizeKB, t, t);
         QDateTime dt = QDateTime::fromSecsSinceEpoch(t);
         setName(rec, QStringLiteral("/idea0/%1/%2/%3[P][@%4][%5].jpg")
                          .arg(dt.toString(QStringLiteral("yyyy-MM-dd")))
@@ -135,15 +145,8 @@ void addRecording(long lDeviceID, int nChannel, long long slot, int nType, int n
     const time_t end = std::min(recorded.end, slotBegin + kSlotSeconds - static_cast<time_t>((h >> 16) % 60));
     if (begin >= end || end <= from || begin >= to)
         return;
-    tagTavu_RecordInfo rec;
-    std::memset(&rec, 0, sizeof rec);
-    rec.lDeviceID = lDeviceID;
-    rec.nChannel = nChannel;
-    rec.nRemote = 1;
-    rec.nRecordType = recordType;
-    rec.nFileSize = static_cast<int>((end - begin) * (nStream ? 32 : 256));
-    rec.nBeginTime = begin;
-    rec.nEndTime = end;
+    const int sizeKB = static_cast<int>((end - begin) * (nStream ? 32 : 256));
+    tagTavu_RecordInfo rec = foundFile(lDeviceID, nChannel, true, recordType, sizeKB, begin, end);
     QDateTime b = QDateTime::fromSecsSinceEpoch(begin);
     QDateTime e = QDateTime::fromSecsSinceEpoch(end);
     setName(rec, QStringLiteral("/idea0/%1/%2/%3-%4[%5][@%6][0].h264")
@@ -257,15 +260,9 @@ std::vector<tagTavu_RecordInfo> localRecordings(long lDeviceID, int nChannel, in
     q.bind(i + 3, nType);
     q.bind(i + 4, nMax);
     while (q.step()) {
-        tagTavu_RecordInfo rec;
-        std::memset(&rec, 0, sizeof rec);
-        rec.lDeviceID = static_cast<long>(q.integer(0));
-        rec.nChannel = static_cast<int>(q.integer(1));
-        rec.nRemote = 0;
-        rec.nRecordType = static_cast<int>(q.integer(2));
-        rec.nBeginTime = static_cast<time_t>(q.integer(3));
-        rec.nEndTime = static_cast<time_t>(q.integer(4));
-        rec.nFileSize = static_cast<int>(q.integer(5));
+        tagTavu_RecordInfo rec = foundFile(static_cast<long>(q.integer(0)), static_cast<int>(q.integer(1)), false,
+                                           static_cast<int>(q.integer(2)), static_cast<int>(q.integer(5)),
+                                           static_cast<time_t>(q.integer(3)), static_cast<time_t>(q.integer(4)));
         QByteArray path = QString::fromUtf8(q.text(6)).toLocal8Bit();
         if (path.size() >= static_cast<int>(sizeof rec.szFileName))
             continue; // a path that does not fit would name another file

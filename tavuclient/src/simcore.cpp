@@ -95,6 +95,13 @@ QByteArray Statement::blob(int column) const
     return p ? QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(m_stmt, column)) : QByteArray();
 }
 
+void storeDeviceNumber(const char* sql, long lDeviceID, long long value)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement(core.db(), sql).bind(1, static_cast<long long>(lDeviceID)).bind(2, value).exec();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Families
 // ---------------------------------------------------------------------------------------------

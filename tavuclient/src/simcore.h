@@ -164,6 +164,10 @@ private:
 // Milliseconds of a monotonic clock.
 std::int64_t monotonicMs();
 
+// Keeps one number of a device in a table of the state database: `sql` inserts or replaces the row
+// of the device (parameter 1) with the number (parameter 2). Takes the store's lock.
+void storeDeviceNumber(const char* sql, long lDeviceID, long long value);
+
 // Hooks between call families, each implemented by the family that owns the state.
 struct DeviceState {
     long lDeviceID = 0;

@@ -197,6 +197,18 @@ public:
         return qobject_cast<CDeviceConfigWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(13));
     }
 
+    // The device configuration frame made anew and shown at 1400 by 900; null when it was not made or
+    // not exposed.
+    static CDeviceConfigWidget* showConfigFrame()
+    {
+        CDeviceConfigWidget* frame = openConfigFrame();
+        if (!frame)
+            return nullptr;
+        frame->resize(1400, 900);
+        frame->show();
+        return QTest::qWaitForWindowExposed(frame) ? frame : nullptr;
+    }
+
     // Shows the configuration page of a function in the frame; it reads its record for the bound
     // channel before this returns.
     template <typename Page = QWidget>

@@ -15,9 +15,40 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <thread>
+
+// A record read from bytes: as much of it as they hold, the rest zero.
+template <typename Record>
+Record recordFrom(const QByteArray& data)
+{
+    Record r;
+    std::memset(&r, 0, sizeof r);
+    std::memcpy(&r, data.constData(), std::min(sizeof r, size_t(data.size())));
+    return r;
+}
+
+template <typename Record>
+QByteArray bytesOf(const Record& r)
+{
+    return QByteArray(reinterpret_cast<const char*>(&r), int(sizeof r));
+}
+
+// The int field of a record at a byte offset.
+inline int intAt(const QByteArray& record, std::size_t offset)
+{
+    int v = 0;
+    std::memcpy(&v, record.constData() + offset, sizeof v);
+    return v;
+}
+
+inline void setIntAt(QByteArray* record, std::size_t offset, int value)
+{
+    record->replace(int(offset), int(sizeof value), reinterpret_cast<const char*>(&value), int(sizeof value));
+}
 
 struct SimMessage {
     int type = 0;
@@ -180,15 +211,122 @@ public:
         if (group <= 0)
             group = 1;
         const int id = Tavu_Client_AddDeviceByIP(ip, 34567, "admin", password, 0, name, group, channels, devType, 1);
-        if (id <= 0)
-            return 0;
+        return id > 0 && waitOnline(id) ? id : 0;
+    }
+
+    // Waits up to 5 s until the library reports the device online.
+    bool waitOnline(long device)
+    {
         for (int i = 0; i < 500; ++i) {
             Tavu_DeviceInfo info;
-            if (Tavu_Client_GetDeviceInfo(id, &info) > 0 && info.lOnline > 0)
-                return id;
+            if (Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0)
+                return true;
             QTest::qWait(10);
         }
-        return 0;
+        return false;
+    }
+
+    // The library restarted on its store and the device logged in again.
+    bool restartOnline(long device) { return restart() && waitOnline(device); }
+
+    // The device went offline and logged in again, within 15 s, after a restart that `start` began.
+    bool backOnlineAfter(long device, const std::function<bool()>& start)
+    {
+        clear();
+        if (!start())
+            return false;
+        for (int i = 0; i < 1500; ++i) {
+            Tavu_DeviceInfo info;
+            if (count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device) > 0 && Tavu_Client_GetDeviceInfo(device, &info) > 0
+                && info.lOnline > 0)
+                return true;
+            QTest::qWait(10);
+        }
+        return false;
+    }
+
+    // The device rebooted, starting again after 200 ms, and logged in again.
+    bool rebootOnline(long device)
+    {
+        TavuTest_SetRestartTime(200);
+        return backOnlineAfter(device, [device] { return Tavu_Client_RebootDevice(device) > 0; });
+    }
+
+    // The device logged out and in again with the account its entry holds: the login answer.
+    int loginAgain(long device)
+    {
+        Tavu_Client_DeviceLoginOrLogout(device, 0);
+        if (!TavuTest_WaitIdle(5000))
+            return 0;
+        clear();
+        Tavu_Client_DeviceLoginOrLogout(device, 1);
+        return loginResult(device);
+    }
+
+    // The answer of a save through the call the pages use: its result; -1000 when the call was
+    // refused, -1001 when the library did not settle, 0x7fffffff when no answer came. The record is
+    // overwritten as soon as the call returns, as a page may reuse its buffer at once.
+    int saveConfig(long device, int channel, int command, QByteArray record)
+    {
+        clear();
+        if (Tavu_Client_SetDeviceConfig(device, channel, command, record.data(), record.size()) <= 0)
+            return -1000;
+        record.fill('\x5a');
+        if (!TavuTest_WaitIdle(5000))
+            return -1001;
+        for (const SimMessage& m : take(Tavu_Msg_Config, Tavu_CfgMsg_Set))
+            if (m.b == command)
+                return int(m.textValue);
+        return 0x7fffffff;
+    }
+
+    // A record as a page reads it, through the call the pages use; empty when the read failed or its
+    // answer did not come as one answer with the record.
+    QByteArray readConfig(long device, int channel, int command, int size)
+    {
+        QByteArray buffer(size, '\x77');
+        clear();
+        if (Tavu_Client_GetDeviceConfig(device, channel, command, buffer.data(), size, -1) <= 0
+            || !TavuTest_WaitIdle(5000))
+            return QByteArray();
+        const QList<SimMessage> answers = take(Tavu_Msg_Config, Tavu_CfgMsg_Get);
+        if (answers.size() != 1 || long(answers.first().n) <= 0)
+            return QByteArray();
+        return buffer;
+    }
+
+    // The same through the synchronous calls: the record, empty when the read failed; the save's
+    // result.
+    QByteArray readConfigSync(long device, int channel, int command, int size)
+    {
+        QByteArray buffer(size, '\x77');
+        return Tavu_Client_GetDeviceConfig_V2(device, channel, command, buffer.data(), size, -1) > 0 ? buffer
+                                                                                                    : QByteArray();
+    }
+
+    int saveConfigSync(long device, int channel, int command, QByteArray record)
+    {
+        return Tavu_Client_SetDeviceConfig_V2(device, channel, command, record.data(), record.size());
+    }
+
+    // The files a record search of a channel finds; false when the search did not run to its end.
+    bool searchRecords(long device, int channel, time_t from, time_t to, int type, QList<tagTavu_RecordInfo>* files)
+    {
+        clear();
+        files->clear();
+        if (Tavu_Client_QueryDeviceRecord(device, channel, from, to, type, 0, 0) <= 0)
+            return false;
+        for (int i = 0; i < 500; ++i) {
+            const QList<SimMessage> found = take(Tavu_Msg_Device, Tavu_DevMsg_RecordFound, device);
+            if (!found.isEmpty() && found.last().b <= 0) {
+                for (const SimMessage& m : found)
+                    if (m.b == 1)
+                        files->append(recordFrom<tagTavu_RecordInfo>(m.text));
+                return found.last().b == -1 || found.last().b == -2;
+            }
+            QTest::qWait(10);
+        }
+        return false;
     }
 
     QTemporaryDir dir;

@@ -82,12 +82,7 @@ private:
         put(info.szPassword, int(sizeof info.szPassword), password);
         if (Tavu_Client_EditDevice(device, &info) <= 0)
             return 0;
-        Tavu_Client_DeviceLoginOrLogout(device, 0);
-        if (!TavuTest_WaitIdle(5000))
-            return 0;
-        rec->clear();
-        Tavu_Client_DeviceLoginOrLogout(device, 1);
-        return rec->loginResult(device);
+        return rec->loginAgain(device);
     }
 
     // The answer of an address change without a login, to the address the device has.

@@ -27,18 +27,6 @@ const int kCfgSystemSize = int(sizeof(tagTavu_SystemConfig));
 const int kCfgRecordSize = int(sizeof(tagTavu_RecordConfig));
 const std::size_t kCfgTimeFormat = offsetof(tagTavu_SystemConfig, nTimeFormat);
 
-int cfgIntAt(const QByteArray& record, std::size_t offset)
-{
-    int v = 0;
-    std::memcpy(&v, record.constData() + offset, sizeof v);
-    return v;
-}
-
-void cfgSetIntAt(QByteArray* record, std::size_t offset, int value)
-{
-    record->replace(int(offset), int(sizeof value), reinterpret_cast<const char*>(&value), int(sizeof value));
-}
-
 QByteArray cfgU32(quint32 v)
 {
     char b[4];
@@ -110,18 +98,6 @@ private:
     QTemporaryDir m_files;
     long m_dvr = 0;
 
-    QByteArray read(long device, int channel, int command, int size)
-    {
-        QByteArray buffer(size, '\x77');
-        const int r = Tavu_Client_GetDeviceConfig_V2(device, channel, command, buffer.data(), size, -1);
-        return r > 0 ? buffer : QByteArray();
-    }
-
-    int save(long device, int channel, int command, QByteArray record)
-    {
-        return Tavu_Client_SetDeviceConfig_V2(device, channel, command, record.data(), record.size());
-    }
-
     int exportByPath(long device, const QString& path)
     {
         QByteArray block = cfgPathBlock(path);
@@ -131,35 +107,23 @@ private:
     // The file of an export by data; empty when the device gave none.
     QByteArray exportByData(long device)
     {
-        const QByteArray block = read(device, -1, Tavu_Cfg_ExportImportConfig, kCfgBlock);
+        const QByteArray block = rec->readConfigSync(device, -1, Tavu_Cfg_ExportImportConfig, kCfgBlock);
         if (block.isEmpty())
             return QByteArray();
         const qint64 length = qFromLittleEndian<qint64>(block.constData());
         return block.mid(int(offsetof(tagTavu_ConfigFileBlock, szData)), int(length));
     }
 
-    bool rebootOnline(long device)
+    int timeFormat(long device)
     {
-        rec->clear();
-        if (Tavu_Client_RebootDevice(device) <= 0)
-            return false;
-        for (int i = 0; i < 1500; ++i) {
-            Tavu_DeviceInfo info;
-            if (rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device) > 0
-                && Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0)
-                return true;
-            QTest::qWait(10);
-        }
-        return false;
+        return intAt(rec->readConfigSync(device, -1, Tavu_Cfg_SystemGeneral, kCfgSystemSize), kCfgTimeFormat);
     }
-
-    int timeFormat(long device) { return cfgIntAt(read(device, -1, Tavu_Cfg_SystemGeneral, kCfgSystemSize), kCfgTimeFormat); }
 
     void setTimeFormat(long device, int value)
     {
-        QByteArray system = read(device, -1, Tavu_Cfg_SystemGeneral, kCfgSystemSize);
-        cfgSetIntAt(&system, kCfgTimeFormat, value);
-        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, system), 1);
+        QByteArray system = rec->readConfigSync(device, -1, Tavu_Cfg_SystemGeneral, kCfgSystemSize);
+        setIntAt(&system, kCfgTimeFormat, value);
+        QCOMPARE(rec->saveConfigSync(device, -1, Tavu_Cfg_SystemGeneral, system), 1);
     }
 
     // A file of the recorder whose body holds the entries given.
@@ -247,7 +211,7 @@ private slots:
         const QByteArray saved = exportByData(m_dvr);
         QVERIFY(saved.size() > empty.size());
         // The block also names the device.
-        const QByteArray block = read(m_dvr, -1, Tavu_Cfg_ExportImportConfig, kCfgBlock);
+        const QByteArray block = rec->readConfigSync(m_dvr, -1, Tavu_Cfg_ExportImportConfig, kCfgBlock);
         QCOMPARE(QByteArray(block.constData() + offsetof(tagTavu_ConfigFileBlock, szName)), QByteArray("dvr"));
     }
 
@@ -265,8 +229,8 @@ private slots:
         QFETCH(bool, byPath);
         setTimeFormat(m_dvr, 1);
         const QByteArray onChannel3 = cfgRandomBytes(kCfgRecordSize);
-        QCOMPARE(save(m_dvr, 3, Tavu_Cfg_Record, onChannel3), 1);
-        const QByteArray videoLoss = read(m_dvr, 5, Tavu_Cfg_VideoLoss, 2584);
+        QCOMPARE(rec->saveConfigSync(m_dvr, 3, Tavu_Cfg_Record, onChannel3), 1);
+        const QByteArray videoLoss = rec->readConfigSync(m_dvr, 5, Tavu_Cfg_VideoLoss, 2584);
         const QString path = m_files.filePath(QStringLiteral("dvr.cfg"));
         QByteArray file;
         if (byPath) {
@@ -280,19 +244,19 @@ private slots:
         QVERIFY(file.startsWith(QByteArray("TAVUCFG", 8)));
 
         setTimeFormat(m_dvr, 0);
-        QCOMPARE(save(m_dvr, 3, Tavu_Cfg_Record, QByteArray(kCfgRecordSize, 'c')), 1);
-        QCOMPARE(save(m_dvr, 5, Tavu_Cfg_VideoLoss, QByteArray(2584, 'v')), 1);
-        const int r = byPath ? save(m_dvr, -1, Tavu_Cfg_ImportConfig, cfgPathBlock(path))
-                             : save(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock(file));
+        QCOMPARE(rec->saveConfigSync(m_dvr, 3, Tavu_Cfg_Record, QByteArray(kCfgRecordSize, 'c')), 1);
+        QCOMPARE(rec->saveConfigSync(m_dvr, 5, Tavu_Cfg_VideoLoss, QByteArray(2584, 'v')), 1);
+        const int r = byPath ? rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ImportConfig, cfgPathBlock(path))
+                             : rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock(file));
         QCOMPARE(r, int(Tavu_Result_NeedReboot));
         QCOMPARE(timeFormat(m_dvr), 0);
-        QVERIFY(rebootOnline(m_dvr));
+        QVERIFY(rec->rebootOnline(m_dvr));
         QCOMPARE(timeFormat(m_dvr), 1);
-        QCOMPARE(read(m_dvr, 3, Tavu_Cfg_Record, kCfgRecordSize), onChannel3);
-        QCOMPARE(read(m_dvr, 5, Tavu_Cfg_VideoLoss, 2584), videoLoss);
+        QCOMPARE(rec->readConfigSync(m_dvr, 3, Tavu_Cfg_Record, kCfgRecordSize), onChannel3);
+        QCOMPARE(rec->readConfigSync(m_dvr, 5, Tavu_Cfg_VideoLoss, 2584), videoLoss);
         // Taken up once: a change after it stays through the next reboot.
         setTimeFormat(m_dvr, 0);
-        QVERIFY(rebootOnline(m_dvr));
+        QVERIFY(rec->rebootOnline(m_dvr));
         QCOMPARE(timeFormat(m_dvr), 0);
     }
 
@@ -322,9 +286,10 @@ private slots:
         QCOMPARE(saveSlot("{\"DevInfo\":{\"Enable\":true,\"IPAddress\":\"192.168.1.77\"}}"), 1);
         const QByteArray file = exportByData(box);
         QCOMPARE(saveSlot("{\"DevInfo\":{\"Enable\":true,\"IPAddress\":\"192.168.1.99\"}}"), 1);
-        QCOMPARE(save(box, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock(file)), int(Tavu_Result_NeedReboot));
+        QCOMPARE(rec->saveConfigSync(box, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock(file)),
+                 int(Tavu_Result_NeedReboot));
         QVERIFY(slotAddress().contains("192.168.1.99"));
-        QVERIFY(rebootOnline(box));
+        QVERIFY(rec->rebootOnline(box));
         QVERIFY(slotAddress().contains("192.168.1.77"));
     }
 
@@ -339,7 +304,7 @@ private slots:
     void refusedByData()
     {
         QFETCH(QByteArray, block);
-        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ExportImportConfig, block), int(Tavu_Result_InvalidParam));
+        QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ExportImportConfig, block), int(Tavu_Result_InvalidParam));
     }
 
     void refusedByPath_data()
@@ -377,7 +342,8 @@ private slots:
             QVERIFY(empty.open(QIODevice::WriteOnly));
         }
         const QString asked = kind == "device" ? QStringLiteral("/dev/zero") : kind == "no path" ? QString() : path;
-        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ImportConfig, cfgPathBlock(asked)), int(Tavu_Result_InvalidParam));
+        QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ImportConfig, cfgPathBlock(asked)),
+                 int(Tavu_Result_InvalidParam));
         if (kind == "folder")
             QDir(path).removeRecursively();
         else
@@ -388,12 +354,13 @@ private slots:
     void refusedFilesChangeNothing()
     {
         setTimeFormat(m_dvr, 1);
-        const QByteArray recordBefore = read(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize);
+        const QByteArray recordBefore = rec->readConfigSync(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize);
         for (const auto& row : refusedBlocks())
-            QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ExportImportConfig, row.second), int(Tavu_Result_InvalidParam));
-        QVERIFY(rebootOnline(m_dvr));
+            QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ExportImportConfig, row.second),
+                     int(Tavu_Result_InvalidParam));
+        QVERIFY(rec->rebootOnline(m_dvr));
         QCOMPARE(timeFormat(m_dvr), 1);
-        QCOMPARE(read(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize), recordBefore);
+        QCOMPARE(rec->readConfigSync(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize), recordBefore);
     }
 
     // A file of another recorder of the same kind is taken; one refused later leaves the one
@@ -401,10 +368,12 @@ private slots:
     void refusedFileKeepsTheOneTaken()
     {
         const QByteArray file = dvrFile({cfgEntry(1, Tavu_Cfg_Record, 2, QByteArray(kCfgRecordSize, 'r'))});
-        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock(file)), int(Tavu_Result_NeedReboot));
-        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock("garbage")), int(Tavu_Result_InvalidParam));
-        QVERIFY(rebootOnline(m_dvr));
-        QCOMPARE(read(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize), QByteArray(kCfgRecordSize, 'r'));
+        QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock(file)),
+                 int(Tavu_Result_NeedReboot));
+        QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock("garbage")),
+                 int(Tavu_Result_InvalidParam));
+        QVERIFY(rec->rebootOnline(m_dvr));
+        QCOMPARE(rec->readConfigSync(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize), QByteArray(kCfgRecordSize, 'r'));
     }
 
     // More than one block holds is not cut: the export by data gives nothing, the one by path the
@@ -412,7 +381,7 @@ private slots:
     void largerThanABlock()
     {
         const QByteArray noise = cfgRandomBytes(int(sizeof(tagTavu_ChannelTitleConfig)));
-        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ChannelTitle, noise), 1);
+        QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ChannelTitle, noise), 1);
         QByteArray block(kCfgBlock, '\x55');
         QCOMPARE(Tavu_Client_GetDeviceConfig_V2(m_dvr, -1, Tavu_Cfg_ExportImportConfig, block.data(), kCfgBlock, -1),
                  int(Tavu_Result_NotSupported));
@@ -420,10 +389,12 @@ private slots:
         const QString path = m_files.filePath(QStringLiteral("large.cfg"));
         QCOMPARE(exportByPath(m_dvr, path), 1);
         QVERIFY(QFileInfo(path).size() > 65536);
-        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ChannelTitle, QByteArray(noise.size(), 'n')), 1);
-        QCOMPARE(save(m_dvr, -1, Tavu_Cfg_ImportConfig, cfgPathBlock(path)), int(Tavu_Result_NeedReboot));
-        QVERIFY(rebootOnline(m_dvr));
-        QCOMPARE(SimLiveFields::without(Tavu_Cfg_ChannelTitle, read(m_dvr, 0, Tavu_Cfg_ChannelTitle, noise.size())),
+        QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ChannelTitle, QByteArray(noise.size(), 'n')), 1);
+        QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ImportConfig, cfgPathBlock(path)),
+                 int(Tavu_Result_NeedReboot));
+        QVERIFY(rec->rebootOnline(m_dvr));
+        QCOMPARE(SimLiveFields::without(Tavu_Cfg_ChannelTitle,
+                                        rec->readConfigSync(m_dvr, 0, Tavu_Cfg_ChannelTitle, noise.size())),
                  SimLiveFields::without(Tavu_Cfg_ChannelTitle, noise));
     }
 

@@ -17,21 +17,6 @@ class TestSimDecoder : public QObject
 
     using All = tagTavu_NetDecorderConfigAll_V3;
 
-    long add(const char* ip, int channels, int devType)
-    {
-        long group = Tavu_Client_AddGroup("site");
-        if (group <= 0)
-            group = 1;
-        const int id = Tavu_Client_AddDeviceByIP(ip, 34567, "admin", "", 0, "device", group, channels, devType, 1);
-        for (int i = 0; id > 0 && i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (Tavu_Client_GetDeviceInfo(id, &info) > 0 && info.lOnline > 0)
-                return id;
-            QTest::qWait(10);
-        }
-        return 0;
-    }
-
     QByteArray read(int channel, int* result = nullptr)
     {
         QByteArray data(int(sizeof(All)), '\x55');
@@ -47,7 +32,7 @@ private slots:
     {
         rec.reset(new SimSite);
         QVERIFY(rec->start());
-        m_decoder = add("192.168.1.30", 0, Tavu_DevType_Decoder);
+        m_decoder = rec->addDevice("192.168.1.30", 0, Tavu_DevType_Decoder, "device");
         QVERIFY(m_decoder > 0);
     }
 

@@ -15,22 +15,6 @@ class TestSimDigitalChannels : public QObject
 private:
     std::unique_ptr<SimSite> rec;
 
-    long add(const char* ip, const char* password, int channels, int devType)
-    {
-        long group = Tavu_Client_AddGroup("site");
-        if (group <= 0)
-            group = 1;
-        const int id =
-            Tavu_Client_AddDeviceByIP(ip, 34567, "admin", password, 0, "recorder", group, channels, devType, 1);
-        for (int i = 0; id > 0 && i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (Tavu_Client_GetDeviceInfo(id, &info) > 0 && info.lOnline > 0)
-                return id;
-            QTest::qWait(10);
-        }
-        return 0;
-    }
-
     // Reads into buffer; the answer's message (result in n, data value in dataValue).
     SimMessage read(long device, int channel, int command, QByteArray* buffer, int flag = -1)
     {
@@ -76,7 +60,7 @@ private slots:
         QFETCH(int, digital);
         QFETCH(int, first);
         QFETCH(int, typedSearch);
-        const long id = add(ip.constData(), password.constData(), 8, devType);
+        const long id = rec->addDevice(ip.constData(), 8, devType, "recorder", password.constData());
         QVERIFY(id > 0);
 
         QByteArray all(int(sizeof(tagTavu_NetDecorderConfigAll_V3)), '\0');
@@ -110,7 +94,7 @@ private slots:
     // The camera search answers in the form of the buffer it is given, with the caller's flag.
     void searchForms()
     {
-        const long id = add("192.168.1.12", "Lobby#2024", 8, 1);
+        const long id = rec->addDevice("192.168.1.12", 8, 1, "recorder", "Lobby#2024");
         QVERIFY(id > 0);
         QByteArray plain(int(sizeof(tagTavu_RemoteSearchPlain)), '\0');
         SimMessage m = read(id, 0, Tavu_Cfg_RemoteSearch, &plain);
@@ -135,7 +119,7 @@ private slots:
     // A saved source list is what the next read returns.
     void savesKept()
     {
-        const long id = add("192.168.1.12", "Lobby#2024", 8, 1);
+        const long id = rec->addDevice("192.168.1.12", 8, 1, "recorder", "Lobby#2024");
         QVERIFY(id > 0);
         QByteArray all(int(sizeof(tagTavu_NetDecorderConfigAll_V3)), '\0');
         read(id, -1, Tavu_Cfg_DigitalChannels, &all);
@@ -202,7 +186,7 @@ private slots:
         for (int i = 0; i < identities.size(); ++i)
             cameras.append({i, 0, identities.at(i)});
         TavuTest_SetRemoteCameras(cameras);
-        const long id = add("192.168.1.12", "Lobby#2024", 8, 1);
+        const long id = rec->addDevice("192.168.1.12", 8, 1, "recorder", "Lobby#2024");
         QVERIFY(id > 0);
         QByteArray all(int(sizeof(tagTavu_NetDecorderConfigAll_V3)), '\0');
         read(id, -1, Tavu_Cfg_DigitalChannels, &all);
@@ -240,9 +224,7 @@ private slots:
         for (int pass = 0; pass < 2; ++pass) {
             if (pass == 1) {
                 QVERIFY(rec->restart());
-                Tavu_DeviceInfo info;
-                for (int i = 0; i < 500 && !(Tavu_Client_GetDeviceInfo(id, &info) > 0 && info.lOnline > 0); ++i)
-                    QTest::qWait(10);
+                rec->waitOnline(id);
             }
             QByteArray plain(int(sizeof(tagTavu_RemoteSearchPlain)), '\0');
             read(id, 0, Tavu_Cfg_RemoteSearch, &plain);
@@ -269,7 +251,7 @@ private slots:
     // changes were asked for, each with its own result; the changes were made when asked.
     void heldAddressAnswers()
     {
-        const long id = add("192.168.1.12", "Lobby#2024", 8, 1);
+        const long id = rec->addDevice("192.168.1.12", 8, 1, "recorder", "Lobby#2024");
         QVERIFY(id > 0);
         TavuTest_HoldRemoteAddressAnswers(true);
         const struct {

@@ -37,21 +37,6 @@ void setGeneralTime(tagTavu_SystemConfig* cfg, time_t t)
     cfg->nSecond = at.time().second();
 }
 
-template <typename Record>
-Record recordFrom(const QByteArray& data)
-{
-    Record r;
-    std::memset(&r, 0, sizeof r);
-    std::memcpy(&r, data.constData(), std::min(sizeof r, size_t(data.size())));
-    return r;
-}
-
-template <typename Record>
-QByteArray bytesOf(const Record& r)
-{
-    return QByteArray(reinterpret_cast<const char*>(&r), int(sizeof r));
-}
-
 // A week plan of one section a day, from hour to hour.
 void setWeek(tagTavu_TimeSection (*days)[6], int fromHour, int toHour)
 {
@@ -82,36 +67,10 @@ private:
     std::unique_ptr<SimSite> rec;
     time_t t0 = 0;
 
-    int save(long device, int channel, int command, QByteArray record)
-    {
-        rec->clear();
-        if (Tavu_Client_SetDeviceConfig(device, channel, command, record.data(), record.size()) <= 0)
-            return -1000;
-        if (!TavuTest_WaitIdle(5000))
-            return -1001;
-        for (const SimMessage& m : rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set))
-            if (m.b == command)
-                return int(m.textValue);
-        return 0x7fffffff;
-    }
-
-    QByteArray read(long device, int channel, int command, int size)
-    {
-        QByteArray buffer(size, '\x77');
-        rec->clear();
-        if (Tavu_Client_GetDeviceConfig(device, channel, command, buffer.data(), size, -1) <= 0
-            || !TavuTest_WaitIdle(5000))
-            return QByteArray();
-        const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get);
-        if (answers.size() != 1 || long(answers.first().n) <= 0)
-            return QByteArray();
-        return buffer;
-    }
-
     template <typename Record>
     Record readAs(long device, int channel, int command)
     {
-        return recordFrom<Record>(read(device, channel, command, int(sizeof(Record))));
+        return recordFrom<Record>(rec->readConfig(device, channel, command, int(sizeof(Record))));
     }
 
     time_t deviceTime(long device)
@@ -120,43 +79,10 @@ private:
         return timeOf(cfg.nYear, cfg.nMonth, cfg.nDay, cfg.nHour, cfg.nMinute, cfg.nSecond);
     }
 
-    bool restartOnline(long device)
-    {
-        if (!rec->restart())
-            return false;
-        for (int i = 0; i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0)
-                return true;
-            QTest::qWait(10);
-        }
-        return false;
-    }
-
     int channelsOf(long device)
     {
         Tavu_DeviceInfo info;
         return Tavu_Client_GetDeviceInfo(device, &info) > 0 ? info.nChannelNum + info.nExtChannelNum : 0;
-    }
-
-    // The files a record search finds; false when the search did not run to its end.
-    bool search(long device, int channel, time_t from, time_t to, int type, QList<tagTavu_RecordInfo>* files)
-    {
-        rec->clear();
-        files->clear();
-        if (Tavu_Client_QueryDeviceRecord(device, channel, from, to, type, 0, 0) <= 0)
-            return false;
-        for (int i = 0; i < 500; ++i) {
-            const QList<SimMessage> found = rec->take(Tavu_Msg_Device, Tavu_DevMsg_RecordFound, device);
-            if (!found.isEmpty() && found.last().b <= 0) {
-                for (const SimMessage& m : found)
-                    if (m.b == 1)
-                        files->append(recordFrom<tagTavu_RecordInfo>(m.text));
-                return found.last().b == -1 || found.last().b == -2;
-            }
-            QTest::qWait(10);
-        }
-        return false;
     }
 
     // The alarm starts the site's timer raises until `count` came (or ten seconds passed).
@@ -222,7 +148,7 @@ private slots:
             cfg.nMonth = 13;
         cfg.nDateFormat = 2;
         cfg.nOverWrite = 0;
-        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(cfg)), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(cfg)), 1);
         TavuTest_SetClock(t0 + 1560);
         const auto back = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
         QCOMPARE(timeOf(back.nYear, back.nMonth, back.nDay, back.nHour, back.nMinute, back.nSecond),
@@ -238,7 +164,7 @@ private slots:
         QVERIFY(device > 0);
         auto cfg = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
         setGeneralTime(&cfg, t0 - 7200);
-        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(cfg)), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(cfg)), 1);
         QCOMPARE(deviceTime(device), t0 - 7200);
 
         const auto online = [device] {
@@ -268,7 +194,7 @@ private slots:
         cfg.nDateFormat = 2;
         cfg.nDateSeparator = 0;
         cfg.nTimeFormat = 1;
-        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(cfg)), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(cfg)), 1);
         TavuTest_SetClock(t0 + 30);
         const time_t now = t0 + 30 + 86400 + 3661;
 
@@ -316,7 +242,7 @@ private slots:
             QCOMPARE(now.stDisk[1].stPartition[0].nFreeSize, now.stDisk[1].stPartition[0].nTotalSize);
             QCOMPARE(now.stDisk[1].stPartition[0].stFirstRecord.nYear, 0);
             if (hours == 1)
-                QVERIFY(restartOnline(device));
+                QVERIFY(rec->restartOnline(device));
         }
     }
 
@@ -339,7 +265,7 @@ private slots:
         const int channels = channelsOf(device);
         auto general = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
         general.nOverWrite = overwrite ? 1 : 0;
-        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(general)), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(general)), 1);
 
         // A disk with 10 s of room left on its first partition and an empty second one of 10 s: a
         // record without an operation is kept as it came. A channel writes a quarter MB a second.
@@ -361,7 +287,7 @@ private slots:
         disks.stDisk[0].stPartition[0].stFirstRecord = at(first);
         disks.stDisk[0].stPartition[0].stLastRecord = at(t0);
         disks.stOperation.nDiskIndex = -1;
-        QCOMPARE(save(device, -1, Tavu_Cfg_Storage, bytesOf(disks)), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Storage, bytesOf(disks)), 1);
 
         TavuTest_SetClock(t0 + 600);
         const auto now = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
@@ -376,7 +302,7 @@ private slots:
         QCOMPARE(storageTime(two.stLastRecord), t0 + 20 + moved);
 
         QList<tagTavu_RecordInfo> files;
-        QVERIFY(search(device, 0, t0 - 86400, t0 + 86400, 0, &files));
+        QVERIFY(rec->searchRecords(device, 0, t0 - 86400, t0 + 86400, 0, &files));
         QVERIFY(!files.isEmpty());
         for (const tagTavu_RecordInfo& file : files)
             QVERIFY(file.nBeginTime >= first + moved && file.nEndTime <= t0 + 20 + moved);
@@ -414,7 +340,7 @@ private slots:
         const time_t first = storageTime(disks.stDisk[0].stPartition[type ? 1 : 0].stFirstRecord);
         QVERIFY(first > 0 && first < t0);
         QList<tagTavu_RecordInfo> files;
-        QVERIFY(search(device, 0, t0 + from, t0 + to, type, &files));
+        QVERIFY(rec->searchRecords(device, 0, t0 + from, t0 + to, type, &files));
         QCOMPARE(!files.isEmpty(), found);
         for (const tagTavu_RecordInfo& file : files) {
             QVERIFY(file.nBeginTime >= first);
@@ -435,7 +361,7 @@ private slots:
         auto cfg = readAs<tagTavu_RecordConfig>(device, 1, Tavu_Cfg_Record);
         cfg.nRecordMode = 2;
         setWeek(cfg.stSection, 14, 15);
-        QCOMPARE(save(device, 1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
+        QCOMPARE(rec->saveConfig(device, 1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
 
         TavuTest_SetClock(noon + 6 * 3600);
         // Every file of channel 1 lies in the morning or between 14:00 and 15:00; channel 2 still
@@ -445,19 +371,19 @@ private slots:
         };
         for (int pass = 0; pass < 2; ++pass) {
             QList<tagTavu_RecordInfo> files;
-            QVERIFY(search(device, 1, noon - 12 * 3600, noon + 6 * 3600, 0, &files));
+            QVERIFY(rec->searchRecords(device, 1, noon - 12 * 3600, noon + 6 * 3600, 0, &files));
             QVERIFY(std::any_of(files.begin(), files.end(), [noon](const tagTavu_RecordInfo& f) { return f.nEndTime <= noon; }));
             QVERIFY(std::any_of(files.begin(), files.end(), [noon](const tagTavu_RecordInfo& f) { return f.nBeginTime >= noon; }));
             QVERIFY(std::all_of(files.begin(), files.end(), inPlan));
-            QVERIFY(search(device, 2, noon + 3600, noon + 6 * 3600, 0, &files));
+            QVERIFY(rec->searchRecords(device, 2, noon + 3600, noon + 6 * 3600, 0, &files));
             QVERIFY(files.size() >= 3);
             if (pass == 0)
-                QVERIFY(restartOnline(device));
+                QVERIFY(rec->restartOnline(device));
         }
 
         // Every channel closed at 18:00: nothing from then on, and the disks keep what they hold.
         cfg.nRecordMode = 0;
-        QCOMPARE(save(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
         const auto closed = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
         TavuTest_SetClock(noon + 30 * 3600);
         const auto later = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
@@ -465,7 +391,7 @@ private slots:
         QCOMPARE(storageTime(later.stDisk[0].stPartition[0].stLastRecord), noon + 6 * 3600);
         for (int channel : {1, 2}) {
             QList<tagTavu_RecordInfo> files;
-            QVERIFY(search(device, channel, noon + 6 * 3600, noon + 30 * 3600, 0, &files));
+            QVERIFY(rec->searchRecords(device, channel, noon + 6 * 3600, noon + 30 * 3600, 0, &files));
             QVERIFY2(files.isEmpty(), qPrintable(QString::number(channel)));
         }
     }
@@ -501,7 +427,7 @@ private slots:
         QCOMPARE(out.nOutputNum, 2);
         out.stOutput[0].nMode = mode;
         out.stOutput[1].nMode = 0;
-        QCOMPARE(save(device, -1, Tavu_Cfg_AlarmOutput, bytesOf(out)), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_AlarmOutput, bytesOf(out)), 1);
         for (int value : manualAlarms) {
             QByteArray manual(528, '\0');
             std::memcpy(manual.data() + 12, &value, sizeof value);
@@ -516,7 +442,7 @@ private slots:
             QCOMPARE(back.stOutput[0].nStatus, status);
             QCOMPARE(back.stOutput[1].nStatus, autoStatus);
             if (pass == 0)
-                QVERIFY(restartOnline(device));
+                QVERIFY(rec->restartOnline(device));
         }
     }
 
@@ -591,7 +517,7 @@ private slots:
         const int entry = kind == Tavu_Alarm_Motion ? 0 : kind == Tavu_Alarm_Blind ? 1 : kind == Tavu_Alarm_VideoLoss ? 2 : 0;
 
         if (arming == SwitchedOff || arming == SwitchedOn || arming == OutsideWeekPlan) {
-            QByteArray record = read(device, channel, command, size);
+            QByteArray record = rec->readConfig(device, channel, command, size);
             QVERIFY(!record.isEmpty());
             if (arming == OutsideWeekPlan) {
                 // Today's one section an hour long, hours away from now.
@@ -606,7 +532,7 @@ private slots:
             } else {
                 record[int(enable)] = arming == SwitchedOn ? 1 : 0;
             }
-            QCOMPARE(save(device, channel, command, record), 1);
+            QCOMPARE(rec->saveConfig(device, channel, command, record), 1);
         }
         if (arming == DisarmedByClient || arming == SwitchedOn) {
             Tavu_AlarmArmConfig arm;

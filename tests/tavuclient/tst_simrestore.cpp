@@ -41,51 +41,18 @@ class TestSimRestore : public QObject
 private:
     std::unique_ptr<SimSite> rec;
 
-    QByteArray read(long device, int channel, int command, int size)
-    {
-        QByteArray buffer(size, '\x77');
-        return Tavu_Client_GetDeviceConfig_V2(device, channel, command, buffer.data(), size, -1) > 0 ? buffer
-                                                                                                    : QByteArray();
-    }
-
-    int save(long device, int channel, int command, QByteArray record)
-    {
-        return Tavu_Client_SetDeviceConfig_V2(device, channel, command, record.data(), record.size());
-    }
-
     // Asks for the bytes given (3 to 13) as the restore page does: the device's own bytes 0 to 2
     // as read, the others as set.
     int ask(long device, std::initializer_list<int> bytes)
     {
-        QByteArray request = read(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize);
+        QByteArray request = rec->readConfigSync(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize);
         if (request.isEmpty())
             return 0;
         for (int i = 3; i < kRestoreSize; ++i)
             request[i] = 0;
         for (int b : bytes)
             request[b] = 1;
-        return save(device, -1, Tavu_Cfg_RestoreDefault, request);
-    }
-
-    // The device went offline and logged in again after a restart started by `start`.
-    bool restartsOnline(long device, const std::function<bool()>& start)
-    {
-        rec->clear();
-        if (!start())
-            return false;
-        for (int i = 0; i < 1500; ++i) {
-            Tavu_DeviceInfo info;
-            if (rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device) > 0
-                && Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0)
-                return true;
-            QTest::qWait(10);
-        }
-        return false;
-    }
-
-    bool rebootOnline(long device)
-    {
-        return restartsOnline(device, [device] { return Tavu_Client_RebootDevice(device) > 0; });
+        return rec->saveConfigSync(device, -1, Tavu_Cfg_RestoreDefault, request);
     }
 
     long add(const QByteArray& ip)
@@ -157,22 +124,23 @@ private slots:
         QFETCH(bool, restored);
         const long device = add(ip);
         QVERIFY(device > 0);
-        const QByteArray insideDefault = read(device, inside.channel, inside.command, inside.size);
+        const QByteArray insideDefault = rec->readConfigSync(device, inside.channel, inside.command, inside.size);
         QVERIFY(!insideDefault.isEmpty());
         const QByteArray insideSaved = restorePattern(inside.size, 1);
         const QByteArray outsideSaved = restorePattern(outside.size, 2);
-        QCOMPARE(save(device, inside.channel, inside.command, insideSaved), 1);
-        QCOMPARE(save(device, outside.channel, outside.command, outsideSaved), 1);
+        QCOMPARE(rec->saveConfigSync(device, inside.channel, inside.command, insideSaved), 1);
+        QCOMPARE(rec->saveConfigSync(device, outside.channel, outside.command, outsideSaved), 1);
         QCOMPARE(ask(device, {byte}), int(Tavu_Result_NeedReboot));
-        QCOMPARE(read(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize).at(byte), '\1');
+        QCOMPARE(rec->readConfigSync(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize).at(byte), '\1');
         const auto shown = [&](const RestoreSaved& r) {
-            return SimLiveFields::without(r.command, read(device, r.channel, r.command, r.size));
+            return SimLiveFields::without(r.command, rec->readConfigSync(device, r.channel, r.command, r.size));
         };
         QCOMPARE(shown(inside), SimLiveFields::without(inside.command, insideSaved)); // until the reboot
-        QVERIFY(rebootOnline(device));
+        QVERIFY(rec->rebootOnline(device));
         QCOMPARE(shown(inside), SimLiveFields::without(inside.command, restored ? insideDefault : insideSaved));
         QCOMPARE(shown(outside), SimLiveFields::without(outside.command, outsideSaved));
-        QCOMPARE(read(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize).mid(3), QByteArray(11, '\0'));
+        QCOMPARE(rec->readConfigSync(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize).mid(3),
+                 QByteArray(11, '\0'));
     }
 
     // The factory state forgets what the device keeps: records, named configurations, accounts,
@@ -182,12 +150,13 @@ private slots:
         const long device = add("192.168.1.11");
         QVERIFY(device > 0);
         const int recordSize = int(sizeof(tagTavu_RecordConfig));
-        const QByteArray recordDefault = read(device, 1, Tavu_Cfg_Record, recordSize);
-        QCOMPARE(save(device, 1, Tavu_Cfg_Record, restorePattern(recordSize, 3)), 1);
-        QCOMPARE(save(device, -1, Tavu_Cfg_NetCommon, restorePattern(3024, 4)), 1);
-        QByteArray titles = read(device, -1, Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)));
+        const QByteArray recordDefault = rec->readConfigSync(device, 1, Tavu_Cfg_Record, recordSize);
+        QCOMPARE(rec->saveConfigSync(device, 1, Tavu_Cfg_Record, restorePattern(recordSize, 3)), 1);
+        QCOMPARE(rec->saveConfigSync(device, -1, Tavu_Cfg_NetCommon, restorePattern(3024, 4)), 1);
+        QByteArray titles =
+            rec->readConfigSync(device, -1, Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)));
         titles.replace(int(offsetof(tagTavu_ChannelTitleConfig, stChannelName)), 5, "Gate\0", 5);
-        QCOMPARE(save(device, -1, Tavu_Cfg_ChannelTitle, titles), 1);
+        QCOMPARE(rec->saveConfigSync(device, -1, Tavu_Cfg_ChannelTitle, titles), 1);
         QByteArray json = "{\"DevInfo\":{\"Enable\":true}}";
         tagTavu_JsonConfigRequest set;
         std::memset(&set, 0, sizeof set);
@@ -202,9 +171,9 @@ private slots:
         QCOMPARE(Tavu_Client_SetDeviceConfig_V2(device, -1, 59, reinterpret_cast<char*>(&change), sizeof change), 1);
 
         QCOMPARE(ask(device, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}), int(Tavu_Result_NeedReboot));
-        QVERIFY(rebootOnline(device)); // its entry's site password works again
-        QCOMPARE(read(device, 1, Tavu_Cfg_Record, recordSize), recordDefault);
-        QVERIFY(read(device, -1, Tavu_Cfg_NetCommon, 3024) != restorePattern(3024, 4));
+        QVERIFY(rec->rebootOnline(device)); // its entry's site password works again
+        QCOMPARE(rec->readConfigSync(device, 1, Tavu_Cfg_Record, recordSize), recordDefault);
+        QVERIFY(rec->readConfigSync(device, -1, Tavu_Cfg_NetCommon, 3024) != restorePattern(3024, 4));
         std::unique_ptr<char[]> names(new char[4096]());
         rec->clear();
         Tavu_Client_GetChannelName(device, names.get());
@@ -232,23 +201,25 @@ private slots:
         const long device = add("192.168.1.10");
         QVERIFY(device > 0);
         const int size = int(sizeof(tagTavu_SystemConfig));
-        const QByteArray systemDefault = read(device, -1, Tavu_Cfg_SystemGeneral, size);
-        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, restorePattern(size, 5)), 1);
+        const QByteArray systemDefault = rec->readConfigSync(device, -1, Tavu_Cfg_SystemGeneral, size);
+        QCOMPARE(rec->saveConfigSync(device, -1, Tavu_Cfg_SystemGeneral, restorePattern(size, 5)), 1);
         QCOMPARE(ask(device, {}), int(Tavu_Result_NeedReboot));
-        QVERIFY(rebootOnline(device));
-        QCOMPARE(SimLiveFields::without(Tavu_Cfg_SystemGeneral, read(device, -1, Tavu_Cfg_SystemGeneral, size)),
+        QVERIFY(rec->rebootOnline(device));
+        QCOMPARE(SimLiveFields::without(Tavu_Cfg_SystemGeneral,
+                                        rec->readConfigSync(device, -1, Tavu_Cfg_SystemGeneral, size)),
                  SimLiveFields::without(Tavu_Cfg_SystemGeneral, restorePattern(size, 5)));
 
         QCOMPARE(ask(device, {3}), int(Tavu_Result_NeedReboot));
         QVERIFY(rec->restart());
         QCOMPARE(rec->loginResult(device), 1);
-        QCOMPARE(SimLiveFields::without(Tavu_Cfg_SystemGeneral, read(device, -1, Tavu_Cfg_SystemGeneral, size)),
+        QCOMPARE(SimLiveFields::without(Tavu_Cfg_SystemGeneral,
+                                        rec->readConfigSync(device, -1, Tavu_Cfg_SystemGeneral, size)),
                  SimLiveFields::without(Tavu_Cfg_SystemGeneral, restorePattern(size, 5)));
         tagTavu_OnlineUpgradeInfo online = {};
-        QVERIFY(restartsOnline(device, [&] {
+        QVERIFY(rec->backOnlineAfter(device, [&] {
             return Tavu_Client_StartDeviceUpgrade(device, reinterpret_cast<char*>(&online), int(sizeof online), 1) > 0;
         }));
-        QCOMPARE(read(device, -1, Tavu_Cfg_SystemGeneral, size), systemDefault);
+        QCOMPARE(rec->readConfigSync(device, -1, Tavu_Cfg_SystemGeneral, size), systemDefault);
     }
 };
 

@@ -45,49 +45,6 @@ private:
 
     QString storePath() const { return QDir(rec->dataDir()).filePath(QStringLiteral("tavuclient.db")); }
 
-    // The answer of a save of a command: its result, or 0x7fffffff when none came.
-    int save(long device, int channel, int command, QByteArray record)
-    {
-        rec->clear();
-        if (Tavu_Client_SetDeviceConfig(device, channel, command, record.data(), record.size()) <= 0)
-            return -1000;
-        record.fill('\x5a'); // the caller may reuse its buffer at once
-        if (!TavuTest_WaitIdle(5000))
-            return -1001;
-        for (const SimMessage& m : rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set))
-            if (m.b == command)
-                return int(m.textValue);
-        return 0x7fffffff;
-    }
-
-    // A record as a page reads it; empty when the read failed.
-    QByteArray read(long device, int channel, int command, int size)
-    {
-        QByteArray buffer(size, '\x77');
-        rec->clear();
-        if (Tavu_Client_GetDeviceConfig(device, channel, command, buffer.data(), size, -1) <= 0
-            || !TavuTest_WaitIdle(5000))
-            return QByteArray();
-        const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get);
-        if (answers.size() != 1 || long(answers.first().n) <= 0)
-            return QByteArray();
-        return buffer;
-    }
-
-    // The library restarted on its store, the device logged in again.
-    bool restartOnline(long device)
-    {
-        if (!rec->restart())
-            return false;
-        for (int i = 0; i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0)
-                return true;
-            QTest::qWait(10);
-        }
-        return false;
-    }
-
     // The rows the store keeps of a command of a device, as (channel) in the order written.
     QList<int> storedChannels(long device, int command)
     {
@@ -209,7 +166,7 @@ private:
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
         const int size = int(sizeof(tagTavu_EncodeConfigAll));
-        QByteArray record = read(device, 2, Tavu_Cfg_Encode, size);
+        QByteArray record = rec->readConfig(device, 2, Tavu_Cfg_Encode, size);
         QVERIFY(!record.isEmpty());
         const QList<int> before = qualifiedRates(0);
         QCOMPARE(before.size(), 6);
@@ -217,9 +174,9 @@ private:
         tagTavu_VIDEO_FORMAT& main = reinterpret_cast<tagTavu_EncodeConfigAll*>(record.data())->stLocalEncode[2].stMain[0].stVideo;
         main.nResolution = 3; // CIF
         main.nBitRate = 256;
-        QCOMPARE(save(device, 2, Tavu_Cfg_Encode, record), 1);
+        QCOMPARE(rec->saveConfig(device, 2, Tavu_Cfg_Encode, record), 1);
         for (int pass = 0; pass < 2; ++pass) {
-            record = read(device, 2, Tavu_Cfg_Encode, size);
+            record = rec->readConfig(device, 2, Tavu_Cfg_Encode, size);
             QVERIFY(!record.isEmpty());
             const QList<int> after = qualifiedRates(0);
             QCOMPARE(after.size(), 6);
@@ -228,7 +185,7 @@ private:
             QCOMPARE(bitRates(device, 2, record, 0), after + QList<int>{256});
             QCOMPARE(openedPicture(device, 20, 2, 0), QSize(352, 288));
             QCOMPARE(openedPicture(device, 21, 3, 0), QSize(944, 1080)); // another channel keeps its own
-            QVERIFY(restartOnline(device));
+            QVERIFY(rec->restartOnline(device));
         }
         // Back at 1080N in the page, not saved: 1080N's rates, the current rate raised to the first.
         reinterpret_cast<tagTavu_EncodeConfigAll*>(record.data())->stLocalEncode[2].stMain[0].stVideo.nResolution = 19;
@@ -253,19 +210,20 @@ private:
         QVERIFY(device > 0);
         const int paramSize = int(sizeof(tagTavu_CameraParamAll));
         const int colourSize = int(sizeof(tagTavu_VideoColorConfig));
-        QByteArray params = read(device, 3, Tavu_Cfg_CameraParam, paramSize);
+        QByteArray params = rec->readConfig(device, 3, Tavu_Cfg_CameraParam, paramSize);
         QVERIFY(!params.isEmpty());
         reinterpret_cast<tagTavu_CameraParamAll*>(params.data())->stCameraParamEx[3].nMirror = 1;
-        QCOMPARE(save(device, 3, Tavu_Cfg_CameraParam, params), 1);
+        QCOMPARE(rec->saveConfig(device, 3, Tavu_Cfg_CameraParam, params), 1);
 
         VideoSink sink;
         QCOMPARE(Tavu_Client_CreatePlayWindow(22, &sink, 0), 1);
         sink.windows.push_back(22);
         for (int pass = 0; pass < 2; ++pass) {
-            const QByteArray colour = read(device, 3, Tavu_Cfg_VideoColor, colourSize);
+            const QByteArray colour = rec->readConfig(device, 3, Tavu_Cfg_VideoColor, colourSize);
             QCOMPARE(reinterpret_cast<const tagTavu_VideoColorConfig*>(colour.constData())->nMirror, 1);
-            QCOMPARE(reinterpret_cast<const tagTavu_VideoColorConfig*>(read(device, 2, Tavu_Cfg_VideoColor, colourSize).constData())->nMirror, 0);
-            params = read(device, 3, Tavu_Cfg_CameraParam, paramSize);
+            const QByteArray other = rec->readConfig(device, 2, Tavu_Cfg_VideoColor, colourSize);
+            QCOMPARE(reinterpret_cast<const tagTavu_VideoColorConfig*>(other.constData())->nMirror, 0);
+            params = rec->readConfig(device, 3, Tavu_Cfg_CameraParam, paramSize);
             QCOMPARE(reinterpret_cast<const tagTavu_CameraParamAll*>(params.constData())->stCameraParamEx[3].nMirror, 1);
             QCOMPARE(reinterpret_cast<const tagTavu_CameraParamAll*>(params.constData())->stCameraParamEx[2].nMirror, 0);
             const int seen = sink.frames();
@@ -273,16 +231,16 @@ private:
             QTRY_VERIFY_WITH_TIMEOUT(sink.frames() >= seen + 2, 5000);
             QVERIFY(timeBoxAt(sink.picture(), 352, 288, true, false));
             Tavu_Client_StopPreviewByWnd(22, 0);
-            QVERIFY(restartOnline(device));
+            QVERIFY(rec->restartOnline(device));
             QCOMPARE(Tavu_Client_CreatePlayWindow(22, &sink, 0), 1);
         }
 
         // The colour dialog unticks the mirror and ticks the flip: the camera parameters show both.
-        QByteArray colour = read(device, 3, Tavu_Cfg_VideoColor, colourSize);
+        QByteArray colour = rec->readConfig(device, 3, Tavu_Cfg_VideoColor, colourSize);
         reinterpret_cast<tagTavu_VideoColorConfig*>(colour.data())->nMirror = 0;
         reinterpret_cast<tagTavu_VideoColorConfig*>(colour.data())->nFlip = 1;
-        QCOMPARE(save(device, 3, Tavu_Cfg_VideoColor, colour), 1);
-        params = read(device, -1, Tavu_Cfg_CameraParam, paramSize);
+        QCOMPARE(rec->saveConfig(device, 3, Tavu_Cfg_VideoColor, colour), 1);
+        params = rec->readConfig(device, -1, Tavu_Cfg_CameraParam, paramSize);
         QCOMPARE(reinterpret_cast<const tagTavu_CameraParamAll*>(params.constData())->stCameraParamEx[3].nMirror, 0);
         QCOMPARE(reinterpret_cast<const tagTavu_CameraParamAll*>(params.constData())->stCameraParamEx[3].nFlip, 1);
         const int seen = sink.frames();
@@ -315,18 +273,18 @@ private:
             QVERIFY(timeBoxAt(sinks[i].picture(), 352, 288, false, false));
             before[i] = meanLuma(sinks[i].picture());
         }
-        QByteArray colour = read(device, -1, Tavu_Cfg_VideoColor, colourSize);
+        QByteArray colour = rec->readConfig(device, -1, Tavu_Cfg_VideoColor, colourSize);
         auto* image = reinterpret_cast<tagTavu_VideoColorConfig*>(colour.data());
         image->stIrcutClose.nBrightness = 80;
         image->nMirror = 1;
-        QCOMPARE(save(device, -1, Tavu_Cfg_VideoColor, colour), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_VideoColor, colour), 1);
         for (int i = 0; i < 2; ++i) {
             const int seen = sinks[i].frames();
             QTRY_VERIFY_WITH_TIMEOUT(sinks[i].frames() >= seen + 3, 5000);
             QVERIFY2(timeBoxAt(sinks[i].picture(), 352, 288, true, false), qPrintable(QString::number(channels[i])));
             QVERIFY2(meanLuma(sinks[i].picture()) > before[i] + 20, qPrintable(QString::number(channels[i])));
         }
-        const QByteArray params = read(device, 5, Tavu_Cfg_CameraParam, int(sizeof(tagTavu_CameraParamAll)));
+        const QByteArray params = rec->readConfig(device, 5, Tavu_Cfg_CameraParam, int(sizeof(tagTavu_CameraParamAll)));
         for (int c = 0; c < 8; ++c)
             QCOMPARE(reinterpret_cast<const tagTavu_CameraParamAll*>(params.constData())->stCameraParamEx[c].nMirror, 1);
     }
@@ -342,7 +300,8 @@ private:
     DigitalShown digitalShown(long device, int channel)
     {
         DigitalShown out;
-        const QByteArray status = read(device, -1, Tavu_Cfg_DigitalChannelStatus, int(sizeof(tagTavu_NetDecorderChnStatusAll)));
+        const QByteArray status =
+            rec->readConfig(device, -1, Tavu_Cfg_DigitalChannelStatus, int(sizeof(tagTavu_NetDecorderChnStatusAll)));
         if (status.isEmpty())
             return out;
         out.status = QByteArray(reinterpret_cast<const tagTavu_NetDecorderChnStatusAll*>(status.constData())->stStatus[channel].szStatus);
@@ -351,7 +310,8 @@ private:
         if (Tavu_Client_GetDecoderStatus(device, sources.data()) > 0 && TavuTest_WaitIdle(5000)
             && rec->count(Tavu_Msg_Config, Tavu_CfgMsg_DecoderStatus, device) == 1)
             out.source = QByteArray(sources.constData() + channel * 214 + 164);
-        const QByteArray encode = read(device, channel, Tavu_Cfg_Encode, int(sizeof(tagTavu_EncodeConfigAll)));
+        const QByteArray encode =
+            rec->readConfig(device, channel, Tavu_Cfg_Encode, int(sizeof(tagTavu_EncodeConfigAll)));
         const auto* cfg = reinterpret_cast<const tagTavu_EncodeConfigAll*>(encode.constData());
         out.offered = !encode.isEmpty() && QByteArray(cfg->stChannelStatus[channel].szStatus) == "Connected"
                       && cfg->stDigitalChannel[channel].nState == 0 && cfg->byChannelEnable[channel] != 0;
@@ -376,36 +336,36 @@ private:
         // Nothing recorded where no camera sends pictures; a channel with its camera records.
         const time_t now = TavuTest_Now();
         QList<tagTavu_RecordInfo> files;
-        QVERIFY(searchFiles(device, 7, now - 3 * 3600, now, &files));
+        QVERIFY(rec->searchRecords(device, 7, now - 3 * 3600, now, 0, &files));
         QVERIFY(files.isEmpty());
-        QVERIFY(searchFiles(device, 6, now - 3 * 3600, now, &files));
+        QVERIFY(rec->searchRecords(device, 6, now - 3 * 3600, now, 0, &files));
         QVERIFY(!files.isEmpty());
 
         const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
-        QByteArray bindings = read(device, -1, Tavu_Cfg_DigitalChannels, size);
+        QByteArray bindings = rec->readConfig(device, -1, Tavu_Cfg_DigitalChannels, size);
         tagTavu_DigitalChannelBlock& block = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(bindings.data())->stChannel[7];
         std::strcpy(block.stConfig[0].szDevIP, "192.168.1.102");
         block.stConfig[0].nProtocol = 1;
         block.stConfig[0].nPort = 80;
         block.nConnected = 1;
-        QCOMPARE(save(device, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
         for (int pass = 0; pass < 2; ++pass) {
             shown = digitalShown(device, 7);
             QCOMPARE(shown.status, QByteArray("Connected"));
             QCOMPARE(shown.source, QByteArray("Connected"));
             QVERIFY(shown.offered);
             QVERIFY(shown.plays);
-            QVERIFY(restartOnline(device));
+            QVERIFY(rec->restartOnline(device));
         }
 
         std::strcpy(block.stConfig[0].szDevIP, "192.168.1.199");
-        QCOMPARE(save(device, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
         shown = digitalShown(device, 7);
         QCOMPARE(shown.status, QByteArray("Offline"));
         QCOMPARE(shown.source, QByteArray("Offline"));
         QVERIFY(!shown.offered);
         QVERIFY(!shown.plays);
-        QVERIFY(searchFiles(device, 7, now - 3 * 3600, now, &files));
+        QVERIFY(rec->searchRecords(device, 7, now - 3 * 3600, now, 0, &files));
         QVERIFY(files.isEmpty());
     }
 
@@ -417,54 +377,23 @@ private:
         const long device = rec->addDevice("192.168.1.30", 0, Tavu_DevType_Decoder);
         QVERIFY(device > 0);
         const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
-        QByteArray record = read(device, 1, Tavu_Cfg_DigitalChannels, size);
+        QByteArray record = rec->readConfig(device, 1, Tavu_Cfg_DigitalChannels, size);
         auto* all = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(record.data());
         QCOMPARE(int(all->bShowTimeSyncList), 0);
         QCOMPARE(int(all->bTimeSyncMode), 0); // a hidden list is not asked for
         QCOMPARE(int(all->stChannel[1].bTimeSync), 1);
         all->stChannel[1].bTimeSync = 0;
-        QCOMPARE(save(device, 1, Tavu_Cfg_DigitalChannels, record), 1);
+        QCOMPARE(rec->saveConfig(device, 1, Tavu_Cfg_DigitalChannels, record), 1);
         for (int pass = 0; pass < 2; ++pass) {
             for (int channel : {1, 2, -1}) {
-                record = read(device, channel, Tavu_Cfg_DigitalChannels, size);
+                record = rec->readConfig(device, channel, Tavu_Cfg_DigitalChannels, size);
                 all = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(record.data());
                 QCOMPARE(int(all->bTimeSyncMode), 0);
                 QCOMPARE(int(all->stChannel[1].bTimeSync), 0);
                 QCOMPARE(int(all->stChannel[2].bTimeSync), 1);
             }
-            QVERIFY(restartOnline(device));
+            QVERIFY(rec->restartOnline(device));
         }
-    }
-
-    // The device restarted (a reboot) and logged in again.
-    bool rebootOnline(long device)
-    {
-        TavuTest_SetRestartTime(200);
-        rec->clear();
-        if (Tavu_Client_RebootDevice(device) <= 0)
-            return false;
-        for (int i = 0; i < 500 && rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device) == 0; ++i)
-            QTest::qWait(10);
-        for (int i = 0; i < 1000; ++i) {
-            Tavu_DeviceInfo info;
-            if (rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device) > 0
-                && Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0)
-                return true;
-            QTest::qWait(10);
-        }
-        return false;
-    }
-
-    static int intAt(const QByteArray& record, std::size_t offset)
-    {
-        int v = 0;
-        std::memcpy(&v, record.constData() + offset, sizeof v);
-        return v;
-    }
-
-    static void setIntAt(QByteArray* record, std::size_t offset, int value)
-    {
-        record->replace(int(offset), int(sizeof value), reinterpret_cast<const char*>(&value), int(sizeof value));
     }
 
     static void setTextAt(QByteArray* record, std::size_t offset, int width, const QByteArray& text)
@@ -511,17 +440,6 @@ private:
         return rec->loginResult(device);
     }
 
-    // The device logged out and in again with the account its entry holds.
-    int loginAgain(long device)
-    {
-        Tavu_Client_DeviceLoginOrLogout(device, 0);
-        if (!TavuTest_WaitIdle(5000))
-            return 0;
-        rec->clear();
-        Tavu_Client_DeviceLoginOrLogout(device, 1);
-        return rec->loginResult(device);
-    }
-
     // "General Config" restored on the network video recorder, then the factory state: at the
     // reboot the category asked answers its defaults (the 12-hour time format saved before is
     // gone), another keeps its save; the factory state forgets everything and the device is still
@@ -532,39 +450,40 @@ private:
         QVERIFY(device > 0);
         const int systemSize = int(sizeof(tagTavu_SystemConfig));
         const std::size_t timeFormat = offsetof(tagTavu_SystemConfig, nTimeFormat);
-        QByteArray system = read(device, -1, Tavu_Cfg_SystemGeneral, systemSize);
+        QByteArray system = rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, systemSize);
         QCOMPARE(intAt(system, timeFormat), 0);
         setIntAt(&system, timeFormat, 1);
-        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, system), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, system), 1);
         const QByteArray recordSaved = pattern(int(sizeof(tagTavu_RecordConfig)), 5);
-        QCOMPARE(save(device, 2, Tavu_Cfg_Record, recordSaved), 1);
+        QCOMPARE(rec->saveConfig(device, 2, Tavu_Cfg_Record, recordSaved), 1);
 
-        QByteArray request = read(device, -1, Tavu_Cfg_RestoreDefault, 14);
+        QByteArray request = rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, 14);
         QCOMPARE(request.size(), 14);
         request[int(offsetof(tagTavu_ResumeDefault, bGeneral))] = 1;
-        QCOMPARE(save(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
-        QCOMPARE(intAt(read(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 1); // until the reboot
-        QVERIFY(rebootOnline(device));
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
+        // The save holds until the reboot.
+        QCOMPARE(intAt(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 1);
+        QVERIFY(rec->rebootOnline(device));
         for (int pass = 0; pass < 2; ++pass) {
-            QCOMPARE(intAt(read(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 0);
-            QCOMPARE(read(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig))), recordSaved);
-            QCOMPARE(read(device, -1, Tavu_Cfg_RestoreDefault, 14).mid(3), QByteArray(11, '\0'));
-            QVERIFY(restartOnline(device));
+            QCOMPARE(intAt(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 0);
+            QCOMPARE(rec->readConfig(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig))), recordSaved);
+            QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, 14).mid(3), QByteArray(11, '\0'));
+            QVERIFY(rec->restartOnline(device));
         }
 
-        QByteArray titles = read(device, -1, Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)));
+        QByteArray titles = rec->readConfig(device, -1, Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)));
         setTextAt(&titles, offsetof(tagTavu_ChannelTitleConfig, stChannelName), 64, "Door");
-        QCOMPARE(save(device, -1, Tavu_Cfg_ChannelTitle, titles), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_ChannelTitle, titles), 1);
         QCOMPARE(reportedNames(device).value(0), QByteArray("Door"));
-        request = read(device, -1, Tavu_Cfg_RestoreDefault, 14);
+        request = rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, 14);
         for (int i = 3; i <= 13; ++i)
             request[i] = 1;
-        QCOMPARE(save(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
-        QVERIFY(rebootOnline(device));
-        QVERIFY(read(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig))) != recordSaved);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
+        QVERIFY(rec->rebootOnline(device));
+        QVERIFY(rec->readConfig(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig))) != recordSaved);
         QCOMPARE(reportedNames(device).value(0), QByteArray("IP Camera 01"));
-        QVERIFY(restartOnline(device));
-        QCOMPARE(read(device, -1, Tavu_Cfg_RestoreDefault, 14).mid(3), QByteArray(11, '\0'));
+        QVERIFY(rec->restartOnline(device));
+        QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, 14).mid(3), QByteArray(11, '\0'));
     }
 
     // A channel renamed through the overlay record is the name the device reports (the tree's),
@@ -578,19 +497,19 @@ private:
         const std::size_t title2 = offsetof(tagTavu_ChannelTitleConfig, stChannel) + 2 * sizeof(tagTavu_ChannelOverlay)
                                    + offsetof(tagTavu_ChannelOverlay, szTitle);
         QCOMPARE(reportedNames(device).value(2), QByteArray("Office 1"));
-        QByteArray titles = read(device, -1, Tavu_Cfg_ChannelTitle, size);
+        QByteArray titles = rec->readConfig(device, -1, Tavu_Cfg_ChannelTitle, size);
         QCOMPARE(textAt(titles, name2, 64), QByteArray("Office 1"));
         setTextAt(&titles, name2, 64, "Office A");
-        QCOMPARE(save(device, -1, Tavu_Cfg_ChannelTitle, titles), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_ChannelTitle, titles), 1);
         for (int pass = 0; pass < 2; ++pass) {
             const QList<QByteArray> names = reportedNames(device);
             QCOMPARE(names.size(), 8);
             QCOMPARE(names.at(2), QByteArray("Office A"));
             QCOMPARE(names.at(0), QByteArray("Entrance"));
-            const QByteArray back = read(device, 3, Tavu_Cfg_ChannelTitle, size);
+            const QByteArray back = rec->readConfig(device, 3, Tavu_Cfg_ChannelTitle, size);
             QCOMPARE(textAt(back, name2, 64), QByteArray("Office A"));
             QCOMPARE(textAt(back, title2, 80), QByteArray("Office A"));
-            QVERIFY(restartOnline(device));
+            QVERIFY(rec->restartOnline(device));
         }
     }
 
@@ -604,15 +523,15 @@ private:
         tagTavu_ModifyPasswordInfo change = {};
         std::strcpy(change.szUserName, "admin");
         std::strcpy(change.szNewPassword, "N3w-pass");
-        const QByteArray wrong(reinterpret_cast<const char*>(&change), int(sizeof change));
-        QCOMPARE(save(device, -1, 59, wrong), int(Tavu_Account_PasswordError));
+        const QByteArray wrong = bytesOf(change);
+        QCOMPARE(rec->saveConfig(device, -1, 59, wrong), int(Tavu_Account_PasswordError));
         std::strcpy(change.szOldPassword, "admin");
-        QCOMPARE(save(device, -1, 59, QByteArray(reinterpret_cast<const char*>(&change), int(sizeof change))), 1);
+        QCOMPARE(rec->saveConfig(device, -1, 59, bytesOf(change)), 1);
 
-        QCOMPARE(loginAgain(device), int(Tavu_Result_InvalidPassword));
+        QCOMPARE(rec->loginAgain(device), int(Tavu_Result_InvalidPassword));
         QCOMPARE(loginAs(device, "admin", "admin"), int(Tavu_Result_InvalidPassword));
         QCOMPARE(loginAs(device, "admin", "N3w-pass"), int(Tavu_Result_Success));
-        QVERIFY(restartOnline(device));
+        QVERIFY(rec->restartOnline(device));
         QCOMPARE(loginAs(device, "admin", ""), int(Tavu_Result_InvalidPassword));
 
         QCOMPARE(loginAs(device, "admin", "N3w-pass"), int(Tavu_Result_Success));
@@ -623,10 +542,10 @@ private:
         user.nRightNum = 2;
         std::strcpy(user.szRights[0], "Monitor_01");
         std::strcpy(user.szRights[1], "Replay_01");
-        QCOMPARE(save(device, -1, 55, QByteArray(reinterpret_cast<const char*>(&user), int(sizeof user))), 1);
+        QCOMPARE(rec->saveConfig(device, -1, 55, bytesOf(user)), 1);
         QCOMPARE(loginAs(device, "bob", "b0b"), int(Tavu_Result_Success));
-        QVERIFY(restartOnline(device));
-        const QByteArray accounts = read(device, -1, Tavu_Cfg_UserInfo, int(sizeof(tagTavu_UserManageInfo)));
+        QVERIFY(rec->restartOnline(device));
+        const QByteArray accounts = rec->readConfig(device, -1, Tavu_Cfg_UserInfo, int(sizeof(tagTavu_UserManageInfo)));
         std::unique_ptr<tagTavu_UserManageInfo> info(new tagTavu_UserManageInfo);
         std::memcpy(info.get(), accounts.constData(), sizeof *info);
         const tagTavu_UserAccountInfo& bob = info->userList[info->nUserNum - 1];
@@ -644,23 +563,25 @@ private:
         const int systemSize = int(sizeof(tagTavu_SystemConfig));
         const int recordSize = int(sizeof(tagTavu_RecordConfig));
         const std::size_t timeFormat = offsetof(tagTavu_SystemConfig, nTimeFormat);
-        QByteArray system = read(device, -1, Tavu_Cfg_SystemGeneral, systemSize);
+        QByteArray system = rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, systemSize);
         setIntAt(&system, timeFormat, 1);
-        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, system), 1);
-        const QByteArray recordDefault = read(device, 1, Tavu_Cfg_Record, recordSize);
-        const QByteArray exported = read(device, -1, Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)));
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, system), 1);
+        const QByteArray recordDefault = rec->readConfig(device, 1, Tavu_Cfg_Record, recordSize);
+        const QByteArray exported =
+            rec->readConfig(device, -1, Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)));
         QVERIFY(!exported.isEmpty());
 
         setIntAt(&system, timeFormat, 0);
-        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, system), 1);
-        QCOMPARE(save(device, 1, Tavu_Cfg_Record, pattern(recordSize, 6)), 1);
-        QCOMPARE(save(device, -1, Tavu_Cfg_ExportImportConfig, exported), int(Tavu_Result_NeedReboot));
-        QCOMPARE(intAt(read(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 0); // until the reboot
-        QVERIFY(rebootOnline(device));
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, system), 1);
+        QCOMPARE(rec->saveConfig(device, 1, Tavu_Cfg_Record, pattern(recordSize, 6)), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_ExportImportConfig, exported), int(Tavu_Result_NeedReboot));
+        // The last save holds until the reboot.
+        QCOMPARE(intAt(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 0);
+        QVERIFY(rec->rebootOnline(device));
         for (int pass = 0; pass < 2; ++pass) {
-            QCOMPARE(intAt(read(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 1);
-            QCOMPARE(read(device, 1, Tavu_Cfg_Record, recordSize), recordDefault);
-            QVERIFY(restartOnline(device));
+            QCOMPARE(intAt(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 1);
+            QCOMPARE(rec->readConfig(device, 1, Tavu_Cfg_Record, recordSize), recordDefault);
+            QVERIFY(rec->restartOnline(device));
         }
     }
 
@@ -684,30 +605,6 @@ private:
         return time_t(QDateTime(QDate(v[0], v[1], v[2]), QTime(v[4], v[5], v[6])).toSecsSinceEpoch());
     }
 
-    // The files a record search of a channel finds (the search ran to its end).
-    bool searchFiles(long device, int channel, time_t from, time_t to, QList<tagTavu_RecordInfo>* files)
-    {
-        rec->clear();
-        files->clear();
-        if (Tavu_Client_QueryDeviceRecord(device, channel, from, to, 0, 0, 0) <= 0)
-            return false;
-        for (int i = 0; i < 500; ++i) {
-            const QList<SimMessage> found = rec->take(Tavu_Msg_Device, Tavu_DevMsg_RecordFound, device);
-            if (!found.isEmpty() && found.last().b <= 0) {
-                for (const SimMessage& m : found) {
-                    tagTavu_RecordInfo file;
-                    if (m.b == 1 && m.text.size() == int(sizeof file)) {
-                        std::memcpy(&file, m.text.constData(), sizeof file);
-                        files->append(file);
-                    }
-                }
-                return found.last().b == -1 || found.last().b == -2;
-            }
-            QTest::qWait(10);
-        }
-        return false;
-    }
-
     // Recording closed on a channel, then the device's record settings restored: from its restart on
     // the channel records again by the default plan, the time it was closed stays without files.
     void recordRestoredByDefaults()
@@ -717,22 +614,22 @@ private:
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
         const int size = int(sizeof(tagTavu_RecordConfig));
-        QByteArray record = read(device, 1, Tavu_Cfg_Record, size);
+        QByteArray record = rec->readConfig(device, 1, Tavu_Cfg_Record, size);
         setIntAt(&record, offsetof(tagTavu_RecordConfig, nRecordMode), 0);
-        QCOMPARE(save(device, 1, Tavu_Cfg_Record, record), 1);
+        QCOMPARE(rec->saveConfig(device, 1, Tavu_Cfg_Record, record), 1);
         TavuTest_SetClock(noon + 2 * 3600);
-        QByteArray request = read(device, -1, Tavu_Cfg_RestoreDefault, 14);
+        QByteArray request = rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, 14);
         request[5] = 1; // record settings
-        QCOMPARE(save(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
-        QVERIFY(rebootOnline(device));
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
+        QVERIFY(rec->rebootOnline(device));
         TavuTest_SetClock(noon + 5 * 3600);
         for (int pass = 0; pass < 2; ++pass) {
             QList<tagTavu_RecordInfo> files;
-            QVERIFY(searchFiles(device, 1, noon + 60, noon + 2 * 3600 - 60, &files));
+            QVERIFY(rec->searchRecords(device, 1, noon + 60, noon + 2 * 3600 - 60, 0, &files));
             QVERIFY(files.isEmpty());
-            QVERIFY(searchFiles(device, 1, noon + 3 * 3600, noon + 5 * 3600, &files));
+            QVERIFY(rec->searchRecords(device, 1, noon + 3 * 3600, noon + 5 * 3600, 0, &files));
             QVERIFY(files.size() >= 2);
-            QVERIFY(restartOnline(device));
+            QVERIFY(rec->restartOnline(device));
         }
     }
 
@@ -764,7 +661,7 @@ private:
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
         const int size = int(sizeof(tagTavu_SystemConfig));
-        QByteArray general = read(device, -1, Tavu_Cfg_SystemGeneral, size);
+        QByteArray general = rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, size);
         QCOMPARE(generalTime(general), t0);
         tagTavu_SystemConfig cfg;
         std::memcpy(&cfg, general.constData(), sizeof cfg);
@@ -776,18 +673,19 @@ private:
         cfg.nMinute = typed.time().minute();
         cfg.nSecond = typed.time().second();
         std::memcpy(general.data(), &cfg, sizeof cfg);
-        QCOMPARE(save(device, -1, Tavu_Cfg_SystemGeneral, general), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, general), 1);
         for (int pass = 1; pass <= 2; ++pass) {
             TavuTest_SetClock(t0 + pass * 1560);
-            QCOMPARE(generalTime(read(device, -1, Tavu_Cfg_SystemGeneral, size)), t0 + 3600 + pass * 1560);
-            QCOMPARE(overlayTime(read(device, 3, Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)))),
-                     t0 + 3600 + pass * 1560);
+            QCOMPARE(generalTime(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, size)), t0 + 3600 + pass * 1560);
+            const QByteArray overlay =
+                rec->readConfig(device, 3, Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)));
+            QCOMPARE(overlayTime(overlay), t0 + 3600 + pass * 1560);
             if (pass == 1)
-                QVERIFY(restartOnline(device));
+                QVERIFY(rec->restartOnline(device));
         }
         QVERIFY(Tavu_Client_SycDeviceTime(device) > 0);
         TavuTest_SetClock(t0 + 4000);
-        QCOMPARE(generalTime(read(device, -1, Tavu_Cfg_SystemGeneral, size)), t0 + 4000);
+        QCOMPARE(generalTime(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, size)), t0 + 4000);
     }
 
     // Motion detection switched off on a channel: the channel raises no motion alarm, also after a
@@ -798,20 +696,20 @@ private:
         QVERIFY(device > 0);
         const int size = int(sizeof(tagTavu_MotionDetectConfig));
         QVERIFY(motionAlarmChannels(device, 6).contains(2));
-        QByteArray motion = read(device, 2, Tavu_Cfg_MotionDetect, size);
+        QByteArray motion = rec->readConfig(device, 2, Tavu_Cfg_MotionDetect, size);
         QVERIFY(!motion.isEmpty());
         motion[int(offsetof(tagTavu_MotionDetectConfig, bEnable))] = 0;
-        QCOMPARE(save(device, 2, Tavu_Cfg_MotionDetect, motion), 1);
+        QCOMPARE(rec->saveConfig(device, 2, Tavu_Cfg_MotionDetect, motion), 1);
         for (int pass = 0; pass < 2; ++pass) {
             const QList<int> channels = motionAlarmChannels(device, 6);
             QVERIFY(channels.size() >= 6);
             QVERIFY2(!channels.contains(2), qPrintable(QString::number(pass)));
             QVERIFY(channels.contains(3)); // the channel after it comes in its turn
             if (pass == 0)
-                QVERIFY(restartOnline(device));
+                QVERIFY(rec->restartOnline(device));
         }
         motion[int(offsetof(tagTavu_MotionDetectConfig, bEnable))] = 1;
-        QCOMPARE(save(device, 2, Tavu_Cfg_MotionDetect, motion), 1);
+        QCOMPARE(rec->saveConfig(device, 2, Tavu_Cfg_MotionDetect, motion), 1);
         QVERIFY(motionAlarmChannels(device, 6).contains(2));
     }
 
@@ -824,11 +722,11 @@ private:
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
         QList<tagTavu_RecordInfo> files;
-        QVERIFY(searchFiles(device, 0, t0 - 86400, t0, &files));
+        QVERIFY(rec->searchRecords(device, 0, t0 - 86400, t0, 0, &files));
         QVERIFY(!files.isEmpty());
 
         const int size = int(sizeof(tagTavu_StorageInfo));
-        QByteArray disks = read(device, -1, Tavu_Cfg_Storage, size);
+        QByteArray disks = rec->readConfig(device, -1, Tavu_Cfg_Storage, size);
         QVERIFY(!disks.isEmpty());
         tagTavu_StorageInfo info;
         std::memcpy(&info, disks.constData(), sizeof info);
@@ -837,18 +735,18 @@ private:
         info.stOperation.nDiskIndex = 0;
         info.stOperation.nPartitionIndex = 0;
         std::memcpy(disks.data(), &info, sizeof info);
-        QCOMPARE(save(device, -1, Tavu_Cfg_Storage, disks), 1);
-        QVERIFY(searchFiles(device, 0, t0 - 86400, t0 + 1, &files));
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Storage, disks), 1);
+        QVERIFY(rec->searchRecords(device, 0, t0 - 86400, t0 + 1, 0, &files));
         QVERIFY(files.isEmpty());
 
         for (int pass = 1; pass <= 2; ++pass) {
             const time_t now = t0 + pass * 7200;
             TavuTest_SetClock(now);
-            QVERIFY(searchFiles(device, 0, t0 - 86400, now + 86400, &files));
+            QVERIFY(rec->searchRecords(device, 0, t0 - 86400, now + 86400, 0, &files));
             QVERIFY(files.size() >= 2);
             for (const tagTavu_RecordInfo& file : files)
                 QVERIFY(file.nBeginTime >= t0 && file.nEndTime <= now);
-            std::memcpy(&info, read(device, -1, Tavu_Cfg_Storage, size).constData(), sizeof info);
+            std::memcpy(&info, rec->readConfig(device, -1, Tavu_Cfg_Storage, size).constData(), sizeof info);
             const tagTavu_PartitionInfo& p = info.stDisk[0].stPartition[0];
             const auto at = [](const tagTavu_StorageTime& t) {
                 return QDateTime(QDate(t.nYear, t.nMonth, t.nDay), QTime(t.nHour, t.nMinute, t.nSecond)).toSecsSinceEpoch();
@@ -857,7 +755,7 @@ private:
             QCOMPARE(at(p.stLastRecord), qint64(now));
             QVERIFY(p.nFreeSize < total && p.nFreeSize > 0);
             if (pass == 1)
-                QVERIFY(restartOnline(device));
+                QVERIFY(rec->restartOnline(device));
         }
     }
 
@@ -948,16 +846,17 @@ private slots:
         const long device = rec->addDevice(ip.constData(), channels);
         QVERIFY(device > 0);
         const QByteArray saved = pattern(size, command);
-        QCOMPARE(save(device, savedOn, command, saved), 1);
+        QCOMPARE(rec->saveConfig(device, savedOn, command, saved), 1);
         for (int pass = 0; pass < 2; ++pass) {
             for (int channel : showSaved)
-                QVERIFY2(SimLiveFields::without(command, read(device, channel, command, size)) == SimLiveFields::without(command, saved),
+                QVERIFY2(SimLiveFields::without(command, rec->readConfig(device, channel, command, size))
+                             == SimLiveFields::without(command, saved),
                          qPrintable(QString::number(channel)));
             for (int channel : showOther) {
-                const QByteArray other = read(device, channel, command, size);
+                const QByteArray other = rec->readConfig(device, channel, command, size);
                 QVERIFY2(!other.isEmpty() && other != saved, qPrintable(QString::number(channel)));
             }
-            QVERIFY(restartOnline(device));
+            QVERIFY(rec->restartOnline(device));
         }
     }
 
@@ -970,20 +869,20 @@ private slots:
         const int size = int(sizeof(tagTavu_AlarmInConfig));
         const int entry = int(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn));
         const int entrySize = int(sizeof(tagTavu_AlarmInEntry));
-        const QByteArray before2 = read(device, 2, 50, size);
+        const QByteArray before2 = rec->readConfig(device, 2, 50, size);
         QVERIFY(!before2.isEmpty());
 
         const QByteArray saved = pattern(size, 50);
-        QCOMPARE(save(device, 1, 50, saved), 1);
-        QCOMPARE(read(device, 1, 50, size), saved);
-        const QByteArray other = read(device, 2, 50, size);
+        QCOMPARE(rec->saveConfig(device, 1, 50, saved), 1);
+        QCOMPARE(rec->readConfig(device, 1, 50, size), saved);
+        const QByteArray other = rec->readConfig(device, 2, 50, size);
         QCOMPARE(other.left(entry), saved.left(entry));                   // the device's part
         QCOMPARE(other.mid(entry, entrySize), before2.mid(entry, entrySize)); // input 3 as it was
 
         const QByteArray all = pattern(size, 51);
-        QCOMPARE(save(device, -1, 50, all), 1);
+        QCOMPARE(rec->saveConfig(device, -1, 50, all), 1);
         for (int channel : {0, 1, 2, 7})
-            QCOMPARE(read(device, channel, 50, size), all);
+            QCOMPARE(rec->readConfig(device, channel, 50, size), all);
     }
 
     void sequences_data()
@@ -1034,24 +933,24 @@ private slots:
         writeOldStore(device, rows);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(restartOnline(device));
+        QVERIFY(rec->restartOnline(device));
         QVERIFY(marked());
         const bool channelKind = command == 49;
         if (channelKind) {
             QCOMPARE(storedChannels(device, command).size(), 8);
             QVERIFY(!storedChannels(device, command).contains(-1));
-            QCOMPARE(read(device, 2, command, size), deviceEntryLast ? onDevice : onChannel);
+            QCOMPARE(rec->readConfig(device, 2, command, size), deviceEntryLast ? onDevice : onChannel);
             for (int channel : {-1, 0, 1, 7})
-                QCOMPARE(read(device, channel, command, size), onDevice);
+                QCOMPARE(rec->readConfig(device, channel, command, size), onDevice);
         } else {
             QCOMPARE(storedChannels(device, command), QList<int>{-1});
             const QByteArray last = deviceEntryLast ? onDevice : onChannel;
             for (int channel : {-1, 0, 2, 7})
-                QCOMPARE(read(device, channel, command, size), last);
+                QCOMPARE(rec->readConfig(device, channel, command, size), last);
         }
         // Taken over once: a later start leaves the store as it stands.
-        QVERIFY(restartOnline(device));
-        QCOMPARE(read(device, 2, command, size), deviceEntryLast ? onDevice : onChannel);
+        QVERIFY(rec->restartOnline(device));
+        QCOMPARE(rec->readConfig(device, 2, command, size), deviceEntryLast ? onDevice : onChannel);
     }
 
     // The takeover cannot be made at a start (another connection holds the store past the busy
@@ -1075,30 +974,25 @@ private slots:
         QVERIFY(runSql(other, "ROLLBACK"));
         QVERIFY(!marked());
         QCOMPARE(storedChannels(device, 302), QList<int>({-1, 3}));
-        for (int i = 0; i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0)
-                break;
-            QTest::qWait(10);
-        }
+        rec->waitOnline(device);
         for (int channel : {-1, 0, 3})
-            QCOMPARE(read(device, channel, 302, 164628), onChannel);
-        QCOMPARE(read(device, 5, 49, 2584), pattern(2584, 3));
+            QCOMPARE(rec->readConfig(device, channel, 302, 164628), onChannel);
+        QCOMPARE(rec->readConfig(device, 5, 49, 2584), pattern(2584, 3));
         // Saved in the run: a channel's video loss, and the human detection on the device entry.
-        QCOMPARE(save(device, 5, 49, pattern(2584, 4)), 1);
-        QCOMPARE(save(device, -1, 302, pattern(164628, 5)), 1);
-        QCOMPARE(read(device, 3, 302, 164628), pattern(164628, 5));
+        QCOMPARE(rec->saveConfig(device, 5, 49, pattern(2584, 4)), 1);
+        QCOMPARE(rec->saveConfig(device, -1, 302, pattern(164628, 5)), 1);
+        QCOMPARE(rec->readConfig(device, 3, 302, 164628), pattern(164628, 5));
         Tavu_Client_UnInit();
         TavuTest_SetStoreBusyTimeout(-1);
 
-        QVERIFY(restartOnline(device));
+        QVERIFY(rec->restartOnline(device));
         QVERIFY(marked());
         QCOMPARE(storedChannels(device, 302), QList<int>{-1});
         QVERIFY(!storedChannels(device, 49).contains(-1));
         for (int channel : {-1, 0, 3})
-            QCOMPARE(read(device, channel, 302, 164628), pattern(164628, 5));
-        QCOMPARE(read(device, 5, 49, 2584), pattern(2584, 4));
-        QCOMPARE(read(device, 4, 49, 2584), pattern(2584, 3));
+            QCOMPARE(rec->readConfig(device, channel, 302, 164628), pattern(164628, 5));
+        QCOMPARE(rec->readConfig(device, 5, 49, 2584), pattern(2584, 4));
+        QCOMPARE(rec->readConfig(device, 4, 49, 2584), pattern(2584, 3));
     }
 };
 

@@ -217,11 +217,8 @@ private slots:
         m_logic = m_site.logic;
         m_dvr = m_site.addRecorder("DVR");
         QVERIFY(m_dvr > 0);
-        m_frame = ClientSite::openConfigFrame();
+        m_frame = ClientSite::showConfigFrame();
         QVERIFY(m_frame);
-        m_frame->resize(1400, 900);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
         CSeams::get().ask = [this](const CQuestion& ask) {
             m_questions << ask.strText;
             return m_nAnswer;

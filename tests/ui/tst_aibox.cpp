@@ -149,11 +149,8 @@ private slots:
                 m_fnDialog(d);
             return dialog->result();
         };
-        m_frame = ClientSite::openConfigFrame();
+        m_frame = ClientSite::showConfigFrame();
         QVERIFY(m_frame);
-        m_frame->resize(1400, 900);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
         m_frame->onBindDeviceChannel(m_box, -1);
         settle();
         bind(m_box, -1);

@@ -129,11 +129,8 @@ private slots:
         // A saved channel mode asks whether to restart the device: "No".
         CSeams::get().ask = [](const CQuestion&) { return 1; };
         QVERIFY(m_site.addRecorder() > 0);
-        m_frame = ClientSite::openConfigFrame();
+        m_frame = ClientSite::showConfigFrame();
         QVERIFY(m_frame);
-        m_frame->resize(1400, 900);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
         m_frame->onBindDeviceChannel(m_site.dvr, -1);
         settle();
         bind(m_site.dvr, -1);

@@ -91,11 +91,8 @@ private slots:
         m_devices.insert("camera", m_site.addDevice("192.168.1.20", "Gate", 1, Tavu_DevType_IPC, 0, "admin"));
         for (long id : m_devices)
             QVERIFY(id > 0);
-        m_frame = ClientSite::openConfigFrame();
+        m_frame = ClientSite::showConfigFrame();
         QVERIFY(m_frame);
-        m_frame->resize(1400, 900);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     }
     void cleanupTestCase() { m_site.stop(); }
     void init() { clearToast(); }

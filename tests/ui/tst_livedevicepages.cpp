@@ -65,11 +65,8 @@ private slots:
         QVERIFY(m_site.start());
         m_dvr = m_site.addRecorder("DVR");
         QVERIFY(m_dvr > 0);
-        m_frame = ClientSite::openConfigFrame();
+        m_frame = ClientSite::showConfigFrame();
         QVERIFY(m_frame);
-        m_frame->resize(1400, 900);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
         CSeams::get().ask = [](const CQuestion&) { return 0; }; // "OK"
     }
 

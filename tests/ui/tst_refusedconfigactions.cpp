@@ -365,11 +365,8 @@ void TestRefusedConfigActions::initTestCase()
     m_box = m_site.addDevice(QStringLiteral("192.168.1.40"), QStringLiteral("Analytics Box"), 8, Tavu_DevType_AIBox, 0,
                              QStringLiteral("admin"));
     QVERIFY(m_nvr > 0 && m_camera > 0 && m_plate > 0 && m_box > 0);
-    m_frame = ClientSite::openConfigFrame();
+    m_frame = ClientSite::showConfigFrame();
     QVERIFY(m_frame);
-    m_frame->resize(1400, 900);
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
 
     // Every toast shown restarts its fade.
     FancyMessageBox* box = FancyMessageBox::Instance();
