@@ -217,9 +217,17 @@ public:
     // Waits up to 5 s until the library reports the device online.
     bool waitOnline(long device)
     {
+        // The library marks the device online just before its callback tells of the login: wait for
+        // that message too, so that it cannot come in among what the test records next.
+        const auto loggedIn = [this, device] {
+            for (const SimMessage& m : take(Tavu_Msg_Device, Tavu_DevMsg_Status, device))
+                if (m.b > 0)
+                    return true;
+            return false;
+        };
         for (int i = 0; i < 500; ++i) {
             Tavu_DeviceInfo info;
-            if (Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0)
+            if (Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0 && loggedIn())
                 return true;
             QTest::qWait(10);
         }
