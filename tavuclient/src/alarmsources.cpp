@@ -5,11 +5,11 @@
 #include "deviceclock.h"
 #include "diskstate.h"
 #include "netdiag.h"
+#include "recordbytes.h"
 
 #include <QDateTime>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace tavusim {
@@ -26,11 +26,7 @@ constexpr int kRowInput = 1;
 template <typename Record>
 std::unique_ptr<Record> recordOf(const DeviceState& device, int nChannel, int nCommand)
 {
-    const QByteArray data = configLoadRecord(device, nChannel, nCommand, int(sizeof(Record)));
-    std::unique_ptr<Record> record(new Record);
-    std::memset(record.get(), 0, sizeof(Record));
-    std::memcpy(record.get(), data.constData(), std::min(sizeof(Record), size_t(data.size())));
-    return record;
+    return recordCopy<Record>(configLoadRecord(device, nChannel, nCommand, int(sizeof(Record))));
 }
 
 bool hasAbility(const DeviceState& device, int nPosition)
@@ -164,7 +160,8 @@ bool alarmArmed(const DeviceState& device, int nKind, int nChannel, ArmedAlarm* 
     }
     case Tavu_Alarm_DiskError: {
         auto r = recordOf<tagTavu_ExceptionConfig>(device, -1, Tavu_Cfg_Exception);
-        return diskError(device) && armedBy(device, r->stStorageFailure.bEnable, r->stStorageFailure.stLinkage, alarm, false);
+        return (r->stStorageFailure.bEnable & 1) && diskError(device)
+               && armedBy(device, r->stStorageFailure.bEnable, r->stStorageFailure.stLinkage, alarm, false);
     }
     default:
         return false;

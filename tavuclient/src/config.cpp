@@ -148,8 +148,7 @@ void keepChannelOrientation(const DeviceState& device, const QByteArray& record)
 {
     if (record.size() != int(sizeof(tagTavu_CameraParamAll)))
         return;
-    std::unique_ptr<tagTavu_CameraParamAll> params(new tagTavu_CameraParamAll);
-    std::memcpy(params.get(), record.constData(), sizeof *params);
+    const auto params = recordCopy<tagTavu_CameraParamAll>(record);
     for (int c = 0; c < orientedChannels(device); ++c) {
         QByteArray colour = storeLoad(device, c, Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)));
         tagTavu_VideoColorConfig image;
@@ -420,14 +419,14 @@ bool channelQualifiedRates(const char* pRecord, int nSize, int nChannel, std::ar
 {
     if (nSize < static_cast<int>(sizeof(tagTavu_EncodeConfigAll)))
         return false;
-    std::unique_ptr<tagTavu_EncodeConfigAll> cfg(new tagTavu_EncodeConfigAll); // megabytes
-    std::memcpy(cfg.get(), pRecord, sizeof *cfg);
-    const tagTavu_CHANNEL_ENCODE* entry = channelEncode(*cfg, nChannel);
-    if (!entry)
-        return false;
-    const bool thirty = thirtyFrameStandard(*cfg, nChannel);
-    rates[0] = qualifiedRates(entry->stMain[0].stVideo, thirty);
-    rates[1] = qualifiedRates(entry->stExtra[0].stVideo, thirty);
+    const auto cfg = recordCopy<tagTavu_EncodeConfigAll>(QByteArray::fromRawData(pRecord, nSize));
+    tagTavu_VIDEO_FORMAT streams[2];
+    bool thirty = false;
+    for (int stream = 0; stream < 2; ++stream) {
+        if (!streamVideoFormat(*cfg, nChannel, stream, &streams[stream], &thirty))
+            return false;
+        rates[stream] = qualifiedRates(streams[stream], thirty);
+    }
     return true;
 }
 
@@ -445,22 +444,18 @@ RateQuestion rateQuestion(long lDeviceID, const char* pRecord, int nEncodeChanne
                           const char* pPrevious)
 {
     RateQuestion q;
-    std::unique_ptr<tagTavu_EncodeConfigAll> cfg(new tagTavu_EncodeConfigAll); // megabytes
+    std::unique_ptr<tagTavu_EncodeConfigAll> cfg;
     if (pRecord) {
-        std::memcpy(cfg.get(), pRecord, sizeof *cfg);
+        cfg = recordCopy<tagTavu_EncodeConfigAll>(
+            QByteArray::fromRawData(pRecord, int(sizeof(tagTavu_EncodeConfigAll))));
     } else {
         DeviceState device;
-        if (!lookupDevice(lDeviceID, &device))
-            return q;
-        const QByteArray record = loadRecord(device, -1, Tavu_Cfg_Encode, int(sizeof *cfg));
-        std::memcpy(cfg.get(), record.constData(), sizeof *cfg);
+        if (lookupDevice(lDeviceID, &device))
+            cfg = deviceEncodeRecord(device);
     }
-    const tagTavu_CHANNEL_ENCODE* entry = channelEncode(*cfg, nEncodeChannel);
-    if (!entry)
+    if (!cfg || !streamVideoFormat(*cfg, nEncodeChannel, nStream, &q.format, &q.thirty))
         return q;
     q.valid = true;
-    q.format = nStream == 0 ? entry->stMain[0].stVideo : entry->stExtra[0].stVideo;
-    q.thirty = thirtyFrameStandard(*cfg, nEncodeChannel);
     q.current = q.format.nBitRate;
     if (pPrevious) {
         // The rate the stream had, carried over to its new frame rate.
@@ -528,7 +523,7 @@ int readInto(const DeviceState& device, int nChannel, int nCommand, char* pBuffe
     QByteArray record = storedCommandOf(nCommand) == Tavu_Cfg_UserManager
                             ? deviceAccounts(device)
                             : loadRecord(device, nChannel, nCommand, nSize);
-    fillLiveValues(device, nChannel, nCommand, &record);
+    fillLiveValues(device, nCommand, &record);
     std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
     return nResult;
 }

@@ -56,11 +56,6 @@ struct FileEntry {
     QByteArray data;
 };
 
-bool runFileSql(sqlite3* db, const char* sql)
-{
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 // Whether a kept record goes into the file: a setting of its command's size. Not what the device
 // reports of itself, its disks, its accounts and their security questions, its logs, requests
 // waiting for a restart, the files themselves, or requests that only start an action.
@@ -392,14 +387,12 @@ QByteArray fileRequestPath(const char* pBlock, int nSize)
 void configImportsStart()
 {
     std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    runFileSql(Core::instance().db(),
+    execSql(Core::instance().db(),
                "CREATE TABLE IF NOT EXISTS config_imports(device INTEGER PRIMARY KEY, data BLOB)");
 }
 
-void configImportsStop() {}
-
 // After the configuration family, whose tables an import replaces.
-TAVU_FAMILY(41, configImportsStart, configImportsStop)
+TAVU_FAMILY(41, configImportsStart, nullptr)
 
 int keepConfigImport(long lDeviceID, const QByteArray& file)
 {
@@ -426,7 +419,7 @@ bool replaceFileSettings(const DeviceState& device, const std::vector<FileEntry>
     for (const FileEntry& e : entries)
         if (e.kind == FileRecord)
             records.push_back({e.channel, e.key, e.data});
-    if (!runFileSql(db, "SAVEPOINT config_import"))
+    if (!execSql(db, "SAVEPOINT config_import"))
         return false;
     bool ok = storeReplace(
         id, [](int nCommand) { return isFileRecord(nCommand, configKnownSize(nCommand)); }, records);
@@ -450,8 +443,8 @@ bool replaceFileSettings(const DeviceState& device, const std::vector<FileEntry>
                      .exec();
     }
     if (!ok)
-        runFileSql(db, "ROLLBACK TO config_import");
-    runFileSql(db, "RELEASE config_import");
+        execSql(db, "ROLLBACK TO config_import");
+    execSql(db, "RELEASE config_import");
     return ok;
 }
 
@@ -476,8 +469,9 @@ QByteArray configFileOf(const DeviceState& device)
     payload.truncate(int(packed));
     if (payload.size() > kMaxFileSize - kFileHeaderSize)
         return QByteArray();
-    QByteArray file(kFileHeaderSize, '\0');
-    char* h = file.data();
+    // The header is made in an array of its own: writes through a QByteArray's data() read to the
+    // optimiser as writes past the array's header.
+    char h[kFileHeaderSize] = {};
     std::memcpy(h, kFileMagic, 8);
     qToLittleEndian(kFileVersion, h + 8);
     qToLittleEndian(qint32(device.nDevType), h + 12);
@@ -485,6 +479,7 @@ QByteArray configFileOf(const DeviceState& device)
     qToLittleEndian(qint32(device.nExtChannelNum), h + 20);
     qToLittleEndian(quint32(body.size()), h + 24);
     qToLittleEndian(quint32(payload.size()), h + 28);
+    QByteArray file(h, kFileHeaderSize);
     const QByteArray hash = fileChecksum(file, payload);
     file.replace(kFileHashedHeader, hash.size(), hash);
     return file + payload;

@@ -129,11 +129,6 @@ bool putRow(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
     return q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nCommand).bindBlob(4, data.constData(), data.size()).exec();
 }
 
-bool runSql(sqlite3* db, const char* sql)
-{
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 // The channels of a stored device as the device list keeps them; 0 when the device is not listed.
 int storedChannelCount(sqlite3* db, long long lDeviceID, bool* ok)
 {
@@ -250,19 +245,12 @@ bool markedByKind(sqlite3* db, bool* ok)
 void takeOverOldKeys()
 {
     sqlite3* db = simCore().db();
-    if (!runSql(db, "BEGIN IMMEDIATE")) {
-        qWarning("tavuclient: the configuration records stay under their old keys: %s", sqlite3_errmsg(db));
-        return;
-    }
-    bool ok = runSql(db, "CREATE TABLE IF NOT EXISTS store_marks(name TEXT PRIMARY KEY)");
-    if (ok && !markedByKind(db, &ok) && ok)
-        ok = takeOverRecords(db);
-    if (ok && runSql(db, "COMMIT"))
-        return;
-    qWarning("tavuclient: the configuration records stay under their old keys: %s", sqlite3_errmsg(db));
-    runSql(db, "ROLLBACK");
-    if (!sqlite3_get_autocommit(db))
-        qWarning("tavuclient: the configuration records' takeover could not be rolled back");
+    inWriteTransaction(db, "the configuration records stay under their old keys", [db] {
+        bool ok = execSql(db, "CREATE TABLE IF NOT EXISTS store_marks(name TEXT PRIMARY KEY)");
+        if (ok && !markedByKind(db, &ok) && ok)
+            ok = takeOverRecords(db);
+        return ok;
+    });
 }
 
 void storeStart()
@@ -275,10 +263,8 @@ void storeStart()
     takeOverOldKeys();
 }
 
-void storeStop() {}
-
 // After the devices (their channel counts), before the families that read records at their start.
-TAVU_FAMILY(35, storeStart, storeStop)
+TAVU_FAMILY(35, storeStart, nullptr)
 
 } // namespace
 
@@ -352,7 +338,7 @@ void storeSave(const DeviceState& device, int nChannel, int nCommand, const QByt
         return;
     }
     // The channels written together, or none of them.
-    const bool saved = runSql(db, "SAVEPOINT channel_save");
+    const bool saved = execSql(db, "SAVEPOINT channel_save");
     if (info.kind == RecordKind::ChannelEntry)
         putRow(id, -1, nCommand, data);
     if (nChannel >= 0) {
@@ -362,7 +348,7 @@ void storeSave(const DeviceState& device, int nChannel, int nCommand, const QByt
             putRow(id, c, nCommand, data);
     }
     if (saved)
-        runSql(db, "RELEASE channel_save");
+        execSql(db, "RELEASE channel_save");
 }
 
 bool storeHas(long lDeviceID, int nCommand)
@@ -402,7 +388,7 @@ bool storeReplace(long lDeviceID, const std::function<bool(int nCommand)>& repla
 {
     std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
     sqlite3* db = simCore().db();
-    if (!runSql(db, "SAVEPOINT store_replace"))
+    if (!execSql(db, "SAVEPOINT store_replace"))
         return false;
     bool ok = true;
     std::vector<int> commands;
@@ -425,8 +411,8 @@ bool storeReplace(long lDeviceID, const std::function<bool(int nCommand)>& repla
             ok = putRow(lDeviceID, r.nChannel, r.nCommand, r.data);
     }
     if (!ok)
-        runSql(db, "ROLLBACK TO store_replace");
-    runSql(db, "RELEASE store_replace");
+        execSql(db, "ROLLBACK TO store_replace");
+    execSql(db, "RELEASE store_replace");
     return ok;
 }
 

@@ -13,11 +13,6 @@ namespace {
 
 const int kAccountsSize = int(sizeof(tagTavu_UserManageInfo));
 
-bool runAccountsSql(sqlite3* db, const char* sql)
-{
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 bool storedAccounts(const QByteArray& searchId, QByteArray* record)
 {
     Statement q(Core::instance().db(), "SELECT data FROM site_accounts WHERE search_id = ?1");
@@ -90,22 +85,13 @@ void accountsStart()
 {
     std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
     sqlite3* db = Core::instance().db();
-    runAccountsSql(db, "CREATE TABLE IF NOT EXISTS site_accounts(search_id TEXT PRIMARY KEY, data BLOB)");
-    // One transaction: taken over whole, or left for the next start.
-    if (!runAccountsSql(db, "BEGIN IMMEDIATE")) {
-        qWarning("tavuclient: the device accounts stay with the added devices: %s", sqlite3_errmsg(db));
-        return;
-    }
-    if (takeOverDeviceRecords(db) && runAccountsSql(db, "COMMIT"))
-        return;
-    qWarning("tavuclient: the device accounts stay with the added devices: %s", sqlite3_errmsg(db));
-    runAccountsSql(db, "ROLLBACK");
+    execSql(db, "CREATE TABLE IF NOT EXISTS site_accounts(search_id TEXT PRIMARY KEY, data BLOB)");
+    // Taken over whole, or left for the next start.
+    inWriteTransaction(db, "the device accounts stay with the added devices", [db] { return takeOverDeviceRecords(db); });
 }
 
-void accountsStop() {}
-
 // After the devices (which site device each reaches) and the store's takeover of its old keys.
-TAVU_FAMILY(37, accountsStart, accountsStop)
+TAVU_FAMILY(37, accountsStart, nullptr)
 
 } // namespace
 

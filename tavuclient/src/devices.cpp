@@ -308,14 +308,12 @@ bool renumberStoredRows(sqlite3* db)
 bool renumberStoredTypes(sqlite3* db)
 {
     const QByteArray mark = "PRAGMA user_version = " + QByteArray::number(kStoreVersion);
-    return renumberStoredRows(db) && sqlite3_exec(db, mark.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return renumberStoredRows(db) && execSql(db, mark.constData());
 }
 
-// Renumbers an unmarked store in one transaction, marked in the same. Each step is checked: one
-// that fails (another writer holds the store past the busy timeout, a table that cannot be read or
-// written) rolls the whole renumbering back at once, so that nothing of it stays half made and no
-// transaction is left open to swallow the run's later writes; the store stays unmarked and the
-// next start tries again. Returns whether the store still holds the old numbers.
+// Renumbers an unmarked store in one transaction, marked in the same (inWriteTransaction): a step
+// that fails leaves the store unmarked, and the next start tries again. Returns whether the store
+// still holds the old numbers.
 bool renumberOldDeviceTypes(sqlite3* db)
 {
     int version = 0;
@@ -326,25 +324,16 @@ bool renumberOldDeviceTypes(sqlite3* db)
     }
     if (version >= kStoreVersion)
         return false;
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        qWarning("tavuclient: the state store's device types stay unrenumbered: %s", sqlite3_errmsg(db));
-        return true;
-    }
-    // Another client on the same store may have renumbered it since the version was read: read
-    // again under the write lock, a store marked meanwhile is not renumbered twice.
     bool marked = false;
-    bool done = readStoreVersion(db, &version);
-    if (done) {
+    const bool committed = inWriteTransaction(db, "the state store's device types stay unrenumbered", [&] {
+        // Another client on the same store may have renumbered it since the version was read: read
+        // again under the write lock, a store marked meanwhile is not renumbered twice.
+        if (!readStoreVersion(db, &version))
+            return false;
         marked = version >= kStoreVersion;
-        done = marked || renumberStoredTypes(db);
-    }
-    if (done && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
-        return false;
-    qWarning("tavuclient: the state store's device types stay unrenumbered: %s", sqlite3_errmsg(db));
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (!sqlite3_get_autocommit(db))
-        qWarning("tavuclient: the state store's renumbering could not be rolled back");
-    return !marked;
+        return marked || renumberStoredTypes(db);
+    });
+    return !committed && !marked;
 }
 
 } // namespace

@@ -517,7 +517,11 @@ void digitalStatusDefault(const DeviceState& device, int, QByteArray* record)
         return;
     std::memset(all.get(), 0, sizeof *all);
     const std::vector<DigitalState> states = digitalStates(device);
+    if (states.empty())
+        return;
     const QList<QByteArray> names = reportedChannelNames(device);
+    // The encode settings of every channel, read once: the record is megabytes.
+    const std::unique_ptr<tagTavu_EncodeConfigAll> encode = deviceEncodeRecord(device);
     for (size_t c = 0; c < states.size(); ++c) {
         tagTavu_NetDecorderChnStatus& s = all->stStatus[c];
         // The digital channel by the name the device gives it.
@@ -529,7 +533,8 @@ void digitalStatusDefault(const DeviceState& device, int, QByteArray* record)
         int width = 0;
         int height = 0;
         // A connected camera sends the picture the recorder's encode settings ask of the channel.
-        if (states[c].connected && streamPictureSize(device, device.nChannelNum + int(c), 0, &width, &height)) {
+        if (states[c].connected && encode
+            && streamPictureSize(*encode, device.nChannelNum + int(c), 0, &width, &height)) {
             const bool larger = qint64(width) * height > 2560LL * 1440;
             configCopyText(s.szMaxResolution, sizeof s.szMaxResolution,
                            larger ? sizeText(width, height) : QByteArray("2560x1440"));

@@ -347,7 +347,8 @@ bool recordDisksFull(const DeviceState& device)
 
 bool diskError(const DeviceState& device)
 {
-    QByteArray record = liveDisks(device);
+    // A partition's state is as the disks were kept: the recording since moves only their space.
+    QByteArray record = configLoadRecord(device, -1, Tavu_Cfg_Storage, kStorageSize);
     RecordEdit<tagTavu_StorageInfo> info(&record);
     if (!info)
         return false;

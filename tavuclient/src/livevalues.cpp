@@ -7,7 +7,7 @@
 
 namespace tavusim {
 
-void fillLiveValues(const DeviceState& device, int, int nCommand, QByteArray* record)
+void fillLiveValues(const DeviceState& device, int nCommand, QByteArray* record)
 {
     switch (nCommand) {
     case Tavu_Cfg_SystemGeneral:

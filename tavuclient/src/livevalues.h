@@ -9,7 +9,7 @@
 namespace tavusim {
 
 // Puts the device's current values into a record of a command read from its store.
-void fillLiveValues(const DeviceState& device, int nChannel, int nCommand, QByteArray* record);
+void fillLiveValues(const DeviceState& device, int nCommand, QByteArray* record);
 // Lets a save or an action of a command set what moves on the device. True when the save is done
 // with that (nothing else is to be kept), false when the record is to be kept as usual.
 bool saveLiveValues(long lDeviceID, int nChannel, int nCommand, const QByteArray& record);

@@ -45,6 +45,17 @@ private:
     std::unique_ptr<Record> m_record;
 };
 
+// A copy of the record at the start of a buffer, to read (on the heap: some records are megabytes):
+// as much of it as the buffer holds, the rest zero.
+template <typename Record>
+std::unique_ptr<Record> recordCopy(const QByteArray& buffer)
+{
+    std::unique_ptr<Record> record(new Record);
+    std::memset(record.get(), 0, sizeof(Record));
+    std::memcpy(record.get(), buffer.constData(), std::min(sizeof(Record), size_t(buffer.size())));
+    return record;
+}
+
 // Sets byte pos of a buffer (an ability flag) to 1 when the buffer holds it.
 inline void setFlag(QByteArray* record, int pos)
 {

@@ -95,6 +95,26 @@ QByteArray Statement::blob(int column) const
     return p ? QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(m_stmt, column)) : QByteArray();
 }
 
+bool execSql(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool inWriteTransaction(sqlite3* db, const char* unchanged, const std::function<bool()>& steps)
+{
+    if (!execSql(db, "BEGIN IMMEDIATE")) {
+        qWarning("tavuclient: %s: %s", unchanged, sqlite3_errmsg(db));
+        return false;
+    }
+    if (steps() && execSql(db, "COMMIT"))
+        return true;
+    qWarning("tavuclient: %s: %s", unchanged, sqlite3_errmsg(db));
+    execSql(db, "ROLLBACK");
+    if (!sqlite3_get_autocommit(db))
+        qWarning("tavuclient: %s: the transaction could not be rolled back", unchanged);
+    return false;
+}
+
 void storeDeviceNumber(const char* sql, long lDeviceID, long long value)
 {
     Core& core = Core::instance();

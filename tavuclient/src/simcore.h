@@ -72,6 +72,17 @@ private:
     int m_rc = SQLITE_OK; // the last step's result
 };
 
+// Runs SQL that gives no rows (one statement or several); false on an error.
+bool execSql(sqlite3* db, const char* sql);
+
+// Runs steps as one write transaction (BEGIN IMMEDIATE), committed when every step succeeded.
+// Anything that fails (another writer holding the store past the busy timeout, a step) rolls the
+// whole of it back at once, so that nothing stays half made and no transaction stays open to
+// swallow the run's later writes; a warning then says what stays as it was ("tavuclient:
+// <unchanged>: <error>"). Returns whether the steps were committed. For the changes of an old
+// store at the start, which the next start tries again when this one could not make them.
+bool inWriteTransaction(sqlite3* db, const char* unchanged, const std::function<bool()>& steps);
+
 class Core
 {
 public:

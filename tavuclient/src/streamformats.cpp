@@ -1,6 +1,7 @@
 #include "streamformats.h"
 
 #include "configstore.h"
+#include "recordbytes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -113,28 +114,31 @@ bool resolutionSize(int nResolution, bool bThirtyFrames, int* pWidth, int* pHeig
     return true;
 }
 
-bool streamVideoFormat(const DeviceState& device, int nChannel, int nStream, tagTavu_VIDEO_FORMAT* pFormat,
-                       bool* pThirtyFrames)
+std::unique_ptr<tagTavu_EncodeConfigAll> deviceEncodeRecord(const DeviceState& device)
 {
     const int size = int(sizeof(tagTavu_EncodeConfigAll));
     const QByteArray record = storeLoad(device, -1, Tavu_Cfg_Encode, size);
     if (record.size() != size)
-        return false;
-    std::unique_ptr<tagTavu_EncodeConfigAll> cfg(new tagTavu_EncodeConfigAll); // megabytes
-    std::memcpy(cfg.get(), record.constData(), sizeof *cfg);
-    const tagTavu_CHANNEL_ENCODE* entry = channelEncode(*cfg, nChannel);
+        return nullptr;
+    return recordCopy<tagTavu_EncodeConfigAll>(record);
+}
+
+bool streamVideoFormat(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nStream, tagTavu_VIDEO_FORMAT* pFormat,
+                       bool* pThirtyFrames)
+{
+    const tagTavu_CHANNEL_ENCODE* entry = channelEncode(cfg, nChannel);
     if (!entry)
         return false;
     *pFormat = nStream == 0 ? entry->stMain[0].stVideo : entry->stExtra[0].stVideo;
-    *pThirtyFrames = thirtyFrameStandard(*cfg, nChannel);
+    *pThirtyFrames = thirtyFrameStandard(cfg, nChannel);
     return true;
 }
 
-bool streamPictureSize(const DeviceState& device, int nChannel, int nStream, int* pWidth, int* pHeight)
+bool streamPictureSize(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nStream, int* pWidth, int* pHeight)
 {
     tagTavu_VIDEO_FORMAT format;
     bool thirty = false;
-    return streamVideoFormat(device, nChannel, nStream, &format, &thirty)
+    return streamVideoFormat(cfg, nChannel, nStream, &format, &thirty)
            && resolutionSize(format.nResolution, thirty, pWidth, pHeight);
 }
 

@@ -6,6 +6,7 @@
 #include "simcore.h"
 
 #include <array>
+#include <memory>
 
 namespace tavusim {
 
@@ -20,14 +21,17 @@ bool thirtyFrameStandard(const tagTavu_EncodeConfigAll& cfg, int nChannel);
 // The picture size of resolution index k (0 to 31) in the given standard; false for another index.
 bool resolutionSize(int nResolution, bool bThirtyFrames, int* pWidth, int* pHeight);
 
-// The video format of a channel's stream (0 main, any other the extra stream) in the device's
-// encode record and whether it follows the 30-frame standard; false past the record's channels.
-bool streamVideoFormat(const DeviceState& device, int nChannel, int nStream, tagTavu_VIDEO_FORMAT* pFormat,
+// The encode record the device keeps (on the heap: it is megabytes); null when none of its size.
+std::unique_ptr<tagTavu_EncodeConfigAll> deviceEncodeRecord(const DeviceState& device);
+
+// The video format of a channel's stream (0 main, any other the extra stream) in an encode record
+// and whether it follows the 30-frame standard; false past the record's channels.
+bool streamVideoFormat(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nStream, tagTavu_VIDEO_FORMAT* pFormat,
                        bool* pThirtyFrames);
 
-// The picture size of a channel's stream as the device's encode record sets it; false when the
-// record names no resolution for it.
-bool streamPictureSize(const DeviceState& device, int nChannel, int nStream, int* pWidth, int* pHeight);
+// The picture size of a channel's stream as an encode record sets it; false when the record names
+// no resolution for it.
+bool streamPictureSize(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nStream, int* pWidth, int* pHeight);
 
 // The six bit rates (kbit/s, ascending) a device offers for a stream's settings: its standard rates
 // around the one the codec, resolution, frame rate and quality call for.

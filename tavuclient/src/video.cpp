@@ -412,7 +412,8 @@ void streamShape(const DeviceState& device, int nChannel, int nStream, int* widt
 {
     tagTavu_VIDEO_FORMAT format;
     bool thirty = false;
-    const bool known = streamVideoFormat(device, nChannel, nStream, &format, &thirty);
+    const std::unique_ptr<tagTavu_EncodeConfigAll> cfg = deviceEncodeRecord(device);
+    const bool known = cfg && streamVideoFormat(*cfg, nChannel, nStream, &format, &thirty);
     *fps = known ? std::max(1, std::min(format.nFrameRate, 60)) : 0;
     if (known && resolutionSize(format.nResolution, thirty, width, height))
         return;

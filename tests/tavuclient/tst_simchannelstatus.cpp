@@ -209,6 +209,22 @@ private slots:
         QCOMPARE(shown(channel == 1 ? 2 : 1).status, QByteArray("Connected"));
     }
 
+    // On a recorder with analogue channels as well, a digital channel reports the resolution of its
+    // own camera's stream, not that of the analogue channel of the same number.
+    void hybridDigitalChannelShowsItsOwnResolution()
+    {
+        const long hvr = fx->addDevice("192.168.1.11", 8, Tavu_DevType_HVR, "hvr", "admin");
+        QVERIFY(hvr > 0);
+        QByteArray status(int(sizeof(tagTavu_NetDecorderChnStatusAll)), '\0');
+        QVERIFY(Tavu_Client_GetDeviceConfig_V2(hvr, -1, Tavu_Cfg_DigitalChannelStatus, status.data(), status.size(),
+                                               -1)
+                > 0);
+        const auto* all = reinterpret_cast<const tagTavu_NetDecorderChnStatusAll*>(status.constData());
+        QCOMPARE(QByteArray(all->stStatus[0].szStatus), QByteArray("Connected"));
+        // The analogue channels' main stream is 1080N (944x1080); the camera sends 1080P.
+        QCOMPARE(QByteArray(all->stStatus[0].szCurResolution), QByteArray("1920x1080"));
+    }
+
     // A playing channel whose source goes drops its stream, as the recorder reports it; another
     // channel plays on, and the channel opens again once it has a source.
     void unboundChannelDropsItsStream()
