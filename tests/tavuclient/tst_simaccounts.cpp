@@ -2,6 +2,7 @@
 // applied to it, with the device's answers; the passwords the device then takes at a login and at an
 // address change without one, whichever added device reaches it.
 #include "simsite.h"
+#include "simstore.h"
 #include "testregistry.h"
 
 #include <QtTest>
@@ -300,16 +301,12 @@ private slots:
         put(carol.szName, 32, "carol");
         put(carol.szPassword, 128, "c4rol");
         Tavu_Client_UnInit();
-        const QByteArray store = QFile::encodeName(QDir(rec->dataDir()).filePath("tavuclient.db"));
+        const QByteArray store = QFile::encodeName(storePath(*rec));
         sqlite3* db = nullptr;
         QCOMPARE(sqlite3_open(store.constData(), &db), SQLITE_OK);
         QCOMPARE(sqlite3_exec(db, "DELETE FROM site_accounts", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_stmt* st = nullptr;
-        QCOMPARE(sqlite3_prepare_v2(db, "INSERT INTO config_records(device, channel, command, data) VALUES(?1, -1, 54, ?2)",
-                                    -1, &st, nullptr),
-                 SQLITE_OK);
-        sqlite3_bind_int64(st, 1, nvr);
-        sqlite3_bind_blob(st, 2, old.get(), int(sizeof *old), SQLITE_TRANSIENT);
+        QCOMPARE(prepareConfigRecord(db, &st, nvr, -1, 54, old.get(), int(sizeof *old)), SQLITE_OK);
         QCOMPARE(sqlite3_step(st), SQLITE_DONE);
         sqlite3_finalize(st);
         sqlite3_close(db);

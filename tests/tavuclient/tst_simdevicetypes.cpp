@@ -2,6 +2,7 @@
 // device list written while hybrid recorders were 3 and decoders 4 is read with today's numbers; one
 // written with today's numbers is read as it stands.
 #include "simsite.h"
+#include "simstore.h"
 #include "testregistry.h"
 
 #include <QScopeGuard>
@@ -32,11 +33,6 @@ int typeOf(const char* ip)
 // Devices added while the store still holds the old numbers.
 const char* const kNewDecoder = "10.99.0.4";
 const char* const kNewHybrid = "10.99.0.5";
-
-bool runSql(sqlite3* db, const QByteArray& sql)
-{
-    return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-}
 
 // The store's version mark as another connection reads it; -1 when it cannot be read.
 int storeVersion(const QString& path)
@@ -118,8 +114,6 @@ class TestSimDeviceTypes : public QObject
 private:
     std::unique_ptr<SimSite> rec;
 
-    QString storePath() const { return QDir(rec->dataDir()).filePath(QStringLiteral("tavuclient.db")); }
-
     long add(const char* ip, int devType)
     {
         return Tavu_Client_AddDeviceByIP(ip, 34567, "admin", "", 0, ip, 0, 4, devType, 1);
@@ -138,7 +132,7 @@ private:
         Tavu_Client_UnInit();
 
         sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db), SQLITE_OK);
         const auto setType = [db](const char* ip, int type) {
             sqlite3_stmt* st = nullptr;
             QCOMPARE(sqlite3_prepare_v2(db, "UPDATE devices SET dev_type = ?1 WHERE ip = ?2", -1, &st, nullptr),
@@ -197,7 +191,7 @@ private slots:
     // holds is never renumbered, a decoder and a hybrid recorder added to it keep their types.
     void newStoreMarkedAtOnce()
     {
-        QCOMPARE(storeVersion(storePath()), 1);
+        QCOMPARE(storeVersion(storePath(*rec)), 1);
         QVERIFY(add(kNewDecoder, Tavu_DevType_Decoder) > 0);
         QVERIFY(add(kNewHybrid, Tavu_DevType_HVR) > 0);
         QVERIFY(addPlanCopy(1, 1, Tavu_DevType_Decoder));
@@ -234,7 +228,7 @@ private slots:
             QCOMPARE(Tavu_Client_GetAllRecordPlanDevices(list, 0), 1);
             QCOMPARE(QByteArray(list[0].szDevName), QByteArray("wall"));
         }
-        QCOMPARE(storeVersion(storePath()), 1);
+        QCOMPARE(storeVersion(storePath(*rec)), 1);
     }
 
     void failedRenumberingTriedAgain_data()
@@ -257,7 +251,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         sqlite3* other = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
         const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
         if (held) {
             QVERIFY(runSql(other, "BEGIN IMMEDIATE"));
@@ -269,7 +263,7 @@ private slots:
         QVERIFY(rec->restart());
         if (held)
             QVERIFY(runSql(other, "ROLLBACK"));
-        QCOMPARE(storeVersion(storePath()), 0);
+        QCOMPARE(storeVersion(storePath(*rec)), 0);
         QCOMPARE(storedTypes(), todaysTypes());
 
         QVERIFY(add(kNewDecoder, Tavu_DevType_Decoder) > 0);
@@ -283,7 +277,7 @@ private slots:
 
         for (int start = 0; start < 2; ++start) { // renumbered once, read alike afterwards
             QVERIFY(rec->restart());
-            QCOMPARE(storeVersion(storePath()), 1);
+            QCOMPARE(storeVersion(storePath(*rec)), 1);
             QCOMPARE(storedTypes(), todaysTypes());
             QCOMPARE(typeOf(kNewDecoder), 3);
             QCOMPARE(typeOf(kNewHybrid), int(Tavu_DevType_HVR));
@@ -312,7 +306,7 @@ private slots:
         QSemaphore holding;
         bool held = false;
         bool released = false;
-        const QString path = storePath();
+        const QString path = storePath(*rec);
         std::thread client([&] {
             sqlite3* db = nullptr;
             if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK && runSql(db, "BEGIN IMMEDIATE"))
@@ -332,14 +326,14 @@ private slots:
         QVERIFY(rec->restart());
         client.join();
         QVERIFY(released);
-        QCOMPARE(storeVersion(storePath()), 1);
+        QCOMPARE(storeVersion(storePath(*rec)), 1);
         QCOMPARE(storedTypes(), todaysTypes());
 
         QVERIFY(add(kNewDecoder, Tavu_DevType_Decoder) > 0);
         QVERIFY(add(kNewHybrid, Tavu_DevType_HVR) > 0);
         QVERIFY(addPlanCopy(2, 5, Tavu_DevType_HVR));
         QVERIFY(rec->restart());
-        QCOMPARE(storeVersion(storePath()), 1);
+        QCOMPARE(storeVersion(storePath(*rec)), 1);
         QCOMPARE(storedTypes(), todaysTypes());
         QCOMPARE(typeOf(kNewDecoder), 3);
         QCOMPARE(typeOf(kNewHybrid), int(Tavu_DevType_HVR));

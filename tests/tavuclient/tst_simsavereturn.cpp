@@ -4,6 +4,7 @@
 // once.
 #include "livefields.h"
 #include "simsite.h"
+#include "simstore.h"
 #include "testregistry.h"
 #include "videofixture.h"
 
@@ -19,11 +20,6 @@
 #include <memory>
 
 namespace {
-
-bool runSql(sqlite3* db, const QByteArray& sql)
-{
-    return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-}
 
 // A record of the command's size that no device starts with.
 QByteArray pattern(int size, int seed)
@@ -43,14 +39,12 @@ class TestSimSaveReturn : public QObject
 private:
     std::unique_ptr<SimSite> rec;
 
-    QString storePath() const { return QDir(rec->dataDir()).filePath(QStringLiteral("tavuclient.db")); }
-
     // The rows the store keeps of a command of a device, as (channel) in the order written.
     QList<int> storedChannels(long device, int command)
     {
         QList<int> out;
         sqlite3* db = nullptr;
-        if (sqlite3_open(QFile::encodeName(storePath()).constData(), &db) == SQLITE_OK) {
+        if (sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db) == SQLITE_OK) {
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(db, "SELECT channel FROM config_records WHERE device = ?1 AND command = ?2 ORDER BY rowid",
                                    -1, &st, nullptr)
@@ -78,19 +72,14 @@ private:
     {
         Tavu_Client_UnInit();
         sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db), SQLITE_OK);
         const auto closeAtEnd = qScopeGuard([db] { sqlite3_close(db); });
         QVERIFY(runSql(db, "DELETE FROM store_marks"));
         QVERIFY(runSql(db, "DELETE FROM config_records"));
         for (const OldRow& row : rows) {
             sqlite3_stmt* st = nullptr;
-            QCOMPARE(sqlite3_prepare_v2(db, "INSERT INTO config_records(device, channel, command, data) VALUES(?1, ?2, ?3, ?4)",
-                                        -1, &st, nullptr),
+            QCOMPARE(prepareConfigRecord(db, &st, device, row.channel, row.command, row.data.constData(), row.data.size()),
                      SQLITE_OK);
-            sqlite3_bind_int64(st, 1, device);
-            sqlite3_bind_int(st, 2, row.channel);
-            sqlite3_bind_int(st, 3, row.command);
-            sqlite3_bind_blob(st, 4, row.data.constData(), row.data.size(), SQLITE_TRANSIENT);
             QCOMPARE(sqlite3_step(st), SQLITE_DONE);
             sqlite3_finalize(st);
         }
@@ -100,7 +89,7 @@ private:
     {
         sqlite3* db = nullptr;
         bool found = false;
-        if (sqlite3_open(QFile::encodeName(storePath()).constData(), &db) == SQLITE_OK) {
+        if (sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db) == SQLITE_OK) {
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(db, "SELECT 1 FROM store_marks", -1, &st, nullptr) == SQLITE_OK)
                 found = sqlite3_step(st) == SQLITE_ROW;
@@ -966,7 +955,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         sqlite3* other = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
         const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
         QVERIFY(runSql(other, "BEGIN IMMEDIATE"));
         TavuTest_SetStoreBusyTimeout(100);

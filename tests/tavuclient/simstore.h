@@ -1,0 +1,40 @@
+// The simulator's state store as the store tests reach it from outside the library: its file in the
+// site's data folder, a statement run on a connection of their own, and a configuration record row
+// written as a library of before left it.
+#pragma once
+
+#include "simsite.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+
+#include <sqlite3.h>
+
+// The state store the library keeps in the site's data folder.
+inline QString storePath(const SimSite& site)
+{
+    return QDir(site.dataDir()).filePath(QStringLiteral("tavuclient.db"));
+}
+
+// Runs one statement; true when it succeeded.
+inline bool runSql(sqlite3* db, const QByteArray& sql)
+{
+    return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Prepares a configuration record row of a device, a channel (-1 the device entry) and a command
+// with the bytes given, for the caller to step and finalize; answers what the preparing answered.
+inline int prepareConfigRecord(sqlite3* db, sqlite3_stmt** st, long device, int channel, int command,
+                               const void* data, int size)
+{
+    const int prepared = sqlite3_prepare_v2(
+        db, "INSERT INTO config_records(device, channel, command, data) VALUES(?1, ?2, ?3, ?4)", -1, st, nullptr);
+    if (prepared != SQLITE_OK)
+        return prepared;
+    sqlite3_bind_int64(*st, 1, device);
+    sqlite3_bind_int(*st, 2, channel);
+    sqlite3_bind_int(*st, 3, command);
+    sqlite3_bind_blob(*st, 4, data, size, SQLITE_TRANSIENT);
+    return prepared;
+}
