@@ -68,12 +68,8 @@ struct NvrSite {
         if (!site.start())
             return false;
         nvr = site.addDevice("192.168.1.12", "Lobby NVR", 8, 1, 0, "Lobby#2024");
-        frame = ClientSite::openConfigFrame();
-        if (!nvr || !frame)
-            return false;
-        frame->resize(1400, 900);
-        frame->show();
-        return QTest::qWaitForWindowExposed(frame);
+        frame = ClientSite::showConfigFrame();
+        return nvr && frame;
     }
 
     void bindTo(int nChannel)
@@ -2424,15 +2420,10 @@ class TestDecoderTimeSync : public QObject
     // The digital channel page of the whole decoder, in a new frame after a restart.
     CDigitalChannelConfig* openPage()
     {
-        if (!m_frame) {
-            m_frame = ClientSite::openConfigFrame();
-            if (!m_frame)
-                return nullptr;
-            m_frame->resize(1400, 900);
-            m_frame->show();
-            if (!QTest::qWaitForWindowExposed(m_frame))
-                return nullptr;
-        }
+        if (!m_frame)
+            m_frame = ClientSite::showConfigFrame();
+        if (!m_frame)
+            return nullptr;
         m_frame->onReturnMainPanel();
         m_frame->onBindDeviceChannel(m_decoder, -1);
         settle();
