@@ -90,14 +90,7 @@ private:
     // Opens a channel's extra stream in a window and waits for pictures.
     bool play(VideoSink& sink, int wnd, int channel)
     {
-        if (Tavu_Client_CreatePlayWindow(wnd, &sink, 0) <= 0)
-            return false;
-        sink.windows.push_back(wnd);
-        if (Tavu_Client_StartPreview(m_nvr, wnd, channel, 1, 0) <= 0)
-            return false;
-        for (int i = 0; i < 500 && sink.frames() < 2; ++i)
-            QTest::qWait(10);
-        return sink.frames() >= 2;
+        return startLive(sink, wnd, m_nvr, channel, 1, FramesCounted::Total);
     }
 
     static void bind(tagTavu_DigitalChannelBlock& block, const char* address, int protocol = 0)

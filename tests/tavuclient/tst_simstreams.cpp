@@ -88,15 +88,7 @@ private:
     // Opens a channel's stream in a window and waits for pictures.
     bool play(VideoSink& sink, int wnd, long device, int channel, int stream)
     {
-        if (Tavu_Client_CreatePlayWindow(wnd, &sink, 0) <= 0)
-            return false;
-        sink.windows.push_back(wnd);
-        const int seen = sink.frames();
-        if (Tavu_Client_StartPreview(device, wnd, channel, stream, 0) <= 0)
-            return false;
-        for (int i = 0; i < 500 && sink.frames() < seen + 2; ++i)
-            QTest::qWait(10);
-        return sink.frames() >= seen + 2;
+        return startLive(sink, wnd, device, channel, stream, FramesCounted::New);
     }
 
     bool saveSync(long device, int channel, int command, void* record, int size)

@@ -53,14 +53,7 @@ private:
     // Starts live video of a channel in a window with a sink and waits for pictures.
     bool play(VideoSink& sink, int wnd, int channel = 0, int stream = 0)
     {
-        if (Tavu_Client_CreatePlayWindow(wnd, &sink, 0) <= 0)
-            return false;
-        sink.windows.push_back(wnd);
-        if (Tavu_Client_StartPreview(dev, wnd, channel, stream, 0) <= 0)
-            return false;
-        for (int i = 0; i < 500 && sink.frames() < 2; ++i)
-            QTest::qWait(10);
-        return sink.frames() >= 2;
+        return startLive(sink, wnd, dev, channel, stream, FramesCounted::Total);
     }
 
 private slots:

@@ -120,6 +120,24 @@ inline bool timeBoxAt(const std::vector<unsigned char>& i420, int width, int hei
     return changes > 4;
 }
 
+// What startLive() waits for: two pictures in all the sink has taken, or two more than it had
+// taken before the stream was asked for.
+enum class FramesCounted { Total, New };
+
+// Opens live video of a device's channel and stream in a window with a sink and waits for pictures.
+inline bool startLive(VideoSink& sink, int wnd, long device, int channel, int stream, FramesCounted counted)
+{
+    if (Tavu_Client_CreatePlayWindow(wnd, &sink, 0) <= 0)
+        return false;
+    sink.windows.push_back(wnd);
+    const int seen = counted == FramesCounted::New ? sink.frames() : 0;
+    if (Tavu_Client_StartPreview(device, wnd, channel, stream, 0) <= 0)
+        return false;
+    for (int i = 0; i < 500 && sink.frames() < seen + 2; ++i)
+        QTest::qWait(10);
+    return sink.frames() >= seen + 2;
+}
+
 class VideoFixture : public SimSite
 {
 public:
