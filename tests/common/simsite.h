@@ -191,6 +191,24 @@ public:
         return messages;
     }
 
+    // The messages of the alarms the site's timer raises that `wanted` keeps, once `count` of them
+    // came (or ten seconds passed); the timer raises alarms only meanwhile.
+    QList<SimMessage> timerAlarms(int count, const std::function<bool(const SimMessage&)>& wanted)
+    {
+        clear();
+        QList<SimMessage> found;
+        TavuTest_SetAlarmInterval(20);
+        for (int i = 0; i < 1000 && found.size() < count; ++i) {
+            QTest::qWait(10);
+            found.clear();
+            for (const SimMessage& m : all())
+                if (wanted(m))
+                    found << m;
+        }
+        TavuTest_SetAlarmInterval(0);
+        return found;
+    }
+
     // The last login answer of a device, waiting up to 5 s; 0 when none came.
     int loginResult(long id)
     {

@@ -88,18 +88,9 @@ private:
     // The alarm starts the site's timer raises until `count` came (or ten seconds passed).
     QList<SimMessage> timerAlarms(int count)
     {
-        rec->clear();
-        QList<SimMessage> starts;
-        TavuTest_SetAlarmInterval(20);
-        for (int i = 0; i < 1000 && starts.size() < count; ++i) {
-            QTest::qWait(10);
-            starts.clear();
-            for (const SimMessage& m : rec->all())
-                if (m.type == Tavu_Msg_Alarm && m.textValue == (m.sub == Tavu_Alarm_Input ? 1 : 0))
-                    starts << m;
-        }
-        TavuTest_SetAlarmInterval(0);
-        return starts;
+        return rec->timerAlarms(count, [](const SimMessage& m) {
+            return m.type == Tavu_Msg_Alarm && m.textValue == (m.sub == Tavu_Alarm_Input ? 1 : 0);
+        });
     }
 
 private slots:

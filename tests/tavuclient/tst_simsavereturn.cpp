@@ -626,17 +626,13 @@ private:
     // `count` came (or ten seconds passed).
     QList<int> motionAlarmChannels(long device, int count)
     {
-        rec->clear();
+        const auto started = [device](const SimMessage& m) {
+            return m.type == Tavu_Msg_Alarm && m.sub == Tavu_Alarm_Motion && (device < 0 || m.id == device)
+                   && m.textValue == 0;
+        };
         QList<int> channels;
-        TavuTest_SetAlarmInterval(20);
-        for (int i = 0; i < 1000 && channels.size() < count; ++i) {
-            QTest::qWait(10);
-            channels.clear();
-            for (const SimMessage& m : rec->take(Tavu_Msg_Alarm, Tavu_Alarm_Motion, device))
-                if (m.textValue == 0)
-                    channels << m.a;
-        }
-        TavuTest_SetAlarmInterval(0);
+        for (const SimMessage& m : rec->timerAlarms(count, started))
+            channels << m.a;
         return channels;
     }
 
