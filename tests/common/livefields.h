@@ -7,8 +7,10 @@
 #include "TavuClient.h"
 
 #include <QByteArray>
+#include <QDateTime>
 
 #include <cstddef>
+#include <ctime>
 
 namespace SimLiveFields {
 
@@ -33,6 +35,30 @@ inline QByteArray without(int command, QByteArray record)
             clear(&record, offsetof(tagTavu_AlarmOutConfig, stOutput) + std::size_t(i) * 8 + 4, sizeof(int));
     }
     return record;
+}
+
+// A date and time of the device's clock fields as a time in seconds since the epoch.
+inline time_t timeOf(int year, int month, int day, int hour, int minute, int second)
+{
+    return time_t(QDateTime(QDate(year, month, day), QTime(hour, minute, second)).toSecsSinceEpoch());
+}
+
+// The time the date and time fields of a general settings record hold.
+inline time_t generalTime(const tagTavu_SystemConfig& cfg)
+{
+    return timeOf(cfg.nYear, cfg.nMonth, cfg.nDay, cfg.nHour, cfg.nMinute, cfg.nSecond);
+}
+
+// Writes a time into the date and time fields of a general settings record.
+inline void setGeneralTime(tagTavu_SystemConfig* cfg, time_t t)
+{
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(t);
+    cfg->nYear = at.date().year();
+    cfg->nMonth = at.date().month();
+    cfg->nDay = at.date().day();
+    cfg->nHour = at.time().hour();
+    cfg->nMinute = at.time().minute();
+    cfg->nSecond = at.time().second();
 }
 
 } // namespace SimLiveFields

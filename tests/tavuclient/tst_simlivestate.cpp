@@ -1,6 +1,7 @@
 // What a simulated device reports as it stands at the moment: its clock as its last setting left it,
 // its disks as it records onto them, its alarm outputs as their modes and its alarms drive them, the
 // alarms its detection settings arm and the recordings its record settings and disks allow.
+#include "livefields.h"
 #include "simsite.h"
 #include "testregistry.h"
 
@@ -15,26 +16,12 @@
 
 namespace {
 
-time_t timeOf(int year, int month, int day, int hour, int minute, int second)
-{
-    return time_t(QDateTime(QDate(year, month, day), QTime(hour, minute, second)).toSecsSinceEpoch());
-}
+using SimLiveFields::setGeneralTime;
+using SimLiveFields::timeOf;
 
 time_t storageTime(const tagTavu_StorageTime& t)
 {
     return timeOf(t.nYear, t.nMonth, t.nDay, t.nHour, t.nMinute, t.nSecond);
-}
-
-// Writes a time into the date and time fields of a general settings record.
-void setGeneralTime(tagTavu_SystemConfig* cfg, time_t t)
-{
-    const QDateTime at = QDateTime::fromSecsSinceEpoch(t);
-    cfg->nYear = at.date().year();
-    cfg->nMonth = at.date().month();
-    cfg->nDay = at.date().day();
-    cfg->nHour = at.time().hour();
-    cfg->nMinute = at.time().minute();
-    cfg->nSecond = at.time().second();
 }
 
 // A week plan of one section a day, from hour to hour.
@@ -75,8 +62,7 @@ private:
 
     time_t deviceTime(long device)
     {
-        const auto cfg = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
-        return timeOf(cfg.nYear, cfg.nMonth, cfg.nDay, cfg.nHour, cfg.nMinute, cfg.nSecond);
+        return SimLiveFields::generalTime(readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral));
     }
 
     int channelsOf(long device)

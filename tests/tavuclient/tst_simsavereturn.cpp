@@ -581,8 +581,7 @@ private:
         if (record.size() != int(sizeof cfg))
             return 0;
         std::memcpy(&cfg, record.constData(), sizeof cfg);
-        return time_t(QDateTime(QDate(cfg.nYear, cfg.nMonth, cfg.nDay), QTime(cfg.nHour, cfg.nMinute, cfg.nSecond))
-                          .toSecsSinceEpoch());
+        return SimLiveFields::generalTime(cfg);
     }
     static time_t overlayTime(const QByteArray& record)
     {
@@ -591,7 +590,7 @@ private:
             return 0;
         int v[7];
         std::memcpy(v, record.constData() + offsetof(Overlay, nYear), sizeof v);
-        return time_t(QDateTime(QDate(v[0], v[1], v[2]), QTime(v[4], v[5], v[6])).toSecsSinceEpoch());
+        return SimLiveFields::timeOf(v[0], v[1], v[2], v[4], v[5], v[6]);
     }
 
     // Recording closed on a channel, then the device's record settings restored: from its restart on
@@ -650,13 +649,7 @@ private:
         QCOMPARE(generalTime(general), t0);
         tagTavu_SystemConfig cfg;
         std::memcpy(&cfg, general.constData(), sizeof cfg);
-        const QDateTime typed = QDateTime::fromSecsSinceEpoch(t0 + 3600);
-        cfg.nYear = typed.date().year();
-        cfg.nMonth = typed.date().month();
-        cfg.nDay = typed.date().day();
-        cfg.nHour = typed.time().hour();
-        cfg.nMinute = typed.time().minute();
-        cfg.nSecond = typed.time().second();
+        SimLiveFields::setGeneralTime(&cfg, t0 + 3600);
         std::memcpy(general.data(), &cfg, sizeof cfg);
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, general), 1);
         for (int pass = 1; pass <= 2; ++pass) {
