@@ -229,6 +229,33 @@ public:
     }
 
     // Rows of the device tree models.
+    // The time format a device keeps in its general settings (0 24-hour, 1 12-hour) as the
+    // synchronous read answers it, or -1 when it cannot be read.
+    static int timeFormat(CGlobalLogic* logic, long device)
+    {
+        tagTavu_SystemConfig system;
+        if (logic->getDeviceConfig_By_Sync(device, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&system),
+                                           int(sizeof system), -1)
+            <= 0)
+            return -1;
+        return system.nTimeFormat;
+    }
+
+    // Saves a time format into a device's general settings by the synchronous calls, the rest of the
+    // record as the device keeps it; true when saved.
+    static bool saveTimeFormat(CGlobalLogic* logic, long device, int value)
+    {
+        tagTavu_SystemConfig system;
+        if (logic->getDeviceConfig_By_Sync(device, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&system),
+                                           int(sizeof system), -1)
+            <= 0)
+            return false;
+        system.nTimeFormat = value;
+        return logic->saveDeviceConfig_By_Sync(device, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&system),
+                                               int(sizeof system))
+               > 0;
+    }
+
     static QStandardItem* device(long id)
     {
         return CModelManager::Instance()->findDeviceItem(ModelType_DeviceTree, id);

@@ -108,18 +108,7 @@ private:
         return page->findChild<QComboBox*>(QStringLiteral("comboBoxTimeFormat"))->currentIndex();
     }
 
-    bool saveTimeFormat(long device, int value)
-    {
-        tagTavu_SystemConfig system;
-        if (m_site->logic->getDeviceConfig_By_Sync(device, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&system),
-                                                   int(sizeof system), -1)
-            <= 0)
-            return false;
-        system.nTimeFormat = value;
-        return m_site->logic->saveDeviceConfig_By_Sync(device, -1, Tavu_Cfg_SystemGeneral,
-                                                       reinterpret_cast<char*>(&system), int(sizeof system))
-               > 0;
-    }
+    bool saveTimeFormat(long device, int value) { return ClientSite::saveTimeFormat(m_site->logic, device, value); }
 
     // Restores the boxes ticked on the restore page and accepts the restart the frame offers; true
     // once the device is back online.

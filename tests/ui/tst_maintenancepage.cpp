@@ -424,28 +424,8 @@ private slots:
     }
 
     // The time format the recorder keeps (0 24-hour, 1 12-hour), or -1 when it cannot be read.
-    int timeFormat()
-    {
-        tagTavu_SystemConfig system;
-        if (m_logic->getDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&system),
-                                             int(sizeof system), -1)
-            <= 0)
-            return -1;
-        return system.nTimeFormat;
-    }
-
-    bool setTimeFormat(int value)
-    {
-        tagTavu_SystemConfig system;
-        if (m_logic->getDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&system),
-                                             int(sizeof system), -1)
-            <= 0)
-            return false;
-        system.nTimeFormat = value;
-        return m_logic->saveDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&system),
-                                                 int(sizeof system))
-               > 0;
-    }
+    int timeFormat() { return ClientSite::timeFormat(m_logic, m_dvr); }
+    bool setTimeFormat(int value) { return ClientSite::saveTimeFormat(m_logic, m_dvr, value); }
 
     // An export, a change, an import whose restart the operator accepts: once the recorder is
     // back, it keeps what was exported.
