@@ -537,6 +537,70 @@ private slots:
                 QVERIFY(!channels.contains(channel));
         }
     }
+
+    void diskAlarms_data()
+    {
+        QTest::addColumn<int>("disks");      // 0 as they start, 1 a partition failing, 2 every record partition full
+        QTest::addColumn<bool>("exception"); // the device's exceptions switched on
+        QTest::addColumn<int>("kind");       // the disk alarm that comes; -1 none
+        QTest::newRow("a partition failing, exception on") << 1 << true << int(Tavu_Alarm_DiskError);
+        QTest::newRow("a partition failing, exception off") << 1 << false << -1;
+        QTest::newRow("disks full, exception on") << 2 << true << int(Tavu_Alarm_DiskFull);
+        QTest::newRow("disks full, exception off") << 2 << false << -1;
+        QTest::newRow("disks as they start, exceptions on") << 0 << true << -1;
+    }
+
+    // The site's timer raises a disk alarm only while a partition fails or every record partition
+    // is full, and only while the device's exception of that kind is switched on. The video loss
+    // alarms of the turns between show that the timer ran.
+    void diskAlarms()
+    {
+        QFETCH(int, disks);
+        QFETCH(bool, exception);
+        QFETCH(int, kind);
+        const QString site = QDir(rec->dir.path()).filePath(QStringLiteral("site.json"));
+        QFile file(site);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"alarms": {"kinds": [0, 5, 6]}})");
+        file.close();
+        TavuTest_SetSiteFile(site);
+        QVERIFY(rec->restart());
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        auto exceptions = readAs<tagTavu_ExceptionConfig>(device, -1, Tavu_Cfg_Exception);
+        exceptions.bLowSpaceEnable = exception ? 1 : 0;
+        exceptions.stStorageFailure.bEnable = exception ? 1 : 0;
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Exception, bytesOf(exceptions)), 1);
+        if (disks != 0) {
+            auto info = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+            QVERIFY(info.nDiskNum > 0 && info.stDisk[0].nPartitionNum > 0);
+            info.stOperation.nDiskIndex = -1; // no operation: the disks are kept as they come
+            for (int d = 0; d < info.nDiskNum; ++d)
+                for (int p = 0; p < info.stDisk[d].nPartitionNum; ++p) {
+                    tagTavu_PartitionInfo& part = info.stDisk[d].stPartition[p];
+                    if (disks == 1 && d == 0 && p == 0)
+                        part.nStatus = 1;
+                    if (disks == 2 && part.nType == Tavu_Partition_ReadWrite)
+                        part.nFreeSize = 0;
+                }
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Storage, bytesOf(info)), 1);
+        }
+        const QList<SimMessage> alarms = timerAlarms(12);
+        QCOMPARE(alarms.size(), 12);
+        int videoLoss = 0;
+        int disk = 0;
+        for (const SimMessage& m : alarms) {
+            QCOMPARE(m.id, device);
+            if (m.sub == Tavu_Alarm_VideoLoss)
+                ++videoLoss;
+            else if (m.sub == kind)
+                ++disk;
+            else
+                QFAIL(qPrintable(QStringLiteral("an alarm of kind %1").arg(m.sub)));
+        }
+        QVERIFY(videoLoss > 0);
+        QCOMPARE(disk > 0, kind >= 0);
+    }
 };
 
 KESTO_TEST(TestSimLiveState)
