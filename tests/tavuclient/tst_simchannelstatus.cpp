@@ -87,10 +87,11 @@ private:
         return out;
     }
 
-    // Opens a channel's extra stream in a window and waits for pictures.
+    // Opens a channel's extra stream in a window and waits for new pictures (a sink used before
+    // already holds some).
     bool play(VideoSink& sink, int wnd, int channel)
     {
-        return startLive(sink, wnd, m_nvr, channel, 1, FramesCounted::Total);
+        return startLive(sink, wnd, m_nvr, channel, 1, FramesCounted::New);
     }
 
     static void bind(tagTavu_DigitalChannelBlock& block, const char* address, int protocol = 0)
