@@ -193,12 +193,14 @@ void forgetLooks(long lDeviceID)
         it = it->first.first == lDeviceID ? g_looks.erase(it) : std::next(it);
 }
 
-void storeRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
+// Keeps a saved record and what the device makes of it; false when the store could not keep it.
+bool storeRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
 {
     DeviceState device;
     if (!lookupDevice(lDeviceID, &device))
-        return;
-    storeSave(device, nChannel, nCommand, data);
+        return false;
+    if (!storeSave(device, nChannel, nCommand, data))
+        return false;
     switch (storedCommandOf(nCommand)) {
     case Tavu_Cfg_CameraParam:
         keepChannelOrientation(device, data);
@@ -216,6 +218,7 @@ void storeRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& d
     default:
         break;
     }
+    return true;
 }
 
 // Named JSON configurations -------------------------------------------------------------------
@@ -583,12 +586,9 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return saveAccountCommand(lDeviceID, nCommand, record);
     if (storedCommandOf(nCommand) == Tavu_Cfg_UserManager)
         return saveAccounts(lDeviceID, record, nResult);
-    if (nCommand == Tavu_Cfg_ChannelTitle) {
-        storeRecord(lDeviceID, nChannel, nCommand, titlesFollowNames(lDeviceID, record));
-        return nResult;
-    }
-    storeRecord(lDeviceID, nChannel, nCommand, record);
-    return nResult;
+    // A setting the device could not keep is answered as a failure.
+    const QByteArray kept = nCommand == Tavu_Cfg_ChannelTitle ? titlesFollowNames(lDeviceID, record) : record;
+    return storeRecord(lDeviceID, nChannel, nCommand, kept) ? nResult : Tavu_Result_Unknown;
 }
 
 // The save of one digital channel (a decoder's binding): the channel's settings of the whole record
@@ -604,8 +604,7 @@ int saveDigitalChannel(const DeviceState& device, int nChannel, const char* pBuf
     const size_t offset = offsetof(All, stChannel) + size_t(nChannel) * sizeof(tagTavu_DigitalChannelBlock);
     stored.replace(int(offset), int(sizeof(tagTavu_DigitalChannelBlock)), pBuffer + offset,
                    int(sizeof(tagTavu_DigitalChannelBlock)));
-    storeRecord(device.lDeviceID, -1, Tavu_Cfg_DigitalChannels, stored);
-    return nResult;
+    return storeRecord(device.lDeviceID, -1, Tavu_Cfg_DigitalChannels, stored) ? nResult : Tavu_Result_Unknown;
 }
 
 bool requestValid(int nCommand, const char* pBuffer, int nSize)

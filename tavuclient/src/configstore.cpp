@@ -326,29 +326,30 @@ QByteArray storeLoad(const DeviceState& device, int nChannel, int nCommand, int 
     return record;
 }
 
-void storeSave(const DeviceState& device, int nChannel, int nCommand, const QByteArray& data)
+bool storeSave(const DeviceState& device, int nChannel, int nCommand, const QByteArray& data)
 {
     nCommand = storedCommandOf(nCommand);
     const RecordKindInfo info = recordKindOf(nCommand);
     const long id = device.lDeviceID;
     sqlite3* db = simCore().db();
     std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
-    if (info.kind == RecordKind::Device || info.kind == RecordKind::AllChannels) {
-        putRow(id, -1, nCommand, data);
-        return;
-    }
+    if (info.kind == RecordKind::Device || info.kind == RecordKind::AllChannels)
+        return putRow(id, -1, nCommand, data);
     // The channels written together, or none of them.
     const bool saved = execSql(db, "SAVEPOINT channel_save");
-    if (info.kind == RecordKind::ChannelEntry)
-        putRow(id, -1, nCommand, data);
+    bool ok = info.kind != RecordKind::ChannelEntry || putRow(id, -1, nCommand, data);
     if (nChannel >= 0) {
-        putRow(id, nChannel, nCommand, data);
+        ok = ok && putRow(id, nChannel, nCommand, data);
     } else {
-        for (int c = 0; c < deviceChannelCount(device); ++c)
-            putRow(id, c, nCommand, data);
+        for (int c = 0; ok && c < deviceChannelCount(device); ++c)
+            ok = putRow(id, c, nCommand, data);
     }
-    if (saved)
+    if (saved) {
+        if (!ok)
+            execSql(db, "ROLLBACK TO channel_save");
         execSql(db, "RELEASE channel_save");
+    }
+    return ok;
 }
 
 bool storeHas(long lDeviceID, int nCommand)

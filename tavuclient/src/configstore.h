@@ -45,8 +45,8 @@ int deviceChannelCount(const DeviceState& device);
 // The record of a command as the device holds it for a channel: the one saved last under the
 // kind's rule, or the device's default when nothing of this size was saved.
 QByteArray storeLoad(const DeviceState& device, int nChannel, int nCommand, int nSize);
-// Keeps a record saved for a channel under the kind's rule.
-void storeSave(const DeviceState& device, int nChannel, int nCommand, const QByteArray& data);
+// Keeps a record saved for a channel under the kind's rule: every row it writes, or none (false).
+bool storeSave(const DeviceState& device, int nChannel, int nCommand, const QByteArray& data);
 // Whether anything was saved for the command of the device (under any channel).
 bool storeHas(long lDeviceID, int nCommand);
 // Forgets every saved record of a command of the device: it answers its default again.

@@ -838,6 +838,28 @@ private slots:
         }
     }
 
+    // A save on the device entry writes every channel of a record of one channel together: when the
+    // store refuses one channel's row, no channel takes the save, and the save answers a failure.
+    void deviceEntrySaveWholeOrNone()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int size = int(sizeof(tagTavu_VideoLossConfig));
+        const QByteArray before = pattern(size, 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_VideoLoss, before), 1);
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
+        const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
+        QVERIFY(runSql(other, "CREATE TRIGGER refuse_channel BEFORE INSERT ON config_records "
+                              "WHEN NEW.channel = 5 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QTest::ignoreMessage(QtWarningMsg, "tavuclient: statement failed: refused");
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_VideoLoss, pattern(size, 2)), int(Tavu_Result_Unknown));
+        QVERIFY(runSql(other, "DROP TRIGGER refuse_channel"));
+        for (int channel = 0; channel < 8; ++channel)
+            QVERIFY2(rec->readConfig(device, channel, Tavu_Cfg_VideoLoss, size) == before,
+                     qPrintable(QString::number(channel)));
+    }
+
     // The alarm input record: the camera alarms are the device's, saved from any channel; the
     // local input entry is the channel's own, a save on the device entry writes every input's.
     void alarmInputEntries()
