@@ -43,7 +43,7 @@ void alarmsTableStart()
     Statement(core.db(), "CREATE TABLE IF NOT EXISTS alarm_out_manual(device INTEGER PRIMARY KEY, value INTEGER)").exec();
 }
 
-TAVU_FAMILY(41, alarmsTableStart, nullptr)
+TAVU_FAMILY("alarm outputs", alarmsTableStart, nullptr)
 
 bool manualAlarmOn(long lDeviceID)
 {
@@ -164,7 +164,7 @@ void alarmsStop()
     g_driven.clear();
 }
 
-TAVU_FAMILY(20, alarmsStart, alarmsStop)
+TAVU_FAMILY("alarm timer", alarmsStart, alarmsStop)
 
 bool drivenByAlarm(long lDeviceID, int nOutput)
 {

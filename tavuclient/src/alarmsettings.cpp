@@ -35,7 +35,7 @@ void alarmSettingsStop()
     g_alarmRecords.clear();
 }
 
-TAVU_FAMILY(47, alarmSettingsStart, alarmSettingsStop)
+TAVU_FAMILY("alarm settings", alarmSettingsStart, alarmSettingsStop)
 
 int storeSettings(long lDeviceID, int nChannel, const AlarmSettings* pSettings)
 {

@@ -9,6 +9,7 @@
 #include "platefunctions.h"
 #include "netdiag.h"
 #include "framesource.h"
+#include "jsondefaults.h"
 #include "netdefaults.h"
 #include "netregdefaults.h"
 #include "platformdefaults.h"
@@ -92,7 +93,7 @@ void configStop()
     g_looks.clear();
 }
 
-TAVU_FAMILY(40, configStart, configStop)
+TAVU_FAMILY("configuration", configStart, configStop)
 
 // 1 for an online device; -2 unknown, -3 offline.
 int deviceResult(long lDeviceID, DeviceState* state)

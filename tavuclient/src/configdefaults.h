@@ -47,15 +47,3 @@ struct RecordChannels {
 RecordChannels recordChannels(const DeviceState& device, int nCapacity = 64);
 
 } // namespace tavusim
-
-#include <QJsonValue>
-#include <functional>
-
-namespace tavusim {
-
-// The value a device holds for a named JSON configuration (command 361) before anything was saved.
-// stored(name) gives the value saved under another name of the same device (null when none).
-QJsonValue configJsonDefault(const DeviceState& device, const QString& strName,
-                             const std::function<QJsonValue(const QString&)>& stored);
-
-} // namespace tavusim

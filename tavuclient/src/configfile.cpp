@@ -392,7 +392,7 @@ void configImportsStart()
 }
 
 // After the configuration family, whose tables an import replaces.
-TAVU_FAMILY(41, configImportsStart, nullptr)
+TAVU_FAMILY("configuration imports", configImportsStart, nullptr)
 
 int keepConfigImport(long lDeviceID, const QByteArray& file)
 {

@@ -264,7 +264,7 @@ void storeStart()
 }
 
 // After the devices (their channel counts), before the families that read records at their start.
-TAVU_FAMILY(35, storeStart, nullptr)
+TAVU_FAMILY("configuration records", storeStart, nullptr)
 
 } // namespace
 

@@ -91,7 +91,7 @@ void accountsStart()
 }
 
 // After the devices (which site device each reaches) and the store's takeover of its old keys.
-TAVU_FAMILY(37, accountsStart, nullptr)
+TAVU_FAMILY("device accounts", accountsStart, nullptr)
 
 } // namespace
 

@@ -41,7 +41,7 @@ void clockStop()
     g_offsets.clear();
 }
 
-TAVU_FAMILY(41, clockStart, clockStop)
+TAVU_FAMILY("device clocks", clockStart, clockStop)
 
 qint64 offsetOf(long lDeviceID)
 {

@@ -417,7 +417,7 @@ void devicesStop()
     g_groups.clear();
 }
 
-TAVU_FAMILY(10, devicesStart, devicesStop)
+TAVU_FAMILY("devices", devicesStart, devicesStop)
 
 int addDevice(Device d)
 {
@@ -596,6 +596,7 @@ bool lookupDevice(long lDeviceID, DeviceState* out)
         return false;
     if (out) {
         out->lDeviceID = d->id;
+        out->loginUser = d->user;
         out->name = d->name;
         out->ip = d->ip;
         out->nChannelNum = d->channels;
@@ -606,6 +607,7 @@ bool lookupDevice(long lDeviceID, DeviceState* out)
         out->online = d->online;
         SiteDevice site;
         const bool known = siteFor(*d, &site);
+        out->nKey = known ? site.key : -DeviceKey(d->id);
         out->serial = d->serial;
         out->version = known ? site.version : QByteArray();
         out->channelNames.clear();
@@ -613,6 +615,16 @@ bool lookupDevice(long lDeviceID, DeviceState* out)
             out->channelNames << channelName(known ? &site : nullptr, *d, j);
     }
     return true;
+}
+
+DeviceKey deviceKeyOf(long lDeviceID)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Device* d = findDevice(lDeviceID);
+    if (!d)
+        return 0;
+    SiteDevice site;
+    return siteFor(*d, &site) ? site.key : -DeviceKey(d->id);
 }
 
 bool isSiteDeviceAdded(const SiteDevice& device)

@@ -59,7 +59,7 @@ void devLogsStop()
     g_queries.clear();
 }
 
-TAVU_FAMILY(42, devLogsStart, devLogsStop)
+TAVU_FAMILY("device logs", devLogsStart, devLogsStop)
 
 qint64 clearedAt(long lDeviceID)
 {

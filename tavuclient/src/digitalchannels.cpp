@@ -131,7 +131,7 @@ void placesStop()
     g_held.clear();
 }
 
-TAVU_FAMILY(43, placesStart, placesStop)
+TAVU_FAMILY("camera places", placesStart, placesStop)
 
 std::map<int, CameraPlace> movedCameras(long lRecorder)
 {

@@ -32,7 +32,7 @@ void disksStart()
     Statement(core.db(), "CREATE TABLE IF NOT EXISTS disk_since(device INTEGER PRIMARY KEY, since INTEGER)").exec();
 }
 
-TAVU_FAMILY(41, disksStart, nullptr)
+TAVU_FAMILY("disks", disksStart, nullptr)
 
 void setSince(long lDeviceID, time_t since)
 {

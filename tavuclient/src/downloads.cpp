@@ -276,7 +276,7 @@ void saveVideoSetting(const char* name, const QString& value)
         .exec();
 }
 
-TAVU_FAMILY(60, downloadsStart, downloadsStop)
+TAVU_FAMILY("downloads", downloadsStart, downloadsStop)
 
 namespace paths {
 

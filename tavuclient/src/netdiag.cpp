@@ -296,7 +296,7 @@ void streamsStop()
 
 void streamsStart() {}
 
-TAVU_FAMILY(41, streamsStart, streamsStop)
+TAVU_FAMILY("diagnostic streams", streamsStart, streamsStop)
 
 QByteArray uploadName(const char* pBuffer)
 {

@@ -275,7 +275,7 @@ int stepFrame(int nWndNo, double seconds)
 
 } // namespace
 
-TAVU_FAMILY(55, playbackStart, playbackStop)
+TAVU_FAMILY("playback", playbackStart, playbackStop)
 
 namespace playback {
 

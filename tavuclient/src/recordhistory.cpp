@@ -27,7 +27,7 @@ void historyStart()
         .exec();
 }
 
-TAVU_FAMILY(41, historyStart, nullptr)
+TAVU_FAMILY("record history", historyStart, nullptr)
 
 bool hasHistory(long lDeviceID, int nChannel)
 {

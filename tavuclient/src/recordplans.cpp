@@ -57,7 +57,7 @@ void recordPlansStart()
     loadRecordFolders();
 }
 
-TAVU_FAMILY(46, recordPlansStart, nullptr)
+TAVU_FAMILY("record plans", recordPlansStart, nullptr)
 
 } // namespace
 

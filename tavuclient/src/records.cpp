@@ -85,7 +85,7 @@ void recordsStart()
 
 } // namespace
 
-TAVU_FAMILY(40, recordsStart, nullptr)
+TAVU_FAMILY("local records", recordsStart, nullptr)
 
 QString fieldText(const char* field, int width)
 {

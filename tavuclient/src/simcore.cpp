@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace tavusim {
 
@@ -126,8 +127,39 @@ void storeDeviceNumber(const char* sql, long lDeviceID, long long value)
 // Families
 // ---------------------------------------------------------------------------------------------
 namespace {
+// The order in which the families start (and, reversed, stop): each after the state it reads at
+// its start. The site first (which devices answer), then the client's users and the added devices,
+// the alarm timer, the configuration records and the device accounts (both take over an old store
+// by the devices and the site), then the families that read records as they start.
+const char* const kFamilyOrder[] = {
+    "site",
+    "client users",
+    "devices",
+    "alarm timer",
+    "configuration records",
+    "device accounts",
+    "configuration",
+    "local records",
+    "alarm outputs",
+    "configuration imports",
+    "device clocks",
+    "disks",
+    "diagnostic streams",
+    "record history",
+    "device logs",
+    "camera places",
+    "views",
+    "tours",
+    "video",
+    "record plans",
+    "alarm settings",
+    "window tools",
+    "playback",
+    "downloads",
+};
+
 struct Family {
-    int order;
+    const char* name;
     void (*start)();
     void (*stop)();
 };
@@ -136,29 +168,48 @@ std::vector<Family>& families()
     static std::vector<Family> list;
     return list;
 }
+
+// The registered families in the list's order; a family the list does not name is a fault of the
+// build, told once and started last.
+std::vector<Family> orderedFamilies()
+{
+    std::vector<Family> out;
+    std::vector<Family> left = families();
+    for (const char* name : kFamilyOrder) {
+        for (auto it = left.begin(); it != left.end(); ++it) {
+            if (std::strcmp(it->name, name) == 0) {
+                out.push_back(*it);
+                left.erase(it);
+                break;
+            }
+        }
+    }
+    for (const Family& f : left) {
+        qWarning("tavuclient: the family \"%s\" is not in the start order", f.name);
+        out.push_back(f);
+    }
+    return out;
+}
 } // namespace
 
-FamilyRegistrar::FamilyRegistrar(int order, void (*start)(), void (*stop)())
+FamilyRegistrar::FamilyRegistrar(const char* name, void (*start)(), void (*stop)())
 {
-    families().push_back({order, start, stop});
+    families().push_back({name, start, stop});
 }
 
 void familiesStart()
 {
-    std::vector<Family> list = families();
-    std::stable_sort(list.begin(), list.end(), [](const Family& a, const Family& b) { return a.order < b.order; });
-    for (const Family& f : list)
+    for (const Family& f : orderedFamilies())
         if (f.start)
             f.start();
 }
 
 void familiesStop()
 {
-    std::vector<Family> list = families();
-    std::stable_sort(list.begin(), list.end(), [](const Family& a, const Family& b) { return a.order > b.order; });
-    for (const Family& f : list)
-        if (f.stop)
-            f.stop();
+    std::vector<Family> list = orderedFamilies();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (it->stop)
+            it->stop();
 }
 
 // ---------------------------------------------------------------------------------------------

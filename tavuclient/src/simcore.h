@@ -179,9 +179,17 @@ std::int64_t monotonicMs();
 // of the device (parameter 1) with the number (parameter 2). Takes the store's lock.
 void storeDeviceNumber(const char* sql, long lDeviceID, long long value);
 
+// The number a device's kept state (records, clock, disks, history, logs, ...) is filed under: the
+// site device's key for an added device that reaches one, so that every added device of one site
+// device sees one device and removing an entry forgets nothing; minus the entry's id for one that
+// reaches none.
+using DeviceKey = long long;
+
 // Hooks between call families, each implemented by the family that owns the state.
 struct DeviceState {
     long lDeviceID = 0;
+    DeviceKey nKey = 0;
+    QByteArray loginUser;           // the device account the added device logs in with
     QByteArray name;
     QByteArray ip;
     int nChannelNum = 0;
@@ -204,6 +212,9 @@ bool lookupDevice(long lDeviceID, DeviceState* out);
 // downloads.cpp: stores a setting of the video families (folders for downloads, alarm records and
 // captures).
 void saveVideoSetting(const char* name, const QString& value);
+// devices.cpp: the key of an added device's state (see DeviceKey); 0 when the library has no such
+// device. Cheap: for calls made often (every frame asks for its device's clock).
+DeviceKey deviceKeyOf(long lDeviceID);
 // devices.cpp: ids of every added device.
 std::vector<long> deviceIds();
 // devices.cpp: a device type as the state database keeps it, and back. A store whose one-time
@@ -217,19 +228,20 @@ void devicesWentOffline(long lDeviceID);
 // devices.cpp: a client user logged in: every stored device that is not connected logs in again,
 // and the state of the connected ones is reported again.
 void devicesUserLoggedIn();
-// Each call family registers a start and a stop procedure: start runs in Core::init after the
-// database is open (create tables, load state, start timers), stop in Core::uninit before it
-// closes (stop timers and threads). Starts run by ascending order, stops by descending order.
+// Each call family registers a start and a stop procedure under its name: start runs in Core::init
+// after the database is open (create tables, load state, start timers), stop in Core::uninit before
+// it closes (stop timers and threads). The order is the one list of family names in simcore.cpp
+// (kFamilyOrder): starts run in it, stops in reverse.
 struct FamilyRegistrar {
-    FamilyRegistrar(int order, void (*start)(), void (*stop)());
+    FamilyRegistrar(const char* name, void (*start)(), void (*stop)());
 };
 void familiesStart();
 void familiesStop();
 
 } // namespace tavusim
 
-#define TAVU_FAMILY(order, start, stop) \
-    static tavusim::FamilyRegistrar tavuFamilyRegistrar_##start(order, start, stop);
+#define TAVU_FAMILY(name, start, stop) \
+    static tavusim::FamilyRegistrar tavuFamilyRegistrar_##start(name, start, stop);
 
 // Opens a library call: logs it for tests and returns a result fixed by a test.
 #define TAVU_BEGIN(...)                                                                     \

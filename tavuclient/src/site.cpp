@@ -183,6 +183,20 @@ void Site::load()
                      nullptr, nullptr, nullptr);
     }
     applyStoredAddresses();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (SiteDevice& d : m_devices)
+        d.key = siteDeviceKey(d.searchId);
+}
+
+long long siteDeviceKey(const QByteArray& searchId)
+{
+    // FNV-1a over the search id, folded into 1 .. 2^62.
+    quint64 h = 14695981039346656037ULL;
+    for (char c : searchId) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    return static_cast<long long>(h >> 2) + 1;
 }
 
 namespace {
@@ -473,6 +487,6 @@ void siteStart()
 }
 } // namespace
 
-TAVU_FAMILY(1, siteStart, nullptr)
+TAVU_FAMILY("site", siteStart, nullptr)
 
 } // namespace tavusim

@@ -17,6 +17,7 @@ namespace tavusim {
 // One device of the site as it answers a login or a LAN search.
 struct SiteDevice {
     QByteArray searchId;    // unique per site device
+    long long key = 0;      // what the device's kept state is filed under (siteDeviceKey of searchId)
     QByteArray name;
     QByteArray ip;          // IPv4 text
     QByteArray mask;
@@ -105,6 +106,10 @@ bool isSiteDeviceAdded(const SiteDevice& device);
 // login); false when it reaches none.
 bool siteDeviceOf(long lDeviceID, SiteDevice* out);
 void siteAddressChanged(const QByteArray& oldIp, int oldPort);
+
+// The number a site device's kept state is filed under: made from its search id alone, so that it
+// stays the same across starts, site files and address changes (positive, never 0).
+long long siteDeviceKey(const QByteArray& searchId);
 
 // Writes text into a fixed char array: cut to width - 1 bytes on a character boundary of the local
 // 8-bit encoding, zero-terminated, the rest of the array zeroed.

@@ -47,7 +47,7 @@ void toursStop()
     ++g_tour.generation;
 }
 
-TAVU_FAMILY(45, toursStart, toursStop)
+TAVU_FAMILY("tours", toursStart, toursStop)
 
 template <typename Record> bool readRecord(const Statement& q, int column, Record* out)
 {

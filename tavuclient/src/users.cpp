@@ -194,7 +194,7 @@ void usersStop()
     g_failures.clear();
 }
 
-TAVU_FAMILY(5, usersStart, usersStop)
+TAVU_FAMILY("client users", usersStart, usersStop)
 
 } // namespace
 } // namespace tavusim

@@ -358,7 +358,7 @@ void videoStop()
 
 } // namespace
 
-TAVU_FAMILY(45, videoStart, videoStop)
+TAVU_FAMILY("video", videoStart, videoStop)
 
 namespace video {
 

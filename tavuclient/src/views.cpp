@@ -23,7 +23,7 @@ void viewsStart()
         .exec();
 }
 
-TAVU_FAMILY(44, viewsStart, nullptr)
+TAVU_FAMILY("views", viewsStart, nullptr)
 
 bool readProject(Statement& q, tagTavu_ViewProjectInfo* pInfo)
 {

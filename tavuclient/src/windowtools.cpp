@@ -287,7 +287,7 @@ void writePicture(QByteArray i420, int width, int height, QString path, int nTyp
 
 } // namespace
 
-TAVU_FAMILY(50, toolsStart, toolsStop)
+TAVU_FAMILY("window tools", toolsStart, toolsStop)
 
 namespace windowtools {
 
