@@ -2,6 +2,8 @@
 // client includes this header.
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -20,6 +22,14 @@ TAVU_TEST_API void TavuTest_ResetState();
 // How long the library waits for its state database while another connection writes it, in ms
 // (default 2000; a negative value restores it). Takes effect at the next Tavu_Client_Init.
 TAVU_TEST_API void TavuTest_SetStoreBusyTimeout(int nMs);
+
+// What the library knows of a configuration command: its record size (0 for a request of variable
+// size), or -1 when it answers no such command; and the bytes of its record the device fills itself
+// on every read whatever a save left there (its abilities, channel counts, status), as (offset, size).
+TAVU_TEST_API int TavuTest_CommandSize(int nCommand);
+TAVU_TEST_API QList<QPair<int, int>> TavuTest_DeviceOwnBytes(int nCommand);
+// The key the state of an added device is kept under in the state database (0 for no such device).
+TAVU_TEST_API long long TavuTest_DeviceKey(long lDeviceID);
 
 // Fixes the result of the next call of the named function (for example "Tavu_Client_AddUser").
 // Asynchronous calls also answer with that result; but "Tavu_Client_SetDeviceConfig" fixed to

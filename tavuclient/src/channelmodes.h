@@ -1,14 +1,26 @@
 // Channel modes of simulated recorders (configuration type 71): the mixes of analog and digital
-// channels a recorder offers, with the custom-module rules. A row of the command table in
-// configdefaults.cpp.
+// channels a recorder offers, with the custom-module rules, and the one its channels are in. A mode
+// saved is the device's request for its next start, which then has the mode's channels: the counts
+// it reports at the next login follow it (kept per device, device_channels). A row of the command
+// table (commands.cpp).
 #pragma once
 
 #include "simcore.h"
+#include "storechange.h"
 
 #include <QByteArray>
 
 namespace tavusim {
 
+struct SiteDevice;
+
 void channelModeDefault(const DeviceState& device, int nChannel, QByteArray* record);
+
+// The device starts again: a mode it was asked for becomes its channels (as part of the change its
+// start makes); the request is done with.
+void keepRequestedChannelMode(StoreChange& change, const DeviceState& device);
+
+// The analog and digital channels a site device has: the mode it was last started in, or the site's.
+void siteChannelCounts(const SiteDevice& site, int* pAnalog, int* pDigital);
 
 } // namespace tavusim

@@ -47,7 +47,7 @@ QList<QByteArray> reportedChannelNames(const DeviceState& device)
     QList<QByteArray> names;
     for (int c = 0; c < count; ++c)
         names << (c < device.channelNames.size() ? device.channelNames.at(c) : QByteArray());
-    if (!storeHas(device.lDeviceID, Tavu_Cfg_ChannelTitle))
+    if (!storeHas(device.nKey, Tavu_Cfg_ChannelTitle))
         return names;
     const QByteArray record = configLoadRecord(device, -1, Tavu_Cfg_ChannelTitle, kChannelTitlesSize);
     for (int c = 0; c < count; ++c) {
@@ -58,10 +58,9 @@ QList<QByteArray> reportedChannelNames(const DeviceState& device)
     return names;
 }
 
-QByteArray titlesFollowNames(long lDeviceID, const QByteArray& saved)
+QByteArray titlesFollowNames(const DeviceState& device, const QByteArray& saved)
 {
-    DeviceState device;
-    if (saved.size() != kChannelTitlesSize || !lookupDevice(lDeviceID, &device))
+    if (saved.size() != kChannelTitlesSize)
         return saved;
     const QByteArray before = configLoadRecord(device, -1, Tavu_Cfg_ChannelTitle, kChannelTitlesSize);
     QByteArray out = saved;

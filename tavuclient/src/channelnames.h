@@ -16,6 +16,6 @@ QList<QByteArray> reportedChannelNames(const DeviceState& device);
 // A title record saved for a device as the device keeps it: the title of a channel that showed
 // the channel's name shows its new name when the save gives the channel a name (not an empty one)
 // and leaves the title as it was. Everything else stays as saved.
-QByteArray titlesFollowNames(long lDeviceID, const QByteArray& saved);
+QByteArray titlesFollowNames(const DeviceState& device, const QByteArray& saved);
 
 } // namespace tavusim

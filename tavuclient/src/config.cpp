@@ -1,8 +1,10 @@
 // Device configuration: records of a fixed size per command, kept in the state database by the rule
 // of each command's kind (configstore.cpp); requests by function code of plate cameras and decoders;
 // named JSON configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
+#include "commands.h"
 #include "configdefaults.h"
 #include "configstore.h"
+#include "devicerecords.h"
 #include "digitalchannels.h"
 #include "livevalues.h"
 #include "recordbytes.h"
@@ -48,7 +50,6 @@ void configStart()
 {
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement(core.db(), "CREATE TABLE IF NOT EXISTS config_sizes(command INTEGER PRIMARY KEY, size INTEGER)").exec();
     Statement(core.db(),
               "CREATE TABLE IF NOT EXISTS config_functions(device INTEGER, channel INTEGER, function INTEGER, "
               "data BLOB, PRIMARY KEY(device, channel, function))")
@@ -65,7 +66,7 @@ void configStart()
 // The image settings of each channel as the pictures show them, read from the store once and
 // replaced on every save.
 std::mutex g_lookMutex;
-std::map<std::pair<long, int>, PictureLook> g_looks;
+std::map<std::pair<DeviceKey, int>, PictureLook> g_looks;
 // Counts the saves that changed a look: a look read from the store while one happened is used once
 // and not kept.
 std::uint64_t g_lookSaves = 0;
@@ -103,25 +104,6 @@ int deviceResult(long lDeviceID, DeviceState* state)
     return state->online ? Tavu_Result_Success : Tavu_Result_Offline;
 }
 
-// Whether nSize is the size of the command's record. The first size used for a command the library
-// does not know becomes its size.
-bool sizeAccepted(int nCommand, int nSize)
-{
-    if (configIsVariableSize(nCommand))
-        return true;
-    if (int known = configKnownSize(nCommand))
-        return known == nSize;
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement q(core.db(), "SELECT size FROM config_sizes WHERE command = ?");
-    q.bind(1, nCommand);
-    if (q.step())
-        return q.integer(0) == nSize;
-    Statement ins(core.db(), "INSERT INTO config_sizes(command, size) VALUES(?, ?)");
-    ins.bind(1, nCommand).bind(2, nSize).exec();
-    return true;
-}
-
 // The channels whose mirror and flip a camera parameter record (command 45) carries.
 int orientedChannels(const DeviceState& device)
 {
@@ -132,104 +114,84 @@ int orientedChannels(const DeviceState& device)
 // 356): the camera parameter record shows them for each of its channels.
 void showChannelOrientation(const DeviceState& device, QByteArray* record)
 {
+    const CommandRow* colourRow = commandRow(Tavu_Cfg_VideoColor);
     RecordEdit<tagTavu_CameraParamAll> params(record);
-    if (!params)
+    if (!params || !colourRow)
         return;
     for (int c = 0; c < orientedChannels(device); ++c) {
-        const QByteArray colour = storeLoad(device, c, Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)));
-        tagTavu_VideoColorConfig image;
-        std::memcpy(&image, colour.constData(), sizeof image);
-        params->stCameraParamEx[c].nMirror = image.nMirror;
-        params->stCameraParamEx[c].nFlip = image.nFlip;
+        const auto image = recordCopy<tagTavu_VideoColorConfig>(storeLoad(device, c, *colourRow));
+        params->stCameraParamEx[c].nMirror = image->nMirror;
+        params->stCameraParamEx[c].nFlip = image->nFlip;
     }
 }
 
-// A saved camera parameter record sets the mirror and flip of each of its channels.
-void keepChannelOrientation(const DeviceState& device, const QByteArray& record)
+// A saved camera parameter record sets the mirror and flip of each of its channels (in the same
+// change).
+void keepChannelOrientation(StoreChange& change, const DeviceState& device, const QByteArray& record)
 {
-    if (record.size() != int(sizeof(tagTavu_CameraParamAll)))
+    const CommandRow* colourRow = commandRow(Tavu_Cfg_VideoColor);
+    if (record.size() != int(sizeof(tagTavu_CameraParamAll)) || !colourRow)
         return;
     const auto params = recordCopy<tagTavu_CameraParamAll>(record);
     for (int c = 0; c < orientedChannels(device); ++c) {
-        QByteArray colour = storeLoad(device, c, Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)));
-        tagTavu_VideoColorConfig image;
-        std::memcpy(&image, colour.constData(), sizeof image);
+        QByteArray colour = storeLoad(device, c, *colourRow);
         const tagTavu_CameraParamEx& ex = params->stCameraParamEx[c];
-        if (image.nMirror == ex.nMirror && image.nFlip == ex.nFlip)
-            continue;
-        image.nMirror = ex.nMirror;
-        image.nFlip = ex.nFlip;
-        put(image, &colour);
-        storeSave(device, c, Tavu_Cfg_VideoColor, colour);
-    }
-}
-
-QByteArray loadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)
-{
-    switch (storedCommandOf(nCommand)) {
-    case Tavu_Cfg_DigitalChannelStatus:
-        // The device's own report, made from its channel bindings whenever it is asked.
-        return configDefaultRecord(device, nChannel, nCommand, nSize);
-    case Tavu_Cfg_CameraParam: {
-        QByteArray record = storeLoad(device, nChannel, nCommand, nSize);
-        showChannelOrientation(device, &record);
-        return record;
-    }
-    case Tavu_Cfg_Encode: {
-        QByteArray record = storeLoad(device, nChannel, nCommand, nSize);
-        showDigitalChannels(device, &record);
-        return record;
-    }
-    default:
-        return storeLoad(device, nChannel, nCommand, nSize);
+        {
+            RecordEdit<tagTavu_VideoColorConfig> image(&colour);
+            if (image->nMirror == ex.nMirror && image->nFlip == ex.nFlip)
+                continue;
+            image->nMirror = ex.nMirror;
+            image->nFlip = ex.nFlip;
+        }
+        keepStored(change, device, c, *colourRow, colour);
     }
 }
 
 // The looks of a device's channels are read again from the store after a save changed them.
-void forgetLooks(long lDeviceID)
+void forgetLooks(DeviceKey key)
 {
     std::lock_guard<std::mutex> lock(g_lookMutex);
     ++g_lookSaves;
     for (auto it = g_looks.begin(); it != g_looks.end();)
-        it = it->first.first == lDeviceID ? g_looks.erase(it) : std::next(it);
+        it = it->first.first == key ? g_looks.erase(it) : std::next(it);
 }
 
-// Keeps a saved record and what the device makes of it; false when the store could not keep it.
-bool storeRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
+// What a device's pictures and streams show again after its records of a command changed: their
+// look, their size and frame rate, their source. Every client entry of the device is told.
+void recordsChanged(DeviceKey key, int nCommand)
 {
-    DeviceState device;
-    if (!lookupDevice(lDeviceID, &device))
-        return false;
-    if (!storeSave(device, nChannel, nCommand, data))
-        return false;
-    switch (storedCommandOf(nCommand)) {
+    switch (nCommand) {
     case Tavu_Cfg_CameraParam:
-        keepChannelOrientation(device, data);
-        forgetLooks(lDeviceID);
-        break;
     case Tavu_Cfg_VideoColor:
-        forgetLooks(lDeviceID);
+        forgetLooks(key);
         break;
     case Tavu_Cfg_Encode:
-        video::encodeChanged(lDeviceID);
+        for (long id : deviceEntriesOf(key))
+            video::encodeChanged(id);
         break;
     case Tavu_Cfg_DigitalChannels:
-        video::sourcesChanged(lDeviceID);
+        for (long id : deviceEntriesOf(key))
+            video::sourcesChanged(id);
         break;
     default:
         break;
     }
-    return true;
+}
+
+// The record a save of a command keeps: the overlay's titles follow the channels' new names.
+QByteArray keptForm(const DeviceState& device, int nCommand, const QByteArray& data)
+{
+    return nCommand == Tavu_Cfg_ChannelTitle ? titlesFollowNames(device, data) : data;
 }
 
 // Named JSON configurations -------------------------------------------------------------------
 
-QJsonValue storedJson(long lDeviceID, const QString& strName)
+QJsonValue storedJson(DeviceKey key, const QString& strName)
 {
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     Statement q(core.db(), "SELECT data FROM config_json WHERE device = ? AND name = ?");
-    q.bind(1, lDeviceID).bind(2, strName.toUtf8());
+    q.bind(1, key).bind(2, strName.toUtf8());
     if (!q.step())
         return QJsonValue();
     QJsonDocument doc = QJsonDocument::fromJson(q.blob(0));
@@ -238,7 +200,7 @@ QJsonValue storedJson(long lDeviceID, const QString& strName)
     return QJsonValue();
 }
 
-void storeJson(long lDeviceID, const QString& strName, const QJsonValue& value)
+bool storeJson(DeviceKey key, const QString& strName, const QJsonValue& value)
 {
     QJsonObject wrap;
     wrap.insert(QStringLiteral("v"), value);
@@ -246,7 +208,7 @@ void storeJson(long lDeviceID, const QString& strName, const QJsonValue& value)
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     Statement q(core.db(), "INSERT OR REPLACE INTO config_json(device, name, data) VALUES(?, ?, ?)");
-    q.bind(1, lDeviceID).bind(2, strName.toUtf8()).bindBlob(3, data.constData(), data.size()).exec();
+    return q.bind(1, key).bind(2, strName.toUtf8()).bindBlob(3, data.constData(), data.size()).exec();
 }
 
 struct JsonRequest {
@@ -279,10 +241,10 @@ int writeJsonAnswer(const DeviceState& device, const JsonRequest& req, int nResu
     answer.insert(QStringLiteral("Name"), req.strName);
     answer.insert(QStringLiteral("Ret"), 100);
     if (nResult > 0) {
-        QJsonValue value = storedJson(device.lDeviceID, req.strName);
+        QJsonValue value = storedJson(device.nKey, req.strName);
         if (value.isNull() || value.isUndefined())
             value = configJsonDefault(device, req.strName,
-                                      [&](const QString& name) { return storedJson(device.lDeviceID, name); });
+                                      [&](const QString& name) { return storedJson(device.nKey, name); });
         answer.insert(req.strName, value);
     }
     QByteArray text = QJsonDocument(answer).toJson(QJsonDocument::Indented);
@@ -297,7 +259,7 @@ int writeJsonAnswer(const DeviceState& device, const JsonRequest& req, int nResu
 
 // Saves the configuration a set request carries: the member of the same name when the text has
 // one, otherwise the whole text.
-bool saveJsonRequest(long lDeviceID, const JsonRequest& req)
+bool saveJsonRequest(DeviceKey key, const JsonRequest& req)
 {
     if (req.strName.isEmpty())
         return false;
@@ -312,8 +274,7 @@ bool saveJsonRequest(long lDeviceID, const JsonRequest& req)
         value = doc.object();
     else
         value = doc.array();
-    storeJson(lDeviceID, req.strName, value);
-    return true;
+    return storeJson(key, req.strName, value);
 }
 
 // By-function records and plate lists --------------------------------------------------------
@@ -323,7 +284,7 @@ QByteArray loadFunctionRecord(const DeviceState& device, int nChannel, int nFunc
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     Statement q(core.db(), "SELECT data FROM config_functions WHERE device = ? AND channel = ? AND function = ?");
-    q.bind(1, device.lDeviceID).bind(2, nChannel).bind(3, nFunction);
+    q.bind(1, device.nKey).bind(2, nChannel).bind(3, nFunction);
     if (q.step()) {
         QByteArray data = q.blob(0);
         if (data.size() == nSize)
@@ -332,37 +293,37 @@ QByteArray loadFunctionRecord(const DeviceState& device, int nChannel, int nFunc
     return plateFunctionDefault(device, nChannel, nFunction, nSize);
 }
 
-void storeFunctionRecord(long lDeviceID, int nChannel, int nFunction, const QByteArray& data)
+void storeFunctionRecord(DeviceKey key, int nChannel, int nFunction, const QByteArray& data)
 {
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     Statement q(core.db(),
                 "INSERT OR REPLACE INTO config_functions(device, channel, function, data) VALUES(?, ?, ?, ?)");
-    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nFunction).bindBlob(4, data.constData(), data.size()).exec();
+    q.bind(1, key).bind(2, nChannel).bind(3, nFunction).bindBlob(4, data.constData(), data.size()).exec();
 }
 
-QByteArray plateList(long lDeviceID, int nChannel, int nList)
+QByteArray plateList(DeviceKey key, int nChannel, int nList)
 {
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     Statement q(core.db(), "SELECT data FROM plate_lists WHERE device = ? AND channel = ? AND list = ?");
-    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nList);
+    q.bind(1, key).bind(2, nChannel).bind(3, nList);
     if (q.step())
         return q.blob(0);
     return QByteArray("Plate,Begin Time,End Time\n");
 }
 
-void storePlateList(long lDeviceID, int nChannel, int nList, const QByteArray& data)
+void storePlateList(DeviceKey key, int nChannel, int nList, const QByteArray& data)
 {
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     Statement q(core.db(), "INSERT OR REPLACE INTO plate_lists(device, channel, list, data) VALUES(?, ?, ?, ?)");
-    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nList).bindBlob(4, data.constData(), data.size()).exec();
+    q.bind(1, key).bind(2, nChannel).bind(3, nList).bindBlob(4, data.constData(), data.size()).exec();
 }
 
 // Import (action 4) reads the chosen CSV file into the device's list; export (action 5) writes the
 // list into the file the caller names. Other actions change nothing here.
-int plateListOperation(long lDeviceID, int nChannel, int nSubOperation, const QByteArray& path)
+int plateListOperation(DeviceKey key, int nChannel, int nSubOperation, const QByteArray& path)
 {
     const int list = nSubOperation / 6;
     const int action = nSubOperation % 6;
@@ -376,7 +337,7 @@ int plateListOperation(long lDeviceID, int nChannel, int nSubOperation, const QB
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly))
             return Tavu_Result_InvalidParam;
-        storePlateList(lDeviceID, nChannel, list, in.readAll());
+        storePlateList(key, nChannel, list, in.readAll());
         return Tavu_Result_Success;
     }
     if (action == 5) {
@@ -385,7 +346,7 @@ int plateListOperation(long lDeviceID, int nChannel, int nSubOperation, const QB
         QSaveFile out(file);
         if (!out.open(QIODevice::WriteOnly))
             return Tavu_Result_InvalidParam;
-        out.write(plateList(lDeviceID, nChannel, list));
+        out.write(plateList(key, nChannel, list));
         return out.commit() ? Tavu_Result_Success : Tavu_Result_InvalidParam;
     }
     return Tavu_Result_Success;
@@ -511,85 +472,134 @@ int bitRateRequest(const char* function, long lDeviceID, int nChannel, const cha
     return hasFixed ? fixed : Tavu_Result_Success;
 }
 
-// Reads a record (or a JSON answer) into the caller's buffer; the result of the read.
-int readInto(const DeviceState& device, int nChannel, int nCommand, char* pBuffer, int nSize, int nResult,
+// The record of a command as the device answers a read of it now: what it keeps (its default where
+// it keeps nothing), then its own bytes, then what moves on it (nSize: the request's size, for the
+// answers of variable size).
+QByteArray readRecord(const DeviceState& device, int nChannel, const CommandRow& row, int nSize, bool bLive = true)
+{
+    QByteArray record;
+    switch (row.use) {
+    case CommandUse::Report:
+        record = configDefaultRecord(device, nChannel, row.nCommand, row.nSize > 0 ? row.nSize : nSize);
+        break;
+    case CommandUse::Setting:
+        // Both account reads (54 on show, 62 on refresh) answer the accounts of the site device.
+        record = row.nStoredAs == Tavu_Cfg_UserManager ? deviceAccounts(device) : storeLoad(device, nChannel, row);
+        fillOwnBytes(device, nChannel, row, &record);
+        break;
+    default:
+        return QByteArray(std::max(0, nSize), '\0');
+    }
+    switch (row.nStoredAs) {
+    case Tavu_Cfg_CameraParam:
+        showChannelOrientation(device, &record);
+        break;
+    case Tavu_Cfg_Encode:
+        showDigitalChannels(device, &record);
+        break;
+    default:
+        break;
+    }
+    if (bLive)
+        fillLiveValues(device, row.nStoredAs, &record);
+    return record;
+}
+
+// Reads a record (or a JSON answer, or the configuration file) into the caller's buffer; the result
+// of the read.
+int readInto(const DeviceState& device, int nChannel, const CommandRow& row, char* pBuffer, int nSize, int nResult,
              const JsonRequest* json)
 {
     if (nResult <= 0)
         return nResult;
-    if (nCommand == Tavu_Cfg_Json)
+    switch (row.nCommand) {
+    case Tavu_Cfg_Json:
         return json ? writeJsonAnswer(device, *json, nResult) : Tavu_Result_InvalidParam;
-    if (nCommand == Tavu_Cfg_ExportConfig)
+    case Tavu_Cfg_ExportConfig:
         return exportConfigToPath(device, pBuffer, nSize);
-    if (nCommand == Tavu_Cfg_ExportImportConfig)
+    case Tavu_Cfg_ExportImportConfig:
         return exportConfigToBlock(device, pBuffer, nSize);
-    // Both account reads (54 on show, 62 on refresh) answer the accounts of the site device.
-    QByteArray record = storedCommandOf(nCommand) == Tavu_Cfg_UserManager
-                            ? deviceAccounts(device)
-                            : loadRecord(device, nChannel, nCommand, nSize);
-    fillLiveValues(device, nCommand, &record);
+    default:
+        break;
+    }
+    if (row.use == CommandUse::Action)
+        return Tavu_Result_NotSupported; // a request is sent, never read
+    const QByteArray record = readRecord(device, nChannel, row, nSize);
     std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
     return nResult;
 }
 
-// Applies an account command to the accounts of the site device; the device's answer.
-int saveAccountCommand(long lDeviceID, int nCommand, const QByteArray& request)
+// A request a save carries out; the device's answer.
+int carryOut(const DeviceState& device, int nChannel, const CommandRow& row, const QByteArray& request,
+             const JsonRequest* json, int nResult)
 {
-    DeviceState device;
-    if (!lookupDevice(lDeviceID, &device))
-        return Tavu_Result_DeviceNotExist;
-    QByteArray accounts = deviceAccounts(device);
-    const int r = applyAccountCommand(nCommand, request, &accounts);
-    if (r > 0 && !keepDeviceAccounts(device, accounts))
-        return Tavu_Result_DeviceNotExist;
-    return r;
-}
-
-// A whole accounts record saved (54, or 62 which is the same record) is what the site device keeps.
-int saveAccounts(long lDeviceID, const QByteArray& record, int nResult)
-{
-    DeviceState device;
-    if (!lookupDevice(lDeviceID, &device) || !keepDeviceAccounts(device, record))
-        return Tavu_Result_DeviceNotExist;
+    const long id = device.lDeviceID;
+    switch (row.nCommand) {
+    case Tavu_Cfg_Json:
+        return json && saveJsonRequest(device.nKey, *json) ? nResult : Tavu_Result_InvalidParam;
+    case Tavu_Cfg_NetDDNSRegister:
+        return netDDNSRegister(id, nChannel, request); // the service's answer
+    case Tavu_Cfg_NetPMSClearPhone:
+        return netPMSClearPhone(id, nChannel); // a request on the push service record
+    case Tavu_Cfg_RemoteModifyIP: {
+        // The camera moves; the channels bound to it find it or lose it.
+        const int r = remoteModifyAddress(id, request, nResult);
+        if (r > 0)
+            recordsChanged(device.nKey, Tavu_Cfg_DigitalChannels);
+        return r;
+    }
+    case Tavu_Cfg_ImportConfig:
+        return importConfigFromPath(id, request) > 0 ? nResult : Tavu_Result_InvalidParam;
+    case Tavu_Cfg_ExportImportConfig:
+        return importConfigFromBlock(id, request) > 0 ? nResult : Tavu_Result_InvalidParam;
+    case Tavu_Cfg_ExportConfig:
+        return Tavu_Result_NotSupported; // an export is read, never saved
+    case Tavu_Cfg_AlarmOutManual:
+        saveLiveValues(id, nChannel, row.nCommand, request);
+        return nResult;
+    default:
+        break;
+    }
+    if (isAccountCommand(row.nCommand)) {
+        QByteArray accounts = deviceAccounts(device);
+        const int r = applyAccountCommand(row.nCommand, request, &accounts);
+        if (r <= 0)
+            return r;
+        StoreChange change;
+        change.keep([device, accounts](sqlite3*) { return keepDeviceAccounts(device, accounts); });
+        return change.commit() ? r : Tavu_Result_Unknown;
+    }
+    // Tests of a service's settings and the camera's debugging commands: sent, nothing kept.
     return nResult;
 }
 
-// Stores a saved record; the result of the save.
-int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& record, const JsonRequest* json,
-               int nResult)
+// Keeps a save of a setting with everything it makes the device keep, then does what follows; the
+// device's answer (a failure when the store did not keep it: nothing changed then).
+int keepSetting(const DeviceState& device, int nChannel, const CommandRow& row, const QByteArray& data, int nResult)
+{
+    // The disks carry out the operation a save of their record asks for.
+    if (row.nCommand == Tavu_Cfg_Storage)
+        return saveLiveValues(device.lDeviceID, nChannel, row.nCommand, data) ? nResult : Tavu_Result_Unknown;
+    StoreChange change;
+    if (!keepConfigRecord(change, device, nChannel, row.nCommand, data))
+        return Tavu_Result_NotSupported;
+    return change.commit() ? nResult : Tavu_Result_Unknown;
+}
+
+// The one save path: checked, then kept, then acted on; the device's answer.
+int saveCommand(const DeviceState& device, int nChannel, const CommandRow& row, const QByteArray& data,
+                const JsonRequest* json, int nResult)
 {
     if (nResult <= 0 && nResult != Tavu_Result_NeedReboot)
         return nResult;
-    if (saveLiveValues(lDeviceID, nChannel, nCommand, record))
-        return nResult; // what moves on the device is set, nothing else kept
-    if (nCommand == Tavu_Cfg_AlarmOutManual || configIsVariableSize(nCommand))
-        return nResult; // an action, not a setting
-    if (nCommand == Tavu_Cfg_Json)
-        return json && saveJsonRequest(lDeviceID, *json) ? nResult : Tavu_Result_InvalidParam;
-    if (nCommand == Tavu_Cfg_NetDDNSRegister)
-        return netDDNSRegister(lDeviceID, nChannel, record); // the service's answer, nothing kept
-    if (nCommand == Tavu_Cfg_NetPMSClearPhone)
-        return netPMSClearPhone(lDeviceID, nChannel); // a request on the push service record
-    if (nCommand == Tavu_Cfg_RemoteModifyIP) {
-        // The camera moves, nothing is kept; the channels bound to it find it or lose it.
-        const int r = remoteModifyAddress(lDeviceID, record, nResult);
-        if (r > 0)
-            video::sourcesChanged(lDeviceID);
-        return r;
+    switch (row.use) {
+    case CommandUse::Setting:
+        return keepSetting(device, nChannel, row, data, nResult);
+    case CommandUse::Action:
+        return carryOut(device, nChannel, row, data, json, nResult);
+    default:
+        return Tavu_Result_NotSupported; // the device's own report, not a setting
     }
-    if (nCommand == Tavu_Cfg_DigitalChannelStatus)
-        return Tavu_Result_NotSupported; // the device's own report of its channels, not a setting
-    if (nCommand == Tavu_Cfg_ImportConfig)
-        return importConfigFromPath(lDeviceID, record) > 0 ? nResult : Tavu_Result_InvalidParam;
-    if (nCommand == Tavu_Cfg_ExportImportConfig)
-        return importConfigFromBlock(lDeviceID, record) > 0 ? nResult : Tavu_Result_InvalidParam;
-    if (isAccountCommand(nCommand))
-        return saveAccountCommand(lDeviceID, nCommand, record);
-    if (storedCommandOf(nCommand) == Tavu_Cfg_UserManager)
-        return saveAccounts(lDeviceID, record, nResult);
-    // A setting the device could not keep is answered as a failure.
-    const QByteArray kept = nCommand == Tavu_Cfg_ChannelTitle ? titlesFollowNames(lDeviceID, record) : record;
-    return storeRecord(lDeviceID, nChannel, nCommand, kept) ? nResult : Tavu_Result_Unknown;
 }
 
 // The save of one digital channel (a decoder's binding): the channel's settings of the whole record
@@ -601,44 +611,96 @@ int saveDigitalChannel(const DeviceState& device, int nChannel, const char* pBuf
         return nResult;
     if (nChannel >= 64 || nSize != int(sizeof(All)))
         return Tavu_Result_InvalidParam;
-    QByteArray stored = loadRecord(device, -1, Tavu_Cfg_DigitalChannels, nSize);
+    QByteArray stored = configLoadRecord(device, -1, Tavu_Cfg_DigitalChannels, nSize);
     const size_t offset = offsetof(All, stChannel) + size_t(nChannel) * sizeof(tagTavu_DigitalChannelBlock);
     stored.replace(int(offset), int(sizeof(tagTavu_DigitalChannelBlock)), pBuffer + offset,
                    int(sizeof(tagTavu_DigitalChannelBlock)));
-    return storeRecord(device.lDeviceID, -1, Tavu_Cfg_DigitalChannels, stored) ? nResult : Tavu_Result_Unknown;
+    StoreChange change;
+    keepConfigRecord(change, device, -1, Tavu_Cfg_DigitalChannels, stored);
+    return change.commit() ? nResult : Tavu_Result_Unknown;
 }
 
-bool requestValid(int nCommand, const char* pBuffer, int nSize)
+// The row of a request the library takes: a command it answers, with a buffer of its record's size
+// (any size for a request of variable size); null otherwise.
+const CommandRow* requestRow(int nCommand, const char* pBuffer, int nSize)
 {
-    if (!pBuffer || nSize <= 0)
-        return false;
-    if (nCommand == Tavu_Cfg_Json && nSize < kJsonRequestSize)
-        return false;
-    return sizeAccepted(nCommand, nSize);
+    const CommandRow* row = commandRow(nCommand);
+    if (!row || !pBuffer || nSize <= 0)
+        return nullptr;
+    return row->nSize == 0 || row->nSize == nSize ? row : nullptr;
 }
 
 } // namespace
 
 QByteArray configLoadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)
 {
-    return loadRecord(device, nChannel, nCommand, nSize);
+    const CommandRow* row = commandRow(nCommand);
+    if (!row || (row->nSize != 0 && row->nSize != nSize))
+        return QByteArray(std::max(0, nSize), '\0');
+    return readRecord(device, nChannel, *row, nSize);
 }
 
-void configStoreRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
+QByteArray configKeptRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)
 {
-    storeRecord(lDeviceID, nChannel, nCommand, data);
+    const CommandRow* row = commandRow(nCommand);
+    if (!row || (row->nSize != 0 && row->nSize != nSize))
+        return QByteArray(std::max(0, nSize), '\0');
+    return readRecord(device, nChannel, *row, nSize, false);
 }
 
-void configRecordsChanged(long lDeviceID)
+bool keepConfigRecord(StoreChange& change, const DeviceState& device, int nChannel, int nCommand,
+                      const QByteArray& data)
 {
-    forgetLooks(lDeviceID);
-    video::encodeChanged(lDeviceID);
-    video::sourcesChanged(lDeviceID);
+    const CommandRow* row = commandRow(nCommand);
+    if (!row || !row->isSetting() || data.size() != row->nSize)
+        return false;
+    QByteArray kept = keptForm(device, row->nStoredAs, data);
+    // A save on the device entry: the first channel's entries, which the page edited, are every
+    // channel's.
+    if (nChannel < 0 && row->fnFanOut)
+        row->fnFanOut(device, *row, &kept);
+    if (row->nStoredAs == Tavu_Cfg_UserManager) {
+        // The accounts are the site device's.
+        change.keep([device, kept](sqlite3*) { return keepDeviceAccounts(device, kept); });
+        return true;
+    }
+    if (row->nStoredAs == Tavu_Cfg_Record || row->nStoredAs == Tavu_Cfg_SystemGeneral) {
+        // What moves on the device with the settings (its recording history, its clock), from what
+        // it kept until this save.
+        const long id = device.lDeviceID;
+        const int command = row->nStoredAs;
+        change.keep([id, nChannel, command, kept](sqlite3*) {
+            saveLiveValues(id, nChannel, command, kept);
+            return true;
+        });
+    }
+    keepStored(change, device, nChannel, *row, kept);
+    if (row->nStoredAs == Tavu_Cfg_CameraParam)
+        keepChannelOrientation(change, device, kept);
+    const DeviceKey key = device.nKey;
+    const int command = row->nStoredAs;
+    change.then([key, command] { recordsChanged(key, command); });
+    return true;
+}
+
+bool configStoreRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
+{
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device))
+        return false;
+    StoreChange change;
+    return keepConfigRecord(change, device, nChannel, nCommand, data) && change.commit();
+}
+
+void configRecordsChanged(DeviceKey key)
+{
+    for (int command : {Tavu_Cfg_VideoColor, Tavu_Cfg_Encode, Tavu_Cfg_DigitalChannels})
+        recordsChanged(key, command);
 }
 
 void addChannelLook(long lDeviceID, int nChannel, PictureLook* look)
 {
-    const auto key = std::make_pair(lDeviceID, nChannel);
+    const auto key = std::make_pair(deviceKeyOf(lDeviceID), nChannel);
     PictureLook channel;
     bool known = false;
     std::uint64_t saves = 0;
@@ -655,7 +717,7 @@ void addChannelLook(long lDeviceID, int nChannel, PictureLook* look)
         // Read outside the look lock: a save holds the store while it forgets the looks.
         DeviceState device;
         if (lookupDevice(lDeviceID, &device))
-            channel = lookOf(loadRecord(device, nChannel, Tavu_Cfg_VideoColor, sizeof(tagTavu_VideoColorConfig)));
+            channel = lookOf(configLoadRecord(device, nChannel, Tavu_Cfg_VideoColor, sizeof(tagTavu_VideoColorConfig)));
         std::lock_guard<std::mutex> lock(g_lookMutex);
         if (saves == g_lookSaves)
             g_looks.emplace(key, channel);
@@ -680,7 +742,8 @@ int Tavu_Client_GetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
     const bool hasFixed = core.takeFixedResult(__func__, &fixed);
     if (netDiagHandlesGet(nCommand))
         return netDiagGet(lDeviceID, nChannel, nCommand, pBuffer, nSize, hasFixed, fixed);
-    if (!requestValid(nCommand, pBuffer, nSize))
+    const CommandRow* row = requestRow(nCommand, pBuffer, nSize);
+    if (!row)
         return Tavu_Result_InvalidParam;
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
@@ -691,9 +754,9 @@ int Tavu_Client_GetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
         json = readJsonRequest(pBuffer);
     // The answer's data value is the record length; the remote device search gives back the flag
     // its caller tagged the search with.
-    const intptr_t dataValue = configIsVariableSize(nCommand) ? nFlag : nSize;
-    core.post([device, lDeviceID, nChannel, nCommand, pBuffer, nSize, r, json, dataValue] {
-        int result = readInto(device, nChannel, nCommand, pBuffer, nSize, r, &json);
+    const intptr_t dataValue = row->nSize == 0 ? nFlag : nSize;
+    core.post([device, lDeviceID, nChannel, nCommand, row, pBuffer, nSize, r, json, dataValue] {
+        int result = readInto(device, nChannel, *row, pBuffer, nSize, r, &json);
         // After an encode record the device tells which bit rates qualify for the channel's two
         // streams as the record was read (its reader may change the buffer once it has it).
         std::array<int, 6> rates[2];
@@ -723,14 +786,15 @@ int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
         const bool hasAnswer = core.takeFixedAnswer(__func__, &answer);
         return netDiagSet(lDeviceID, nChannel, nCommand, pBuffer, nSize, hasFixed, fixed, hasAnswer, answer);
     }
-    if (!requestValid(nCommand, pBuffer, nSize))
+    const CommandRow* row = requestRow(nCommand, pBuffer, nSize);
+    if (!row)
         return Tavu_Result_InvalidParam;
     // The caller may reuse its buffer as soon as the call returns.
     const QByteArray record(pBuffer, nSize);
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
     if (r > 0)
-        r = configSaveResult(nCommand);
+        r = row->nSaveResult;
     if (hasFixed)
         r = fixed;
     int answer = 0;
@@ -739,7 +803,7 @@ int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
     JsonRequest json;
     if (nCommand == Tavu_Cfg_Json)
         json = readJsonRequest(pBuffer);
-    r = saveRecord(lDeviceID, nChannel, nCommand, record, &json, r);
+    r = saveCommand(device, nChannel, *row, record, &json, r);
     if (nCommand == Tavu_Cfg_Json) {
         // The answer hands back the caller's request record, which the caller keeps until then.
         core.post([device, lDeviceID, nChannel, nCommand, pBuffer, r, json] {
@@ -759,31 +823,33 @@ int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
 int Tavu_Client_GetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, int nFlag)
 {
     TAVU_BEGIN(lDeviceID, nChannel, nCommand, static_cast<const void*>(pBuffer), nSize, nFlag);
-    if (!requestValid(nCommand, pBuffer, nSize))
+    const CommandRow* row = requestRow(nCommand, pBuffer, nSize);
+    if (!row)
         return Tavu_Result_InvalidParam;
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
     JsonRequest json;
     if (nCommand == Tavu_Cfg_Json)
         json = readJsonRequest(pBuffer);
-    return readInto(device, nChannel, nCommand, pBuffer, nSize, r, &json);
+    return readInto(device, nChannel, *row, pBuffer, nSize, r, &json);
 }
 
 int Tavu_Client_SetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize)
 {
     TAVU_BEGIN(lDeviceID, nChannel, nCommand, static_cast<const void*>(pBuffer), nSize);
-    if (!requestValid(nCommand, pBuffer, nSize))
+    const CommandRow* row = requestRow(nCommand, pBuffer, nSize);
+    if (!row)
         return Tavu_Result_InvalidParam;
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
     if (r > 0)
-        r = configSaveResult(nCommand);
+        r = row->nSaveResult;
     JsonRequest json;
     if (nCommand == Tavu_Cfg_Json)
         json = readJsonRequest(pBuffer);
     if (nCommand == Tavu_Cfg_DigitalChannels && nChannel >= 0)
         return saveDigitalChannel(device, nChannel, pBuffer, nSize, r);
-    r = saveRecord(lDeviceID, nChannel, nCommand, QByteArray(pBuffer, nSize), &json, r);
+    r = saveCommand(device, nChannel, *row, QByteArray(pBuffer, nSize), &json, r);
     if (nCommand == Tavu_Cfg_Json)
         r = writeJsonAnswer(device, json, r);
     return r;
@@ -816,7 +882,7 @@ int Tavu_Client_GetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFun
         // The answer carries the sub-operation in the channel place.
         const QByteArray path = szText ? QByteArray(szText) : QByteArray();
         if (r > 0 && listOperation)
-            r = plateListOperation(lDeviceID, nChannel, nValue1, path);
+            r = plateListOperation(device.nKey, nChannel, nValue1, path);
         core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction, lDeviceID, nValue1, nFunction, 0, 0,
                            static_cast<unsigned long>(static_cast<long>(r)));
         return hasFixed ? fixed : Tavu_Result_Success;
@@ -851,7 +917,7 @@ int Tavu_Client_SetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFun
         DeviceState device;
         int r = deviceResult(lDeviceID, &device);
         if (r > 0)
-            storeFunctionRecord(lDeviceID, nChannel, nFunction, record);
+            storeFunctionRecord(device.nKey, nChannel, nFunction, record);
         return r;
     }
     DeviceState device;
@@ -867,7 +933,7 @@ int Tavu_Client_SetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFun
         r = answer;
     // Recognise now (1) and open the gate (11) are actions; the others are settings.
     if (r > 0 && nFunction != 1 && nFunction != 11)
-        storeFunctionRecord(lDeviceID, nChannel, nFunction, record);
+        storeFunctionRecord(device.nKey, nChannel, nFunction, record);
     core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_SetByFunction, lDeviceID, nChannel, nFunction, 0, 0,
                        static_cast<unsigned long>(static_cast<long>(r)));
     return hasFixed ? fixed : Tavu_Result_Success;

@@ -24,6 +24,7 @@
 
 namespace tavusim {
 
+
 namespace {
 
 // Functions of the ability record (command 0) that every simulated device offers: snapshots, motion,
@@ -39,6 +40,8 @@ const int kAbilityCommon[] = {Tavu_Ability_SnapPlan, Tavu_Ability_MotionDetect, 
                               Tavu_Ability_LogStorage, Tavu_Ability_SafeQuestion, Tavu_Ability_FtpTest};
 
 using Positions = std::initializer_list<int>;
+
+} // namespace
 
 void abilityDefault(const DeviceState& device, int, QByteArray* record)
 {
@@ -164,6 +167,8 @@ void videoColorDefault(const DeviceState& device, int nChannel, QByteArray* reco
     put(cfg, record);
 }
 
+namespace {
+
 // A week of one section a day, all day long, of the normal type.
 template <typename Record>
 void allDayWeek(Record* cfg)
@@ -175,6 +180,8 @@ void allDayWeek(Record* cfg)
         cfg->nTypeMask[d][0] = 4;
     }
 }
+
+} // namespace
 
 // Record settings: one-hour files, four seconds of pre-record, recording by the week plan.
 void recordConfigDefault(const DeviceState& device, int, QByteArray* record)
@@ -203,6 +210,8 @@ void snapConfigDefault(const DeviceState&, int, QByteArray* record)
     put(cfg, record);
 }
 
+namespace {
+
 void setStorageTime(tagTavu_StorageTime* t, const QDateTime& when)
 {
     t->nYear = when.date().year();
@@ -212,6 +221,8 @@ void setStorageTime(tagTavu_StorageTime* t, const QDateTime& when)
     t->nMinute = when.time().minute();
     t->nSecond = when.time().second();
 }
+
+} // namespace
 
 // Disks: a recorder has a 2 TB disk split into a record and a snapshot part and a 1 TB disk; a
 // camera has a 32 GB SD card.
@@ -275,101 +286,6 @@ void logStorageDefault(const DeviceState& device, int, QByteArray* record)
     storage->bFlash = device.nDevType == Tavu_DevType_IPC ? 0 : 1;
 }
 
-// Commands with a size, a default and a save result. Sizes are those of the device records the
-// client exchanges; a command missing here takes the size of its first caller and starts zero-filled.
-const ConfigCommandInfo kCommands[] = {
-    {Tavu_Cfg_Ability, int(sizeof(tagTavu_DeviceAbility)), abilityDefault, 1},
-    {Tavu_Cfg_SystemInfo, int(sizeof(Tavu_SystemInfo)), systemInfoDefault, 1},
-    {Tavu_Cfg_NetCommon, int(sizeof(tagTavu_NetCommonConfig)), netCommonDefault, 1},
-    {Tavu_Cfg_NetDAS, int(sizeof(tagTavu_NetDASConfig)), netDASDefault, 1},
-    {Tavu_Cfg_NetCloud, int(sizeof(tagTavu_NetCloudConfig)), netCloudDefault, 1},
-    {Tavu_Cfg_NetEmail, int(sizeof(tagTavu_NetEmailConfig)), netEmailDefault, 1},
-    {Tavu_Cfg_NetFtp, int(sizeof(tagTavu_NetFTPConfig)), netFTPDefault, 1},
-    {Tavu_Cfg_NetDDNS, int(sizeof(tagTavu_NetDDNSConfig)), netDDNSDefault, 1},
-    {Tavu_Cfg_NetDDNSStatus, int(sizeof(tagTavu_NetDDNSStatus)), nullptr, 1},
-    {Tavu_Cfg_NetDDNSRegister, int(sizeof(tagTavu_NetDDNSConfig)), nullptr, 1},
-    {Tavu_Cfg_NetPPPoE, int(sizeof(tagTavu_NetPPPoEConfig)), netPPPoEDefault, 1},
-    {Tavu_Cfg_NetRTSP, int(sizeof(tagTavu_NetCommonConfig)), netCommonDefault, 1},
-    {Tavu_Cfg_NetIPFilter, int(sizeof(tagTavu_NetIPFiliterConfig)), netIPFilterDefault, 1},
-    {Tavu_Cfg_NetNTP, int(sizeof(tagTavu_NetNTPConfig)), netNTPDefault, 1},
-    {Tavu_Cfg_NetARSP, int(sizeof(tagTavu_NetARSPConfig)), netARSPDefault, 1},
-    {Tavu_Cfg_NetMobileData, int(sizeof(tagTavu_Net3GConfig)), net3GDefault, 1},
-    {Tavu_Cfg_NetMobileMonitor, int(sizeof(tagTavu_NetMobileConfig)), netMobileDefault, 1},
-    {Tavu_Cfg_NetUPnP, int(sizeof(tagTavu_NetUPNPConfig)), netUPNPDefault, 1},
-    {Tavu_Cfg_NetWifi, int(sizeof(tagTavu_NetWifiConfig)), netWifiDefault, 1},
-    {Tavu_Cfg_NetWifiSearch, int(sizeof(tagTavu_NetWifiDeviceAll)), nullptr, 1},
-    {Tavu_Cfg_NetAlarmCenter, int(sizeof(tagTavu_NetAlarmCenterConfig)), netAlarmCenterDefault, 1},
-    {Tavu_Cfg_NetPMS, int(sizeof(tagTavu_NetPMSConfig)), netPMSDefault, 1},
-    {Tavu_Cfg_NetPMSClearPhone, int(sizeof(tagTavu_NetPMSClearPhone)), nullptr, 1},
-    {Tavu_Cfg_NetPhone, int(sizeof(tagTavu_NetPhoneConfig)), netPhoneDefault, 1},
-    {Tavu_Cfg_NetPhoneMultiMsg, int(sizeof(tagTavu_NetPhoneMultiMsgConfig)), netPhoneMultiMsgDefault, 1},
-    {Tavu_Cfg_NetDomainServer, int(sizeof(tagTavu_NetDomainServerConfig)), netDomainServerDefault, 1},
-    {Tavu_Cfg_NetFarsight, int(sizeof(tagTavu_NetFarsightConfig)), netFarsightDefault, 1},
-    {Tavu_Cfg_NetKeyBoard, int(sizeof(tagTavu_NetKeyBoardConfig)), netKeyBoardDefault, 1},
-    {Tavu_Cfg_NetLocalSDKPlatform, int(sizeof(tagTavu_NetLocalSDKPlatformConfig)), netLocalSDKPlatformDefault, 1},
-    {Tavu_Cfg_NetSPVMN, int(sizeof(tagTavu_NetSPVMNConfig)), netSPVMNDefault, 1},
-    {Tavu_Cfg_NetVPN, int(sizeof(tagTavu_NetVPNConfig)), netVPNDefault, 1},
-    {Tavu_Cfg_NetIPv6, int(sizeof(tagTavu_NetIPv6Config)), netIPv6Default, 1},
-    {Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)), storageInfoDefault, 1},
-    {Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)), recordConfigDefault, 1},
-    {Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig)), snapConfigDefault, 1},
-    {Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig)), systemGeneralDefault, 1},
-    {Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)), resumeDefaultDefault, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
-    {Tavu_Cfg_Encode, int(sizeof(tagTavu_EncodeConfigAll)), encodeConfigDefault, 1},
-    {Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)), channelTitleDefault, 1},
-    {Tavu_Cfg_EncodeSnap, int(sizeof(tagTavu_EncodeConfigAll)), encodeSnapDefault, 1},
-    {Tavu_Cfg_PTZ, int(sizeof(tagTavu_PTZConfigAll)), ptzConfigDefault, 1},
-    {Tavu_Cfg_CameraParam, int(sizeof(tagTavu_CameraParamAll)), cameraParamDefault, 1},
-    {Tavu_Cfg_Exception, int(sizeof(tagTavu_ExceptionConfig)), exceptionDefault, 1},
-    {Tavu_Cfg_MotionDetect, int(sizeof(tagTavu_MotionDetectConfig)), motionDetectDefault, 1},
-    {Tavu_Cfg_BlindDetect, int(sizeof(tagTavu_BlindDetectConfig)), blindDetectDefault, 1},
-    {Tavu_Cfg_VideoLoss, int(sizeof(tagTavu_VideoLossConfig)), videoLossDefault, 1},
-    {Tavu_Cfg_AlarmInput, int(sizeof(tagTavu_AlarmInConfig)), alarmInputDefault, 1},
-    {Tavu_Cfg_AlarmOutput, int(sizeof(tagTavu_AlarmOutConfig)), alarmOutDefault, 1},
-    {Tavu_Cfg_UserManager, int(sizeof(tagTavu_UserManageInfo)), accountsDefault, 1},
-    {Tavu_Cfg_UserInfo, int(sizeof(tagTavu_UserManageInfo)), accountsDefault, 1},
-    {Tavu_Cfg_DigitalChannels, int(sizeof(tagTavu_NetDecorderConfigAll_V3)), digitalChannelsDefault, 1},
-    {Tavu_Cfg_RemoteChannelAbility, int(sizeof(tagTavu_RemoteChannelAbility)), remoteAbilityDefault, 1},
-    {Tavu_Cfg_RemoteSearch, 0, remoteSearchAnswer, 1},
-    {Tavu_Cfg_RemoteModifyIP, int(sizeof(tagTavu_ModifyIPRequest)), nullptr, 1},
-    {Tavu_Cfg_UART, int(sizeof(tagTavu_UartConfig)), uartConfigDefault, 1},
-    {Tavu_Cfg_AutoMaintain, int(sizeof(tagTavu_AutoMaintainConfig)), autoMaintainDefault, 1},
-    // The configuration file by data: an import takes effect when the device starts again.
-    {Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, Tavu_Result_NeedReboot},
-    {Tavu_Cfg_DigitalChannelStatus, int(sizeof(tagTavu_NetDecorderChnStatusAll)), digitalStatusDefault, 1},
-    {Tavu_Cfg_ExportIpcLog, int(sizeof(tagTavu_ConfigFileBlock)), cameraLogDefault, 1},
-    {Tavu_Cfg_ExportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, 1},
-    {Tavu_Cfg_ImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, Tavu_Result_NeedReboot},
-    {Tavu_Cfg_ChannelMode, int(sizeof(tagTavu_ChannelModeInfo)), channelModeDefault, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
-    {Tavu_Cfg_PlateDetect, int(sizeof(tagTavu_PlateDetectAlarmCfg)), plateDetectAlarmDefault, 1},
-    {Tavu_Cfg_BlurDetect, int(sizeof(tagTavu_BlurCheckAlarmCfg)), blurCheckAlarmDefault, 1},
-    {Tavu_Cfg_FaceAlarm, int(sizeof(tagTavu_FaceDetectAlarmCfg)), faceDetectAlarmDefault, 1},
-    {Tavu_Cfg_UserGroup, int(sizeof(tagTavu_SafeQuestionInfo)), safeQuestionDefault, 1},
-    {Tavu_Cfg_VideoAnalyse, int(sizeof(tagTavu_VideoAnalyseCfg)), videoAnalyseDefault, 1},
-    {Tavu_Cfg_VideoAnalyse, 14180, nullptr, 1},
-    {Tavu_Cfg_NetSerialTrans, int(sizeof(tagTavu_NetSerialTransConfig)), netSerialTransDefault, 1},
-    {Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)), snapScheduleDefault, 1},
-    {Tavu_Cfg_SmartAlert, int(sizeof(tagTavu_DVRHumanDetectAll)), dvrHumanDetectDefault, 1},
-    {Tavu_Cfg_AlarmOutManual, int(sizeof(tagTavu_AlarmOutConfig)), nullptr, 1},
-    {Tavu_Cfg_FaceDetect, int(sizeof(tagTavu_FaceMotionDetectCfg)), faceMotionDetectDefault, 1},
-    {Tavu_Cfg_CarParking, int(sizeof(tagTavu_ParkingLotDetectCfg)), parkingLotDefault, 1},
-    {Tavu_Cfg_LostConnectLog, int(sizeof(tagTavu_LostConetLogInfoAll)), lostConnectLogDefault, 1},
-    {Tavu_Cfg_LostConnectReset, int(sizeof(tagTavu_LostConetLogInfo)), nullptr, 1},
-    {Tavu_Cfg_PingAddress, 128, nullptr, 1},
-    {Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)), videoColorDefault, 1},
-    {Tavu_Cfg_Json, int(sizeof(tagTavu_JsonConfigRequest)), nullptr, 1},
-    {Tavu_Cfg_LogStorage, int(sizeof(Tavu_LogStorage)), logStorageDefault, 1},
-    // Account commands: requests applied to the accounts record (accounts.cpp), never stored.
-    {55, int(sizeof(tagTavu_UserAccountInfo)), nullptr, 1},
-    {56, int(sizeof(tagTavu_UserGroupInfo)), nullptr, 1},
-    {57, int(sizeof(tagTavu_ModifyUserInfo)), nullptr, 1},
-    {58, int(sizeof(tagTavu_ModifyGroupInfo)), nullptr, 1},
-    {59, int(sizeof(tagTavu_ModifyPasswordInfo)), nullptr, 1},
-    {60, int(sizeof(tagTavu_UserAccountInfo)), nullptr, 1},
-    {61, int(sizeof(tagTavu_UserGroupInfo)), nullptr, 1},
-};
-
-} // namespace
 
 void configCopyText(char* dst, int width, const QByteArray& text)
 {
@@ -394,61 +310,6 @@ RecordChannels recordChannels(const DeviceState& device, int nCapacity)
     c.nAnalog = std::max(0, std::min(device.nChannelNum, nCapacity));
     c.nDigital = std::max(0, std::min(device.nExtChannelNum, nCapacity - c.nAnalog));
     return c;
-}
-
-const ConfigCommandInfo* configCommandInfo(int nCommand)
-{
-    for (const ConfigCommandInfo& info : kCommands)
-        if (info.nCommand == nCommand)
-            return &info;
-    return nullptr;
-}
-
-int configKnownSize(int nCommand)
-{
-    const ConfigCommandInfo* info = configCommandInfo(nCommand);
-    return info ? info->nSize : 0;
-}
-
-QByteArray configDefaultRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)
-{
-    QByteArray record(nSize > 0 ? nSize : 0, '\0');
-    const ConfigCommandInfo* info = configCommandInfo(nCommand);
-    if (info && info->fnDefault && !record.isEmpty())
-        info->fnDefault(device, nChannel, &record);
-    return record;
-}
-
-int configSaveResult(int nCommand)
-{
-    const ConfigCommandInfo* info = configCommandInfo(nCommand);
-    return info ? info->nSaveResult : Tavu_Result_Success;
-}
-
-bool configIsVariableSize(int nCommand)
-{
-    // 65: remote device search, answered into buffers of the plain (72000 bytes) or the typed
-    // (137220 bytes) form.
-    return nCommand == 65;
-}
-
-int functionRecordSize(int nFunction)
-{
-    switch (nFunction) {
-    case 0: return 4;     // fill light
-    case 1: return 1;     // recognise now
-    case 3: return 3972;  // LED screen texts
-    case 4: return 4;     // recognition trigger mode
-    case 5: return 8;     // list work mode
-    case 6: return 2;     // automatic gate control
-    case 7: return 34824; // list search block
-    case 8: return 8;     // LED show mode
-    case 10: return 25;   // entry or exit role
-    case 11: return 8;    // open the gate
-    case 12: return 2740; // plate area
-    case 13: return 16;   // decoder screen split
-    default: return 0;
-    }
 }
 
 } // namespace tavusim

@@ -1,6 +1,5 @@
-// The library's knowledge of configuration commands: the record size of each command, the record a
-// device starts with before anything was saved, and the result a save answers with. Pages that add
-// a configuration record add its row to the table in configdefaults.cpp.
+// Records a device starts with that belong to no family of their own, and helpers the families share
+// to fill records.
 #pragma once
 
 #include "simcore.h"
@@ -9,29 +8,18 @@
 
 namespace tavusim {
 
-// Fills a fresh, zero-filled record of a command from the device's state.
-using ConfigDefaultFn = void (*)(const DeviceState& device, int nChannel, QByteArray* record);
-
-struct ConfigCommandInfo {
-    int nCommand;
-    int nSize;                 // fixed record size; 0 when the first caller fixes it
-    ConfigDefaultFn fnDefault; // null: the record starts zero-filled
-    int nSaveResult;           // result of a successful save: 1, or -100 (takes effect after a reboot)
-};
-
-// The row of a command, or null when the library gives the command no meaning of its own.
-const ConfigCommandInfo* configCommandInfo(int nCommand);
-// Record size the library knows for a command, 0 when unknown.
-int configKnownSize(int nCommand);
-// The record a device starts with: the command's default filler on a zero-filled record of nSize.
-QByteArray configDefaultRecord(const DeviceState& device, int nChannel, int nCommand, int nSize);
-// Result of a successful save of a command (1 or -100).
-int configSaveResult(int nCommand);
-// Commands whose buffer is a request or a search answer of variable size, not a stored record.
-bool configIsVariableSize(int nCommand);
-
-// Fixed record sizes of the by-function requests; 0 when the function carries no record.
-int functionRecordSize(int nFunction);
+// The records of the device's abilities, system, alarm outputs, picture colours, record and snapshot
+// settings, disks, timed snapshots and log storage as a device starts with them (rows of the command
+// table, commands.cpp).
+void abilityDefault(const DeviceState& device, int nChannel, QByteArray* record);
+void systemInfoDefault(const DeviceState& device, int nChannel, QByteArray* record);
+void alarmOutDefault(const DeviceState& device, int nChannel, QByteArray* record);
+void videoColorDefault(const DeviceState& device, int nChannel, QByteArray* record);
+void recordConfigDefault(const DeviceState& device, int nChannel, QByteArray* record);
+void snapConfigDefault(const DeviceState& device, int nChannel, QByteArray* record);
+void storageInfoDefault(const DeviceState& device, int nChannel, QByteArray* record);
+void snapScheduleDefault(const DeviceState& device, int nChannel, QByteArray* record);
+void logStorageDefault(const DeviceState& device, int nChannel, QByteArray* record);
 
 // Copies text into a fixed char array, cut to width - 1 bytes and zero-terminated.
 void configCopyText(char* dst, int width, const QByteArray& text);

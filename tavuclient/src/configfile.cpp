@@ -2,6 +2,7 @@
 
 #include "accounts.h"
 #include "configdefaults.h"
+#include "commands.h"
 #include "configstore.h"
 #include "recordbytes.h"
 #include "site.h"
@@ -56,41 +57,13 @@ struct FileEntry {
     QByteArray data;
 };
 
-// Whether a kept record goes into the file: a setting of its command's size. Not what the device
-// reports of itself, its disks, its accounts and their security questions, its logs, requests
-// waiting for a restart, the files themselves, or requests that only start an action.
+// Whether a kept record goes into the file: a setting of its command's size that the device
+// exports (not what it reports of itself, its disks, its accounts and their security questions, its
+// logs or requests waiting for a restart).
 bool isFileRecord(int nCommand, int nSize)
 {
-    switch (nCommand) {
-    case Tavu_Cfg_Ability:
-    case Tavu_Cfg_SystemInfo:
-    case Tavu_Cfg_NetDDNSStatus:
-    case Tavu_Cfg_NetDDNSRegister:
-    case Tavu_Cfg_NetWifiSearch:
-    case Tavu_Cfg_NetPMSClearPhone:
-    case Tavu_Cfg_Storage:
-    case Tavu_Cfg_RestoreDefault:
-    case Tavu_Cfg_UserManager:
-    case Tavu_Cfg_UserInfo:
-    case Tavu_Cfg_RemoteChannelAbility:
-    case Tavu_Cfg_RemoteModifyIP:
-    case Tavu_Cfg_ExportImportConfig:
-    case Tavu_Cfg_DigitalChannelStatus:
-    case Tavu_Cfg_UserGroup:
-    case Tavu_Cfg_AlarmOutManual:
-    case Tavu_Cfg_LostConnectLog:
-    case Tavu_Cfg_LostConnectReset:
-    case Tavu_Cfg_PingAddress:
-    case Tavu_Cfg_ExportIpcLog:
-    case Tavu_Cfg_ExportConfig:
-    case Tavu_Cfg_ImportConfig:
-    case Tavu_Cfg_Json:
-        return false;
-    default:
-        break;
-    }
-    return !isAccountCommand(nCommand) && !configIsVariableSize(nCommand) && storedCommandOf(nCommand) == nCommand
-           && configKnownSize(nCommand) > 0 && configKnownSize(nCommand) == nSize;
+    const CommandRow* row = commandRow(nCommand);
+    return row && row->isSetting() && row->bExported && row->nStoredAs == nCommand && row->nSize == nSize;
 }
 
 // Whether a setting by function goes into the file: every one the device keeps, of its size (the
@@ -104,16 +77,8 @@ bool isFileFunction(int nFunction, int nSize)
 // Whether a record's channel is one its kind keeps it under on a device of that many channels.
 bool fileChannelOfKind(int nCommand, int nChannel, int nChannels)
 {
-    switch (recordKindOf(nCommand).kind) {
-    case RecordKind::Device:
-    case RecordKind::AllChannels:
-        return nChannel == -1;
-    case RecordKind::Channel:
-        return nChannel >= 0 && nChannel < nChannels;
-    case RecordKind::ChannelEntry:
-        return nChannel >= -1 && nChannel < nChannels;
-    }
-    return false;
+    const CommandRow* row = commandRow(nCommand);
+    return row && scopeOfKind(*row, nChannel, nChannels);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -142,19 +107,19 @@ void putFileEntry(QByteArray* out, quint8 kind, qint32 key, qint32 channel, cons
 std::vector<FileEntry> fileSettingsOf(const DeviceState& device)
 {
     std::vector<FileEntry> entries;
-    for (const StoredRecord& r : storeRecordsOf(device.lDeviceID))
+    for (const StoredRecord& r : storeRecordsOf(device.nKey))
         if (isFileRecord(r.nCommand, r.data.size()))
             entries.push_back({FileRecord, r.nCommand, r.nChannel, QByteArray(), r.data});
     std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
     {
         Statement q(Core::instance().db(), "SELECT name, data FROM config_json WHERE device = ?1 ORDER BY rowid");
-        q.bind(1, device.lDeviceID);
+        q.bind(1, device.nKey);
         while (q.step())
             entries.push_back({FileNamed, 0, 0, q.blob(0), q.blob(1)});
     }
     Statement q(Core::instance().db(),
                 "SELECT function, channel, data FROM config_functions WHERE device = ?1 ORDER BY rowid");
-    q.bind(1, device.lDeviceID);
+    q.bind(1, device.nKey);
     while (q.step()) {
         const QByteArray data = q.blob(2);
         if (isFileFunction(int(q.integer(0)), data.size()))
@@ -402,50 +367,54 @@ int keepConfigImport(long lDeviceID, const QByteArray& file)
     std::vector<FileEntry> entries;
     if (!parseConfigFile(device, file, &entries))
         return Tavu_Result_InvalidParam;
-    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    return Statement(Core::instance().db(), "INSERT OR REPLACE INTO config_imports(device, data) VALUES(?1, ?2)")
-                   .bind(1, lDeviceID)
-                   .bindBlob(2, file.constData(), file.size())
-                   .exec()
-               ? Tavu_Result_Success
-               : Tavu_Result_Unknown;
+    const DeviceKey key = device.nKey;
+    StoreChange change;
+    change.keep([key, file](sqlite3* db) {
+        return Statement(db, "INSERT OR REPLACE INTO config_imports(device, data) VALUES(?1, ?2)")
+            .bind(1, key)
+            .bindBlob(2, file.constData(), file.size())
+            .exec();
+    });
+    return change.commit() ? Tavu_Result_Success : Tavu_Result_Unknown;
 }
 
-bool replaceFileSettings(const DeviceState& device, const std::vector<FileEntry>& entries)
+// The settings of a file in place of those it carries kinds of, as part of a change.
+void keepFileSettings(StoreChange& change, const DeviceState& device, const std::vector<FileEntry>& entries)
 {
-    sqlite3* db = Core::instance().db();
-    const long id = device.lDeviceID;
+    const DeviceKey key = device.nKey;
     std::vector<StoredRecord> records;
     for (const FileEntry& e : entries)
         if (e.kind == FileRecord)
             records.push_back({e.channel, e.key, e.data});
-    if (!execSql(db, "SAVEPOINT config_import"))
-        return false;
-    bool ok = storeReplace(
-        id, [](int nCommand) { return isFileRecord(nCommand, configKnownSize(nCommand)); }, records);
-    ok = ok && Statement(db, "DELETE FROM config_json WHERE device = ?1").bind(1, id).exec();
-    ok = ok && Statement(db, "DELETE FROM config_functions WHERE device = ?1 AND function NOT IN (1, 7, 11)")
-                   .bind(1, id)
-                   .exec();
-    for (const FileEntry& e : entries) {
-        if (ok && e.kind == FileNamed)
-            ok = Statement(db, "INSERT INTO config_json(device, name, data) VALUES(?1, ?2, ?3)")
-                     .bind(1, id)
-                     .bind(2, e.name)
-                     .bindBlob(3, e.data.constData(), e.data.size())
-                     .exec();
-        if (ok && e.kind == FileFunction)
-            ok = Statement(db, "INSERT INTO config_functions(device, channel, function, data) VALUES(?1, ?2, ?3, ?4)")
-                     .bind(1, id)
-                     .bind(2, e.channel)
-                     .bind(3, e.key)
-                     .bindBlob(4, e.data.constData(), e.data.size())
-                     .exec();
-    }
-    if (!ok)
-        execSql(db, "ROLLBACK TO config_import");
-    execSql(db, "RELEASE config_import");
-    return ok;
+    keepReplaced(
+        change, key,
+        [](int nCommand) {
+            const CommandRow* row = commandRow(nCommand);
+            return row && isFileRecord(nCommand, row->nSize);
+        },
+        records);
+    change.keep([key, entries](sqlite3* db) {
+        bool ok = Statement(db, "DELETE FROM config_json WHERE device = ?1").bind(1, key).exec()
+                  && Statement(db, "DELETE FROM config_functions WHERE device = ?1 AND function NOT IN (1, 7, 11)")
+                         .bind(1, key)
+                         .exec();
+        for (const FileEntry& e : entries) {
+            if (ok && e.kind == FileNamed)
+                ok = Statement(db, "INSERT INTO config_json(device, name, data) VALUES(?1, ?2, ?3)")
+                         .bind(1, key)
+                         .bind(2, e.name)
+                         .bindBlob(3, e.data.constData(), e.data.size())
+                         .exec();
+            if (ok && e.kind == FileFunction)
+                ok = Statement(db, "INSERT INTO config_functions(device, channel, function, data) VALUES(?1, ?2, ?3, ?4)")
+                         .bind(1, key)
+                         .bind(2, e.channel)
+                         .bind(3, e.key)
+                         .bindBlob(4, e.data.constData(), e.data.size())
+                         .exec();
+        }
+        return ok;
+    });
 }
 
 } // namespace
@@ -531,21 +500,24 @@ int importConfigFromBlock(long lDeviceID, const QByteArray& request)
     return keepConfigImport(lDeviceID, request.mid(int(offsetof(tagTavu_ConfigFileBlock, szData)), int(length)));
 }
 
-void applyImportedConfig(const DeviceState& device)
+void keepImportedConfig(StoreChange& change, const DeviceState& device)
 {
-    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
     QByteArray file;
     {
+        std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
         Statement q(Core::instance().db(), "SELECT data FROM config_imports WHERE device = ?1");
-        q.bind(1, device.lDeviceID);
+        q.bind(1, device.nKey);
         if (!q.step())
             return;
         file = q.blob(0);
     }
     std::vector<FileEntry> entries;
-    if (!parseConfigFile(device, file, &entries) || !replaceFileSettings(device, entries))
+    if (parseConfigFile(device, file, &entries))
+        keepFileSettings(change, device, entries);
+    else
         qWarning("tavuclient: device %ld could not take up its imported configuration", device.lDeviceID);
-    Statement(Core::instance().db(), "DELETE FROM config_imports WHERE device = ?1").bind(1, device.lDeviceID).exec();
+    const DeviceKey key = device.nKey;
+    change.keep([key](sqlite3* db) { return Statement(db, "DELETE FROM config_imports WHERE device = ?1").bind(1, key).exec(); });
 }
 
 } // namespace tavusim

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "simcore.h"
+#include "storechange.h"
 
 #include <QByteArray>
 
@@ -27,8 +28,9 @@ int exportConfigToBlock(const DeviceState& device, char* pBuffer, int nSize);
 int importConfigFromPath(long lDeviceID, const QByteArray& request);
 int importConfigFromBlock(long lDeviceID, const QByteArray& request);
 
-// The device starts again: an imported file takes the place of its settings.
-void applyImportedConfig(const DeviceState& device);
+// The device starts again: an imported file takes the place of its settings, as part of the change
+// its start makes (a file that is no longer one of this device's is dropped).
+void keepImportedConfig(StoreChange& change, const DeviceState& device);
 
 // The file of a device's settings as they stand; empty when they exceed what a file may hold.
 QByteArray configFileOf(const DeviceState& device);

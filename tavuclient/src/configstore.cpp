@@ -1,420 +1,376 @@
 #include "configstore.h"
 
-#include "configdefaults.h"
+#include "TavuTestControl.h"
 
 #include <QtGlobal>
 
 #include <algorithm>
-#include <cstddef>
+#include <atomic>
+#include <cstring>
+#include <map>
 
 namespace tavusim {
 
 namespace {
-
-// The kind of every command the devices keep a record of. A command missing here is kept per
-// channel, as a record of one channel.
-const RecordKindInfo kRecordKinds[] = {
-    // The device as a whole: its identity and abilities, network services, disks, general
-    // settings, exceptions, alarm outputs, accounts, serial port, maintenance, channel modes.
-    {Tavu_Cfg_Ability, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_SystemInfo, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetCommon, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetDAS, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetCloud, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetEmail, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetFtp, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetDDNS, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetDDNSStatus, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetPPPoE, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetIPFilter, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetNTP, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetARSP, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetMobileData, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetMobileMonitor, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetUPnP, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetWifi, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetAlarmCenter, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetPMS, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetPhone, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetPhoneMultiMsg, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetDomainServer, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetFarsight, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetKeyBoard, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetLocalSDKPlatform, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetSPVMN, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetVPN, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetIPv6, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_NetSerialTrans, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_Storage, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_SystemGeneral, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_RestoreDefault, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_Exception, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_AlarmOutput, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_UserManager, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_RemoteChannelAbility, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_UART, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_AutoMaintain, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_ExportImportConfig, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_ChannelMode, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_UserGroup, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_LogStorage, RecordKind::Device, 0, 0},
-    {Tavu_Cfg_PingAddress, RecordKind::Device, 0, 0},
-    // One record with an entry for every channel.
-    {Tavu_Cfg_Encode, RecordKind::AllChannels, 0, 0},
-    {Tavu_Cfg_ChannelTitle, RecordKind::AllChannels, 0, 0},
-    {Tavu_Cfg_EncodeSnap, RecordKind::AllChannels, 0, 0},
-    {Tavu_Cfg_PTZ, RecordKind::AllChannels, 0, 0},
-    {Tavu_Cfg_CameraParam, RecordKind::AllChannels, 0, 0},
-    {Tavu_Cfg_DigitalChannels, RecordKind::AllChannels, 0, 0},
-    {Tavu_Cfg_DigitalChannelStatus, RecordKind::AllChannels, 0, 0},
-    {Tavu_Cfg_SnapSchedule, RecordKind::AllChannels, 0, 0},
-    {Tavu_Cfg_SmartAlert, RecordKind::AllChannels, 0, 0},
-    {Tavu_Cfg_CarParking, RecordKind::AllChannels, 0, 0},
-    {Tavu_Cfg_LostConnectLog, RecordKind::AllChannels, 0, 0},
-    // One record per channel.
-    {Tavu_Cfg_Record, RecordKind::Channel, 0, 0},
-    {Tavu_Cfg_Snap, RecordKind::Channel, 0, 0},
-    {Tavu_Cfg_MotionDetect, RecordKind::Channel, 0, 0},
-    {Tavu_Cfg_BlindDetect, RecordKind::Channel, 0, 0},
-    {Tavu_Cfg_VideoLoss, RecordKind::Channel, 0, 0},
-    {Tavu_Cfg_PlateDetect, RecordKind::Channel, 0, 0},
-    {Tavu_Cfg_BlurDetect, RecordKind::Channel, 0, 0},
-    {Tavu_Cfg_FaceAlarm, RecordKind::Channel, 0, 0},
-    {Tavu_Cfg_VideoAnalyse, RecordKind::Channel, 0, 0},
-    {Tavu_Cfg_FaceDetect, RecordKind::Channel, 0, 0},
-    {Tavu_Cfg_ExportIpcLog, RecordKind::Channel, 0, 0},
-    {Tavu_Cfg_VideoColor, RecordKind::Channel, 0, 0},
-    // The camera alarms of every digital channel are the device's; the local input is the channel's.
-    {Tavu_Cfg_AlarmInput, RecordKind::ChannelEntry, int(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn)),
-     int(sizeof(tagTavu_AlarmInEntry))},
-};
-
-// The mark of a store whose records are kept by kind: set once the records kept before under keys
-// the kinds no longer read were taken over.
-const char kKindsMark[] = "config records by kind";
 
 Core& simCore()
 {
     return Core::instance();
 }
 
-QByteArray newestOf(Statement& q)
-{
-    return q.step() ? q.blob(0) : QByteArray();
-}
+// Set for a run whose start could not take over the records an older library kept under the client's
+// entries (another writer held the store): they are read where the device keeps nothing yet.
+std::atomic<bool> g_oldRecordsLeft{false};
 
-// The newest record of a command of the device under any channel.
-QByteArray newestAnyChannel(long lDeviceID, int nCommand)
+// The record an older library kept for a device, the newest under any entry of the device and any
+// channel its kind reads for the one asked (every channel for the device's part).
+QByteArray oldRecord(sqlite3* db, DeviceKey key, int nCommand, int nChannel, bool bAnyChannel, int nSize)
 {
-    Statement q(simCore().db(),
-                "SELECT data FROM config_records WHERE device = ?1 AND command = ?2 ORDER BY rowid DESC LIMIT 1");
-    q.bind(1, lDeviceID).bind(2, nCommand);
-    return newestOf(q);
-}
-
-// The newest record of a channel, a record kept for the device entry counting for every channel.
-QByteArray newestOfChannel(long lDeviceID, int nChannel, int nCommand, bool bDeviceEntry)
-{
-    Statement q(simCore().db(), bDeviceEntry ? "SELECT data FROM config_records WHERE device = ?1 AND command = ?2 "
-                                            "AND (channel = ?3 OR channel < 0) ORDER BY rowid DESC LIMIT 1"
-                                          : "SELECT data FROM config_records WHERE device = ?1 AND command = ?2 "
-                                            "AND channel = ?3");
-    q.bind(1, lDeviceID).bind(2, nCommand).bind(3, nChannel);
-    return newestOf(q);
-}
-
-bool putRow(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
-{
-    Statement q(simCore().db(), "INSERT OR REPLACE INTO config_records(device, channel, command, data) VALUES(?, ?, ?, ?)");
-    return q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nCommand).bindBlob(4, data.constData(), data.size()).exec();
-}
-
-// The channels of a stored device as the device list keeps them; 0 when the device is not listed.
-int storedChannelCount(sqlite3* db, long long lDeviceID, bool* ok)
-{
-    Statement q(db, "SELECT channels, ext_channels FROM devices WHERE id = ?1");
-    q.bind(1, lDeviceID);
-    if (q.step())
-        return int(std::max(0LL, std::min(q.integer(0), 64LL)) + std::max(0LL, std::min(q.integer(1), 64LL)));
-    *ok = q.finished();
-    return 0;
-}
-
-// One command of one device taken over: its records kept under the keys its kind reads, the one
-// written last winning. False as soon as a step fails.
-bool takeOverCommand(sqlite3* db, long long lDeviceID, int nCommand)
-{
-    struct Row {
-        long long rowid;
-        int channel;
-        QByteArray data;
-    };
-    std::vector<Row> rows; // oldest first
-    {
-        Statement q(db, "SELECT rowid, channel, data FROM config_records WHERE device = ?1 AND command = ?2 "
-                        "ORDER BY rowid");
-        q.bind(1, lDeviceID).bind(2, nCommand);
-        while (q.step())
-            rows.push_back({q.integer(0), int(q.integer(1)), q.blob(2)});
-        if (!q.finished())
-            return false;
-    }
-    if (rows.empty())
-        return true;
-    auto removeWhere = [&](const char* condition) {
-        const QByteArray sql = QByteArray("DELETE FROM config_records WHERE device = ?1 AND command = ?2 AND ")
-                               + condition;
-        return Statement(db, sql.constData()).bind(1, lDeviceID).bind(2, nCommand).exec();
-    };
-    const RecordKindInfo info = recordKindOf(nCommand);
-    const Row& newest = rows.back();
-    switch (info.kind) {
-    case RecordKind::Device:
-    case RecordKind::AllChannels:
-        if (rows.size() == 1 && newest.channel == -1)
-            return true;
-        return removeWhere("channel != -1") && putRow(lDeviceID, -1, nCommand, newest.data);
-    case RecordKind::ChannelEntry:
-        // The device's part is the one saved last; each input keeps the entry saved for it.
-        if (newest.channel == -1 && std::none_of(rows.begin(), rows.end(), [](const Row& r) { return r.channel < -1; }))
-            return true;
-        return removeWhere("channel < 0") && putRow(lDeviceID, -1, nCommand, newest.data);
-    case RecordKind::Channel: {
-        // A record kept for the device entry was saved for every channel: each channel saved
-        // before it takes it.
-        const Row* entry = nullptr;
-        for (const Row& r : rows)
-            if (r.channel < 0)
-                entry = &r;
-        if (!entry)
-            return true;
-        bool ok = true;
-        int channels = storedChannelCount(db, lDeviceID, &ok);
-        if (!ok)
-            return false;
-        for (const Row& r : rows)
-            channels = std::max(channels, r.channel + 1);
-        channels = std::max(1, std::min(channels, 64));
-        const Row deviceEntry = *entry;
-        if (!removeWhere("channel < 0"))
-            return false;
-        for (int c = 0; c < channels; ++c) {
-            const bool newer = std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
-                return r.channel == c && r.rowid > deviceEntry.rowid;
-            });
-            if (!newer && !putRow(lDeviceID, c, nCommand, deviceEntry.data))
-                return false;
+    QByteArray best;
+    long long bestRow = -1;
+    for (long entry : deviceEntriesOf(key)) {
+        Statement q(db, bAnyChannel ? "SELECT rowid, data FROM config_records WHERE device = ?1 AND command = ?2 "
+                                      "ORDER BY rowid DESC LIMIT 1"
+                                    : "SELECT rowid, data FROM config_records WHERE device = ?1 AND command = ?2 "
+                                      "AND channel IN (?3, -1) ORDER BY rowid DESC LIMIT 1");
+        q.bind(1, entry).bind(2, nCommand);
+        if (!bAnyChannel)
+            q.bind(3, nChannel);
+        if (q.step() && q.integer(0) > bestRow && q.blob(1).size() == nSize) {
+            bestRow = q.integer(0);
+            best = q.blob(1);
         }
-        return true;
     }
-    }
-    return true;
-}
-
-// Every device's records taken over and the store marked, inside the caller's transaction.
-bool takeOverRecords(sqlite3* db)
-{
-    std::vector<std::pair<long long, int>> keys;
-    {
-        Statement q(db, "SELECT DISTINCT device, command FROM config_records");
-        while (q.step())
-            keys.emplace_back(q.integer(0), int(q.integer(1)));
-        if (!q.finished())
-            return false;
-    }
-    for (const auto& key : keys)
-        if (!takeOverCommand(db, key.first, key.second))
-            return false;
-    return Statement(db, "INSERT INTO store_marks(name) VALUES(?1)").bind(1, QByteArray(kKindsMark)).exec();
-}
-
-bool markedByKind(sqlite3* db, bool* ok)
-{
-    Statement q(db, "SELECT 1 FROM store_marks WHERE name = ?1");
-    q.bind(1, QByteArray(kKindsMark));
-    const bool marked = q.step();
-    *ok = marked || q.finished();
-    return marked;
-}
-
-// Records kept by a store written before the kinds (under the channel each was asked for) are taken
-// over once, in one transaction: each step is checked, and one that fails (another writer holds the
-// store past the busy timeout, a row that cannot be written) rolls the whole takeover back, so that
-// the store stays unmarked and the next start tries again. Until then the store reads the same: a
-// read takes the record saved last under any key its kind reads.
-void takeOverOldKeys()
-{
-    sqlite3* db = simCore().db();
-    inWriteTransaction(db, "the configuration records stay under their old keys", [db] {
-        bool ok = execSql(db, "CREATE TABLE IF NOT EXISTS store_marks(name TEXT PRIMARY KEY)");
-        if (ok && !markedByKind(db, &ok) && ok)
-            ok = takeOverRecords(db);
-        return ok;
-    });
+    return best;
 }
 
 void storeStart()
 {
     std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
-    Statement(simCore().db(),
-              "CREATE TABLE IF NOT EXISTS config_records(device INTEGER, channel INTEGER, command INTEGER, "
-              "data BLOB, PRIMARY KEY(device, channel, command))")
-        .exec();
-    takeOverOldKeys();
+    execSql(simCore().db(), "CREATE TABLE IF NOT EXISTS device_records(device INTEGER, command INTEGER, scope INTEGER, "
+                            "data BLOB, PRIMARY KEY(device, command, scope))");
 }
 
-// After the devices (their channel counts), before the families that read records at their start.
 TAVU_FAMILY("configuration records", storeStart, nullptr)
+
+// The rows a read of a channel needs: the channel's own, every channel's and the device's.
+struct KeptRows {
+    QByteArray device;
+    QByteArray every;
+    QByteArray own;
+};
+
+KeptRows keptRows(sqlite3* db, DeviceKey key, int nCommand, int nChannel, int nSize)
+{
+    KeptRows rows;
+    if (g_oldRecordsLeft.load()) {
+        Statement kept(db, "SELECT 1 FROM device_records WHERE device = ?1 AND command = ?2 LIMIT 1");
+        kept.bind(1, key).bind(2, nCommand);
+        if (!kept.step()) {
+            rows.device = oldRecord(db, key, nCommand, nChannel, true, nSize);
+            rows.own = oldRecord(db, key, nCommand, nChannel, false, nSize);
+            return rows;
+        }
+    }
+    Statement q(db, "SELECT scope, data FROM device_records WHERE device = ?1 AND command = ?2 AND scope IN (-1, -2, ?3)");
+    q.bind(1, key).bind(2, nCommand).bind(3, nChannel);
+    while (q.step()) {
+        QByteArray data = q.blob(1);
+        if (data.size() != nSize)
+            continue; // a record of another size is none of this command's
+        switch (q.integer(0)) {
+        case kScopeDevice: rows.device = data; break;
+        case kScopeEveryChannel: rows.every = data; break;
+        default: rows.own = data; break;
+        }
+    }
+    return rows;
+}
+
+bool putRow(sqlite3* db, DeviceKey key, int nCommand, int nScope, const QByteArray& data)
+{
+    return Statement(db, "INSERT OR REPLACE INTO device_records(device, command, scope, data) VALUES(?1, ?2, ?3, ?4)")
+        .bind(1, key)
+        .bind(2, nCommand)
+        .bind(3, nScope)
+        .bindBlob(4, data.constData(), data.size())
+        .exec();
+}
+
+bool removeChannelRows(sqlite3* db, DeviceKey key, int nCommand)
+{
+    return Statement(db, "DELETE FROM device_records WHERE device = ?1 AND command = ?2 AND scope >= 0")
+        .bind(1, key)
+        .bind(2, nCommand)
+        .exec();
+}
+
+// The entry of each table a channel of a record owns, from `from` into `into`.
+void copyChannelEntries(const CommandRow& row, int nChannel, const QByteArray& from, QByteArray* into)
+{
+    for (const ChannelTable& t : row.tables) {
+        if (!t.valid() || nChannel < 0 || nChannel >= t.nCount)
+            continue;
+        const int at = t.nOffset + nChannel * t.nStride;
+        into->replace(at, t.nStride, from.constData() + at, t.nStride);
+    }
+}
+
+// Every table of a record from `from` into `into`.
+void copyTables(const CommandRow& row, const QByteArray& from, QByteArray* into)
+{
+    for (const ChannelTable& t : row.tables)
+        if (t.valid())
+            into->replace(t.nOffset, t.nStride * t.nCount, from.constData() + t.nOffset, t.nStride * t.nCount);
+}
+
+QByteArray loadFrom(sqlite3* db, const DeviceState& device, int nChannel, const CommandRow& row)
+{
+    const int command = row.nStoredAs;
+    const int size = row.nSize;
+    const int channel = std::max(0, nChannel);
+    switch (row.kind) {
+    case RecordKind::Device:
+    case RecordKind::AllChannels: {
+        const KeptRows kept = keptRows(db, device.nKey, command, kScopeDevice, size);
+        return kept.device.isNull() ? configDefaultRecord(device, -1, command, size) : kept.device;
+    }
+    case RecordKind::Channel: {
+        const KeptRows kept = keptRows(db, device.nKey, command, channel, size);
+        QByteArray record = !kept.own.isNull()     ? kept.own
+                            : !kept.every.isNull() ? kept.every
+                                                   : configDefaultRecord(device, channel, command, size);
+        if (row.hasTables() && !kept.device.isNull())
+            copyTables(row, kept.device, &record);
+        return record;
+    }
+    case RecordKind::ChannelEntry: {
+        const KeptRows kept = keptRows(db, device.nKey, command, channel, size);
+        const bool keptEntry = !kept.own.isNull() || !kept.every.isNull();
+        if (kept.device.isNull() && !keptEntry)
+            return configDefaultRecord(device, channel, command, size);
+        QByteArray record = kept.device.isNull() ? configDefaultRecord(device, channel, command, size) : kept.device;
+        const QByteArray entry = !kept.own.isNull()     ? kept.own
+                                 : !kept.every.isNull() ? kept.every
+                                                        : configDefaultRecord(device, channel, command, size);
+        record.replace(row.entry.nOffset, row.entry.nSize, entry.constData() + row.entry.nOffset, row.entry.nSize);
+        return record;
+    }
+    }
+    return QByteArray();
+}
+
+// The rows a save of a record keeps, in the database given (the store's lock held): a save on the
+// device entry is every channel's, a save on a channel its own.
+bool keepRows(sqlite3* db, const DeviceState& device, int nChannel, const CommandRow& row, const QByteArray& data)
+{
+    const DeviceKey key = device.nKey;
+    const int command = row.nStoredAs;
+    switch (row.kind) {
+    case RecordKind::Device:
+    case RecordKind::AllChannels:
+        return putRow(db, key, command, kScopeDevice, data);
+    case RecordKind::Channel:
+        if (nChannel < 0) {
+            // Every channel's record, and each channel's entry of the device's tables.
+            return removeChannelRows(db, key, command) && putRow(db, key, command, kScopeEveryChannel, data)
+                   && (!row.hasTables() || putRow(db, key, command, kScopeDevice, data));
+        }
+        if (row.hasTables()) {
+            // The channel's own entry of the device's tables; the other channels' entries stay.
+            QByteArray tables = loadFrom(db, device, nChannel, row);
+            copyChannelEntries(row, nChannel, data, &tables);
+            if (!putRow(db, key, command, kScopeDevice, tables))
+                return false;
+        }
+        return putRow(db, key, command, nChannel, data);
+    case RecordKind::ChannelEntry:
+        if (!putRow(db, key, command, kScopeDevice, data))
+            return false;
+        if (nChannel < 0)
+            return removeChannelRows(db, key, command) && putRow(db, key, command, kScopeEveryChannel, data);
+        return putRow(db, key, command, nChannel, data);
+    }
+    return false;
+}
+
+// The entries (device, channel, command, data) a store kept under the client's entries, in the order
+// written.
+struct OldRow {
+    long long entry;
+    int channel;
+    int command;
+    QByteArray data;
+};
+
+bool tableExists(sqlite3* db, const char* name)
+{
+    Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    q.bind(1, QByteArray(name));
+    return q.step();
+}
 
 } // namespace
 
-RecordKindInfo recordKindOf(int nCommand)
-{
-    for (const RecordKindInfo& info : kRecordKinds)
-        if (info.nCommand == nCommand)
-            return info;
-    return {nCommand, RecordKind::Channel, 0, 0};
-}
-
-int storedCommandOf(int nCommand)
-{
-    switch (nCommand) {
-    case Tavu_Cfg_NetRTSP: return Tavu_Cfg_NetCommon;
-    case Tavu_Cfg_UserInfo: return Tavu_Cfg_UserManager;
-    default: return nCommand;
-    }
-}
-
-int deviceChannelCount(const DeviceState& device)
-{
-    const int channels = std::max(0, device.nChannelNum) + std::max(0, device.nExtChannelNum);
-    return std::max(1, std::min(channels, 64));
-}
-
-QByteArray storeLoad(const DeviceState& device, int nChannel, int nCommand, int nSize)
-{
-    nCommand = storedCommandOf(nCommand);
-    const RecordKindInfo info = recordKindOf(nCommand);
-    const long id = device.lDeviceID;
-    const int channel = std::max(0, nChannel);
-    QByteArray record;
-    QByteArray entry;
-    {
-        std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
-        switch (info.kind) {
-        case RecordKind::Device:
-        case RecordKind::AllChannels:
-            record = newestAnyChannel(id, nCommand);
-            break;
-        case RecordKind::Channel:
-            record = newestOfChannel(id, channel, nCommand, true);
-            break;
-        case RecordKind::ChannelEntry:
-            record = newestAnyChannel(id, nCommand);
-            entry = newestOfChannel(id, channel, nCommand, false);
-            break;
-        }
-    }
-    const int defaultChannel = info.kind == RecordKind::Channel || info.kind == RecordKind::ChannelEntry ? channel : -1;
-    if (record.size() != nSize)
-        record = configDefaultRecord(device, defaultChannel, nCommand, nSize);
-    if (info.kind == RecordKind::ChannelEntry && info.nEntryOffset + info.nEntrySize <= nSize) {
-        if (entry.size() != nSize)
-            entry = configDefaultRecord(device, channel, nCommand, nSize);
-        record.replace(info.nEntryOffset, info.nEntrySize, entry.constData() + info.nEntryOffset, info.nEntrySize);
-    }
-    return record;
-}
-
-bool storeSave(const DeviceState& device, int nChannel, int nCommand, const QByteArray& data)
-{
-    nCommand = storedCommandOf(nCommand);
-    const RecordKindInfo info = recordKindOf(nCommand);
-    const long id = device.lDeviceID;
-    sqlite3* db = simCore().db();
-    std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
-    if (info.kind == RecordKind::Device || info.kind == RecordKind::AllChannels)
-        return putRow(id, -1, nCommand, data);
-    // The channels written together, or none of them.
-    const bool saved = execSql(db, "SAVEPOINT channel_save");
-    bool ok = info.kind != RecordKind::ChannelEntry || putRow(id, -1, nCommand, data);
-    if (nChannel >= 0) {
-        ok = ok && putRow(id, nChannel, nCommand, data);
-    } else {
-        for (int c = 0; ok && c < deviceChannelCount(device); ++c)
-            ok = putRow(id, c, nCommand, data);
-    }
-    if (saved) {
-        if (!ok)
-            execSql(db, "ROLLBACK TO channel_save");
-        execSql(db, "RELEASE channel_save");
-    }
-    return ok;
-}
-
-bool storeHas(long lDeviceID, int nCommand)
+QByteArray storeLoad(const DeviceState& device, int nChannel, const CommandRow& row)
 {
     std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
-    return !newestAnyChannel(lDeviceID, storedCommandOf(nCommand)).isNull();
+    return loadFrom(simCore().db(), device, nChannel, row);
 }
 
-void storeForget(long lDeviceID, int nCommand)
+void keepStored(StoreChange& change, const DeviceState& device, int nChannel, const CommandRow& row,
+                const QByteArray& data)
 {
-    std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
-    Statement(simCore().db(), "DELETE FROM config_records WHERE device = ?1 AND command = ?2")
-        .bind(1, lDeviceID)
-        .bind(2, storedCommandOf(nCommand))
-        .exec();
+    change.keep([device, nChannel, &row, data](sqlite3* db) { return keepRows(db, device, nChannel, row, data); });
 }
 
-std::vector<StoredRecord> storeRecordsOf(long lDeviceID)
+bool storeHas(DeviceKey key, int nCommand)
+{
+    const CommandRow* row = commandRow(nCommand);
+    std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
+    Statement q(simCore().db(), "SELECT 1 FROM device_records WHERE device = ?1 AND command = ?2 LIMIT 1");
+    q.bind(1, key).bind(2, row ? row->nStoredAs : nCommand);
+    return q.step();
+}
+
+void forgetStored(StoreChange& change, DeviceKey key, int nCommand)
+{
+    const CommandRow* row = commandRow(nCommand);
+    const int command = row ? row->nStoredAs : nCommand;
+    change.keep([key, command](sqlite3* db) {
+        return Statement(db, "DELETE FROM device_records WHERE device = ?1 AND command = ?2").bind(1, key).bind(2, command).exec();
+    });
+}
+
+void forgetStoredDevice(StoreChange& change, DeviceKey key)
+{
+    change.keep([key](sqlite3* db) { return Statement(db, "DELETE FROM device_records WHERE device = ?1").bind(1, key).exec(); });
+}
+
+std::vector<StoredRecord> storeRecordsOf(DeviceKey key)
 {
     std::vector<StoredRecord> out;
     std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
-    Statement q(simCore().db(), "SELECT channel, command, data FROM config_records WHERE device = ?1 ORDER BY rowid");
-    q.bind(1, lDeviceID);
+    Statement q(simCore().db(), "SELECT scope, command, data FROM device_records WHERE device = ?1 ORDER BY rowid");
+    q.bind(1, key);
     while (q.step())
         out.push_back({int(q.integer(0)), int(q.integer(1)), q.blob(2)});
     return out;
 }
 
-void storeForgetDevice(long lDeviceID)
-{
-    std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
-    Statement(simCore().db(), "DELETE FROM config_records WHERE device = ?1").bind(1, lDeviceID).exec();
-}
-
-bool storeReplace(long lDeviceID, const std::function<bool(int nCommand)>& replaced,
+void keepReplaced(StoreChange& change, DeviceKey key, const std::function<bool(int nCommand)>& replaced,
                   const std::vector<StoredRecord>& records)
 {
-    std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
-    sqlite3* db = simCore().db();
-    if (!execSql(db, "SAVEPOINT store_replace"))
+    change.keep([key, replaced, records](sqlite3* db) {
+        std::vector<int> commands;
+        {
+            Statement q(db, "SELECT DISTINCT command FROM device_records WHERE device = ?1");
+            q.bind(1, key);
+            while (q.step())
+                commands.push_back(int(q.integer(0)));
+            if (!q.finished())
+                return false;
+        }
+        for (int command : commands)
+            if (replaced(command)
+                && !Statement(db, "DELETE FROM device_records WHERE device = ?1 AND command = ?2").bind(1, key).bind(2, command).exec())
+                return false;
+        for (const StoredRecord& r : records)
+            if (!putRow(db, key, r.nCommand, r.nChannel, r.data))
+                return false;
+        return true;
+    });
+}
+
+bool scopeOfKind(const CommandRow& row, int nScope, int nChannels)
+{
+    const bool channel = nScope >= 0 && nScope < nChannels;
+    switch (row.kind) {
+    case RecordKind::Device:
+    case RecordKind::AllChannels:
+        return nScope == kScopeDevice;
+    case RecordKind::Channel:
+        return channel || nScope == kScopeEveryChannel || (nScope == kScopeDevice && row.hasTables());
+    case RecordKind::ChannelEntry:
+        return channel || nScope == kScopeEveryChannel || nScope == kScopeDevice;
+    }
+    return false;
+}
+
+bool takeOverConfigRecords(sqlite3* db)
+{
+    if (!execSql(db, "CREATE TABLE IF NOT EXISTS device_records(device INTEGER, command INTEGER, scope INTEGER, "
+                     "data BLOB, PRIMARY KEY(device, command, scope))"))
         return false;
-    bool ok = true;
-    std::vector<int> commands;
+    if (!tableExists(db, "config_records"))
+        return true;
+    std::vector<OldRow> rows;
     {
-        Statement q(db, "SELECT DISTINCT command FROM config_records WHERE device = ?1");
-        q.bind(1, lDeviceID);
+        Statement q(db, "SELECT device, channel, command, data FROM config_records ORDER BY rowid");
         while (q.step())
-            commands.push_back(int(q.integer(0)));
-        ok = q.finished();
+            rows.push_back({q.integer(0), int(q.integer(1)), int(q.integer(2)), q.blob(3)});
+        if (!q.finished())
+            return false;
     }
-    for (int command : commands) {
-        if (ok && replaced(command))
-            ok = Statement(db, "DELETE FROM config_records WHERE device = ?1 AND command = ?2")
-                     .bind(1, lDeviceID)
-                     .bind(2, command)
-                     .exec();
+    // What a run that could not take the store over saved under the devices' keys came after the old
+    // rows: it is set aside and saved again after them.
+    struct RunRow {
+        DeviceKey key;
+        int command;
+        int scope;
+        QByteArray data;
+    };
+    std::vector<RunRow> run;
+    {
+        Statement q(db, "SELECT device, command, scope, data FROM device_records ORDER BY rowid");
+        while (q.step())
+            run.push_back({q.integer(0), int(q.integer(1)), int(q.integer(2)), q.blob(3)});
+        if (!q.finished() || !execSql(db, "DELETE FROM device_records"))
+            return false;
     }
-    for (const StoredRecord& r : records) {
-        if (ok)
-            ok = putRow(lDeviceID, r.nChannel, r.nCommand, r.data);
+    std::map<long long, DeviceState> devices;
+    for (const OldRow& old : rows) {
+        auto it = devices.find(old.entry);
+        if (it == devices.end()) {
+            DeviceState state;
+            // The rows of an entry the client removed reach no device any more.
+            if (!lookupDevice(long(old.entry), &state))
+                state.nKey = 0;
+            it = devices.emplace(old.entry, state).first;
+        }
+        const CommandRow* row = commandRow(old.command);
+        // Kept as they were saved: what the device reports of itself, the requests it carried out and
+        // records of another size were never settings; the accounts are the site device's already.
+        if (it->second.nKey == 0 || !row || !row->isSetting() || row->nStoredAs != old.command
+            || old.data.size() != row->nSize || old.command == Tavu_Cfg_UserManager || old.command == Tavu_Cfg_Storage)
+            continue;
+        if (!keepRows(db, it->second, std::max(-1, old.channel), *row, old.data))
+            return false;
     }
-    if (!ok)
-        execSql(db, "ROLLBACK TO store_replace");
-    execSql(db, "RELEASE store_replace");
-    return ok;
+    for (const RunRow& r : run) {
+        // A row of every channel was a save on the device entry: the channels' own rows before it go.
+        if (r.scope == kScopeEveryChannel && !removeChannelRows(db, r.key, r.command))
+            return false;
+        if (!putRow(db, r.key, r.command, r.scope, r.data))
+            return false;
+    }
+    g_oldRecordsLeft.store(false);
+    return execSql(db, "DROP TABLE config_records");
 }
 
 } // namespace tavusim
+
+namespace tavusim {
+
+void setOldRecordsLeft(bool bLeft)
+{
+    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
+    g_oldRecordsLeft.store(bLeft && tableExists(Core::instance().db(), "config_records"));
+}
+
+} // namespace tavusim
+
+long long TavuTest_DeviceKey(long lDeviceID)
+{
+    return tavusim::deviceKeyOf(lDeviceID);
+}

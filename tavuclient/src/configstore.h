@@ -1,9 +1,14 @@
-// The store of a device's configuration records and the rule by which a device keeps them: each
-// command's record is a record of one channel, of all channels, or of the device as a whole, and
-// channel -1 is the device entry. The table of kinds lives beside the store (configstore.cpp).
+// The store of the configuration records a device keeps, by the rule of each command's kind
+// (commands.h), under the device's key (simcore.h DeviceKey): one row per device, command and scope.
+// The scope is -1 for what the device holds as a whole (a record of the device or of all channels,
+// the device's part of a record with a channel entry, the table of every channel inside a record of
+// one channel), -2 for what every channel holds after a save on the device entry, and a channel number
+// for what that channel holds since a save on it.
 #pragma once
 
+#include "commands.h"
 #include "simcore.h"
+#include "storechange.h"
 
 #include <QByteArray>
 
@@ -12,60 +17,43 @@
 
 namespace tavusim {
 
-enum class RecordKind {
-    // A record of one channel: each channel keeps its own; a save on the device entry (-1) writes
-    // every channel, a read on it answers the first channel's.
-    Channel,
-    // A record whose entries cover every channel: one per device, whatever channel is asked.
-    AllChannels,
-    // A record of the device as a whole: one per device, whatever channel is asked.
-    Device,
-    // A record of the device whose one entry belongs to the channel asked (the alarm input record:
-    // its camera alarms are the device's, its local input the channel's).
-    ChannelEntry,
-};
+constexpr int kScopeDevice = -1;
+constexpr int kScopeEveryChannel = -2;
 
-// The kind of a command's record and, for ChannelEntry, where the channel's own entry lies.
-struct RecordKindInfo {
-    int nCommand;
-    RecordKind kind;
-    int nEntryOffset;
-    int nEntrySize;
-};
-RecordKindInfo recordKindOf(int nCommand);
+// The record of a command as the device keeps it for a channel (-1: the first channel), put together
+// by its kind from what was kept and, where nothing was, the device's default. Without the device's
+// own bytes and live values (configLoadRecord adds them).
+QByteArray storeLoad(const DeviceState& device, int nChannel, const CommandRow& row);
+// Keeps a record saved for a channel (-1: the device entry) under its kind's rule, as part of a change:
+// a save on the device entry stands for every channel.
+void keepStored(StoreChange& change, const DeviceState& device, int nChannel, const CommandRow& row,
+                const QByteArray& data);
+// Whether the device keeps anything of a command.
+bool storeHas(DeviceKey key, int nCommand);
+// Forgets what the device keeps of a command, or of every command (as part of a change).
+void forgetStored(StoreChange& change, DeviceKey key, int nCommand);
+void forgetStoredDevice(StoreChange& change, DeviceKey key);
 
-// The command a record is kept under: commands that read or write the record of another (the RTSP
-// fields of the TCP/IP record, the accounts read on refresh) share its key.
-int storedCommandOf(int nCommand);
-
-// The channels a save on the device entry writes for a record of one channel: the device's analogue
-// and digital channels (one at least).
-int deviceChannelCount(const DeviceState& device);
-
-// The record of a command as the device holds it for a channel: the one saved last under the
-// kind's rule, or the device's default when nothing of this size was saved.
-QByteArray storeLoad(const DeviceState& device, int nChannel, int nCommand, int nSize);
-// Keeps a record saved for a channel under the kind's rule: every row it writes, or none (false).
-bool storeSave(const DeviceState& device, int nChannel, int nCommand, const QByteArray& data);
-// Whether anything was saved for the command of the device (under any channel).
-bool storeHas(long lDeviceID, int nCommand);
-// Forgets every saved record of a command of the device: it answers its default again.
-void storeForget(long lDeviceID, int nCommand);
-
-// One saved record of a device, as kept.
+// One kept row of a device, as kept.
 struct StoredRecord {
-    int nChannel;
+    int nChannel; // the scope
     int nCommand;
     QByteArray data;
 };
-// Every record saved for a device, oldest save first.
-std::vector<StoredRecord> storeRecordsOf(long lDeviceID);
-// Forgets every saved record of a device.
-void storeForgetDevice(long lDeviceID);
-// Puts records back as storeRecordsOf gave them (each under its own channel, in the order given)
-// in place of every record the device keeps of a command that `replaced` names, as one change;
-// false when it could not be made (nothing changed then).
-bool storeReplace(long lDeviceID, const std::function<bool(int nCommand)>& replaced,
+// Every row a device keeps, oldest write first.
+std::vector<StoredRecord> storeRecordsOf(DeviceKey key);
+// Puts rows back as storeRecordsOf gave them in place of every row of a command that `replaced` names
+// (as part of a change).
+void keepReplaced(StoreChange& change, DeviceKey key, const std::function<bool(int nCommand)>& replaced,
                   const std::vector<StoredRecord>& records);
+// Whether a scope is one a command's kind keeps rows under, on a device of that many channels.
+bool scopeOfKind(const CommandRow& row, int nScope, int nChannels);
+
+// The records a store kept under the client's entries (config_records) taken over by the devices
+// they reach (temp.entry_keys), replayed in the order they were written as the saves they were; the
+// old table is dropped. Inside the caller's transaction; false as soon as a step fails.
+bool takeOverConfigRecords(sqlite3* db);
+// Whether this run reads the records of an older library that its start could not take over.
+void setOldRecordsLeft(bool bLeft);
 
 } // namespace tavusim

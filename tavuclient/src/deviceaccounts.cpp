@@ -36,8 +36,16 @@ bool putAccounts(const QByteArray& searchId, const QByteArray& record)
 // its administrator in with the site's password whatever that record said, so the administrator
 // keeps that password; the other users keep theirs. Records of added devices that reach no site
 // device stay where they are.
-bool takeOverDeviceRecords(sqlite3* db)
+} // namespace
+
+bool takeOverDeviceAccounts(sqlite3* db)
 {
+    {
+        Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'config_records'");
+        if (!q.step())
+            return q.finished();
+    }
+    execSql(db, "CREATE TABLE IF NOT EXISTS site_accounts(search_id TEXT PRIMARY KEY, data BLOB)");
     struct Row {
         long long device;
         QByteArray data;
@@ -81,16 +89,14 @@ bool takeOverDeviceRecords(sqlite3* db)
     return true;
 }
 
+namespace {
+
 void accountsStart()
 {
     std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    sqlite3* db = Core::instance().db();
-    execSql(db, "CREATE TABLE IF NOT EXISTS site_accounts(search_id TEXT PRIMARY KEY, data BLOB)");
-    // Taken over whole, or left for the next start.
-    inWriteTransaction(db, "the device accounts stay with the added devices", [db] { return takeOverDeviceRecords(db); });
+    execSql(Core::instance().db(), "CREATE TABLE IF NOT EXISTS site_accounts(search_id TEXT PRIMARY KEY, data BLOB)");
 }
 
-// After the devices (which site device each reaches) and the store's takeover of its old keys.
 TAVU_FAMILY("device accounts", accountsStart, nullptr)
 
 } // namespace
@@ -106,18 +112,18 @@ QByteArray siteAccounts(const SiteDevice& site)
     return siteAccountsDefault(site);
 }
 
-void keepSiteAccounts(const SiteDevice& site, const QByteArray& record)
+bool keepSiteAccounts(const SiteDevice& site, const QByteArray& record)
 {
     if (record.size() != kAccountsSize || site.searchId.isEmpty())
-        return;
+        return false;
     std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    putAccounts(site.searchId, record);
+    return putAccounts(site.searchId, record);
 }
 
-void forgetSiteAccounts(const SiteDevice& site)
+bool forgetSiteAccounts(const SiteDevice& site)
 {
     std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    Statement(Core::instance().db(), "DELETE FROM site_accounts WHERE search_id = ?1").bind(1, site.searchId).exec();
+    return Statement(Core::instance().db(), "DELETE FROM site_accounts WHERE search_id = ?1").bind(1, site.searchId).exec();
 }
 
 bool siteAccountAccepted(const SiteDevice& site, const QByteArray& user, const QByteArray& password)
@@ -145,8 +151,7 @@ bool keepDeviceAccounts(const DeviceState& device, const QByteArray& record)
     SiteDevice site;
     if (!siteDeviceOf(device.lDeviceID, &site))
         return false;
-    keepSiteAccounts(site, record);
-    return true;
+    return keepSiteAccounts(site, record);
 }
 
 } // namespace tavusim

@@ -1,15 +1,16 @@
 #include "devicerestart.h"
 
-#include "configdefaults.h"
+#include "channelmodes.h"
+#include "commands.h"
 #include "configfile.h"
 #include "configstore.h"
 #include "deviceaccounts.h"
-#include "netdiag.h"
+#include "devicerecords.h"
 #include "recordhistory.h"
 #include "simcore.h"
 #include "site.h"
+#include "storechange.h"
 
-#include <initializer_list>
 #include <vector>
 
 namespace tavusim {
@@ -21,47 +22,25 @@ namespace {
 constexpr int kRestoreSize = int(sizeof(tagTavu_ResumeDefault));
 constexpr int kFactoryByte = 13;
 
-// What a category covers: the records of the configuration pages it names, beside the named
+// What a category covers beside the records whose rows name its byte (commands.cpp): the named
 // configurations (the AI box's), the settings by function and the device's accounts where said.
 enum RestoreExtra { NoExtra = 0, NamedConfigs = 1, PlateFunctions = 2, ScreenSplit = 4, DeviceAccounts = 8 };
 
 struct RestoreCategory {
-    int nByte;     // the byte of the restore record that asks for it
-    int nAbility;  // the byte that says the device can restore it (-1: every device can)
-    std::initializer_list<int> commands;
+    int nByte;    // the byte of the restore record that asks for it
+    int nAbility; // the byte that says the device can restore it (-1: every device can)
     int extras;
 };
 
-// Each category covers the pages of its name: "General Config" the pages of the function panel's
-// group of that name that no other category names (system settings, PTZ, serial ports); "Network
-// Config" the network basics (TCP/IP with its RTSP ports, IPv6), "Network Service" every other tab
-// of the network page; "Alarm Config" the pages of the alarm group and the intelligent alarms with
-// the plate camera settings; "Record Config" the recording and snapshot pages of the storage group
-// (not the disks); "Common Config" the settings pages of the system tool group (digital channels,
-// channel mode, automatic maintenance, the AI box); "Display Config" the overlay page (channel names
-// and titles, OSD, output) and a decoder's screen split; "Camera Parameter" the camera parameters
-// and the picture colours; "User Manager" the device's accounts and security questions.
+// "General Config", "Encode Config", "Record Config", "Network Service", "Network Config", "Alarm
+// Config" (with the plate camera's settings), "Common Config" (with the AI box's named
+// configurations), "User Manager" (the accounts), "Display Config" (with a decoder's screen split),
+// "Camera Parameter".
 const RestoreCategory kRestoreCategories[] = {
-    {3, -1, {Tavu_Cfg_SystemGeneral, Tavu_Cfg_PTZ, Tavu_Cfg_UART}, NoExtra},
-    {4, 2, {Tavu_Cfg_Encode, Tavu_Cfg_EncodeSnap}, NoExtra},
-    {5, -1, {Tavu_Cfg_Record, Tavu_Cfg_Snap, Tavu_Cfg_SnapSchedule}, NoExtra},
-    {6, -1, {Tavu_Cfg_NetDAS, Tavu_Cfg_NetCloud, Tavu_Cfg_NetEmail, Tavu_Cfg_NetFtp, Tavu_Cfg_NetDDNS,
-             Tavu_Cfg_NetDDNSStatus, Tavu_Cfg_NetPPPoE, Tavu_Cfg_NetIPFilter, Tavu_Cfg_NetNTP, Tavu_Cfg_NetARSP,
-             Tavu_Cfg_NetMobileData, Tavu_Cfg_NetMobileMonitor, Tavu_Cfg_NetUPnP, Tavu_Cfg_NetWifi,
-             Tavu_Cfg_NetAlarmCenter, Tavu_Cfg_NetPMS, Tavu_Cfg_NetPhone, Tavu_Cfg_NetPhoneMultiMsg,
-             Tavu_Cfg_NetDomainServer, Tavu_Cfg_NetFarsight, Tavu_Cfg_NetKeyBoard, Tavu_Cfg_NetLocalSDKPlatform,
-             Tavu_Cfg_NetSPVMN, Tavu_Cfg_NetVPN, Tavu_Cfg_NetSerialTrans},
-     NoExtra},
-    {7, -1, {Tavu_Cfg_NetCommon, Tavu_Cfg_NetIPv6}, NoExtra},
-    {8, -1, {Tavu_Cfg_Exception, Tavu_Cfg_MotionDetect, Tavu_Cfg_BlindDetect, Tavu_Cfg_VideoLoss,
-             Tavu_Cfg_AlarmInput, Tavu_Cfg_AlarmOutput, Tavu_Cfg_PlateDetect, Tavu_Cfg_BlurDetect,
-             Tavu_Cfg_FaceAlarm, Tavu_Cfg_VideoAnalyse, Tavu_Cfg_SmartAlert, Tavu_Cfg_HumanDetect,
-             Tavu_Cfg_FaceDetect, Tavu_Cfg_CarParking},
-     PlateFunctions},
-    {9, 0, {Tavu_Cfg_DigitalChannels, Tavu_Cfg_ChannelMode, Tavu_Cfg_AutoMaintain}, NamedConfigs},
-    {10, -1, {Tavu_Cfg_UserGroup}, DeviceAccounts},
-    {11, -1, {Tavu_Cfg_ChannelTitle}, ScreenSplit},
-    {12, 1, {Tavu_Cfg_CameraParam, Tavu_Cfg_VideoColor}, NoExtra},
+    {3, -1, NoExtra},        {4, 2, NoExtra},       {5, -1, NoExtra},
+    {6, -1, NoExtra},        {7, -1, NoExtra},      {8, -1, PlateFunctions},
+    {9, 0, NamedConfigs},    {10, -1, DeviceAccounts}, {11, -1, ScreenSplit},
+    {12, 1, NoExtra},
 };
 
 // The decoder's screen split among the settings by function; the others are a plate camera's.
@@ -72,58 +51,64 @@ bool restoreAsked(const QByteArray& record, int nByte)
     return nByte < record.size() && (record.at(nByte) & 1) != 0;
 }
 
-void forgetRowsOfDevice(const char* sql, long lDeviceID)
+void forgetRows(StoreChange& change, const char* sql, DeviceKey key)
 {
-    Statement(Core::instance().db(), sql).bind(1, lDeviceID).exec();
+    change.keep([sql, key](sqlite3* db) { return Statement(db, sql).bind(1, key).exec(); });
 }
 
-void forgetAccountsOf(long lDeviceID)
+void forgetFunctions(StoreChange& change, DeviceKey key, bool bScreenSplit)
+{
+    change.keep([key, bScreenSplit](sqlite3* db) {
+        return Statement(db, bScreenSplit ? "DELETE FROM config_functions WHERE device = ?1 AND function = ?2"
+                                          : "DELETE FROM config_functions WHERE device = ?1 AND function != ?2")
+            .bind(1, key)
+            .bind(2, kScreenSplitFunction)
+            .exec();
+    });
+}
+
+void forgetAccounts(StoreChange& change, const DeviceState& device)
 {
     SiteDevice site;
-    if (siteDeviceOf(lDeviceID, &site))
-        forgetSiteAccounts(site);
+    if (!siteDeviceOf(device.lDeviceID, &site))
+        return;
+    change.keep([site](sqlite3*) { return forgetSiteAccounts(site); });
 }
 
-// The categories asked for answer their defaults; the factory state forgets everything the device
-// keeps. The request is done with then.
-void restoreAskedDefaults(const DeviceState& device)
+// The categories asked for answer their defaults; the factory state forgets every setting the device
+// keeps (not what its disks hold). The request is done with then.
+void keepAskedDefaults(StoreChange& change, const DeviceState& device)
 {
-    const long id = device.lDeviceID;
-    if (!storeHas(id, Tavu_Cfg_RestoreDefault))
+    const DeviceKey key = device.nKey;
+    if (!storeHas(key, Tavu_Cfg_RestoreDefault))
         return;
     const QByteArray request = configLoadRecord(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize);
     const QByteArray abilities = configDefaultRecord(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize);
-    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
     if (restoreAsked(request, kFactoryByte)) {
-        storeForgetDevice(id);
-        forgetRowsOfDevice("DELETE FROM config_json WHERE device = ?1", id);
-        forgetRowsOfDevice("DELETE FROM config_functions WHERE device = ?1", id);
-        forgetRowsOfDevice("DELETE FROM plate_lists WHERE device = ?1", id);
-        forgetAccountsOf(id);
+        forgetStoredDevice(change, key);
+        forgetRows(change, "DELETE FROM config_json WHERE device = ?1", key);
+        forgetRows(change, "DELETE FROM config_functions WHERE device = ?1", key);
+        forgetRows(change, "DELETE FROM plate_lists WHERE device = ?1", key);
+        forgetAccounts(change, device);
         return;
     }
     for (const RestoreCategory& category : kRestoreCategories) {
         const bool able = category.nAbility < 0 || restoreAsked(abilities, category.nAbility);
         if (!able || !restoreAsked(request, category.nByte))
             continue;
-        for (int command : category.commands)
-            storeForget(id, command);
+        for (const CommandRow* row = commandRowsBegin(); row != commandRowsEnd(); ++row)
+            if (row->nRestoreByte == category.nByte)
+                forgetStored(change, key, row->nCommand);
         if (category.extras & NamedConfigs)
-            forgetRowsOfDevice("DELETE FROM config_json WHERE device = ?1", id);
+            forgetRows(change, "DELETE FROM config_json WHERE device = ?1", key);
         if (category.extras & PlateFunctions)
-            Statement(Core::instance().db(), "DELETE FROM config_functions WHERE device = ?1 AND function != ?2")
-                .bind(1, id)
-                .bind(2, kScreenSplitFunction)
-                .exec();
+            forgetFunctions(change, key, false);
         if (category.extras & ScreenSplit)
-            Statement(Core::instance().db(), "DELETE FROM config_functions WHERE device = ?1 AND function = ?2")
-                .bind(1, id)
-                .bind(2, kScreenSplitFunction)
-                .exec();
+            forgetFunctions(change, key, true);
         if (category.extras & DeviceAccounts)
-            forgetAccountsOf(id);
+            forgetAccounts(change, device);
     }
-    storeForget(id, Tavu_Cfg_RestoreDefault);
+    forgetStored(change, key, Tavu_Cfg_RestoreDefault);
 }
 
 } // namespace
@@ -139,12 +124,22 @@ void deviceRestarting(long lDeviceID)
     std::vector<QByteArray> recordBefore;
     for (int c = 0; c < deviceChannelCount(device); ++c)
         recordBefore.push_back(configLoadRecord(device, c, Tavu_Cfg_Record, recordSize));
-    restoreAskedDefaults(device);
-    applyImportedConfig(device);
-    for (int c = 0; c < int(recordBefore.size()); ++c)
-        noteReplacedRecordSettings(device, c, recordBefore[size_t(c)],
-                                   configLoadRecord(device, c, Tavu_Cfg_Record, recordSize));
-    configRecordsChanged(lDeviceID);
+    // What the device takes up as it starts is one change: a store that cannot keep it leaves every
+    // request waiting for the next start.
+    StoreChange change;
+    keepAskedDefaults(change, device);
+    keepImportedConfig(change, device);
+    keepRequestedChannelMode(change, device);
+    change.keep([device, recordBefore, recordSize](sqlite3*) {
+        for (int c = 0; c < int(recordBefore.size()); ++c)
+            noteReplacedRecordSettings(device, c, recordBefore[size_t(c)],
+                                       configLoadRecord(device, c, Tavu_Cfg_Record, recordSize));
+        return true;
+    });
+    const DeviceKey key = device.nKey;
+    change.then([key] { configRecordsChanged(key); });
+    if (!change.commit())
+        qWarning("tavuclient: device %ld keeps what it was to take up at its start for the next one", lDeviceID);
 }
 
 } // namespace tavusim

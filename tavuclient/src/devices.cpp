@@ -8,6 +8,7 @@
 #include "deviceaccounts.h"
 #include "devicerestart.h"
 #include "recordbytes.h"
+#include "channelmodes.h"
 #include "site.h"
 
 #include "TavuTestControl.h"
@@ -196,11 +197,15 @@ void runLogin(long id, std::uint64_t seq)
             result = Tavu_Result_InvalidPassword;
         } else {
             result = Tavu_Result_Success;
-            bool changed = d.channels != s.channels || d.ext != s.extChannels || d.alarmIn != s.alarmIn
+            // The channels the device has in the mode it started in.
+            int analog = 0;
+            int digital = 0;
+            siteChannelCounts(s, &analog, &digital);
+            bool changed = d.channels != analog || d.ext != digital || d.alarmIn != s.alarmIn
                            || d.alarmOut != s.alarmOut || d.devType != s.devType || d.serial.isEmpty();
             if (changed) {
-                d.channels = s.channels;
-                d.ext = s.extChannels;
+                d.channels = analog;
+                d.ext = digital;
                 d.alarmIn = s.alarmIn;
                 d.alarmOut = s.alarmOut;
                 d.devType = s.devType;
@@ -625,6 +630,18 @@ DeviceKey deviceKeyOf(long lDeviceID)
         return 0;
     SiteDevice site;
     return siteFor(*d, &site) ? site.key : -DeviceKey(d->id);
+}
+
+std::vector<long> deviceEntriesOf(DeviceKey key)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    std::vector<long> ids;
+    for (const auto& e : g_devices) {
+        SiteDevice site;
+        if ((siteFor(e.second, &site) ? site.key : -DeviceKey(e.first)) == key)
+            ids.push_back(e.first);
+    }
+    return ids;
 }
 
 bool isSiteDeviceAdded(const SiteDevice& device)

@@ -274,7 +274,7 @@ QByteArray liveDisks(const DeviceState& device)
         // The record and the time it holds from, taken together.
         std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
         since = disksSince(id);
-        record = configLoadRecord(device, -1, Tavu_Cfg_Storage, kStorageSize);
+        record = configKeptRecord(device, -1, Tavu_Cfg_Storage, kStorageSize);
     }
     const time_t now = deviceNow(id);
     if (now <= since)
@@ -348,7 +348,7 @@ bool recordDisksFull(const DeviceState& device)
 bool diskError(const DeviceState& device)
 {
     // A partition's state is as the disks were kept: the recording since moves only their space.
-    QByteArray record = configLoadRecord(device, -1, Tavu_Cfg_Storage, kStorageSize);
+    QByteArray record = configKeptRecord(device, -1, Tavu_Cfg_Storage, kStorageSize);
     RecordEdit<tagTavu_StorageInfo> info(&record);
     if (!info)
         return false;

@@ -3,6 +3,7 @@
 // thread of their own and hand each piece of data to the callback of the record that started them.
 #pragma once
 
+#include "devicerecords.h"
 #include "simcore.h"
 
 #include <QByteArray>
@@ -21,13 +22,5 @@ int netDiagGet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nS
 // itself is taken; a failure keeps nothing.
 int netDiagSet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, bool bFixed, int nFixed,
                bool bAnswerFixed, int nAnswer);
-
-// config.cpp: the stored record of a command (its default when none was saved) and its store.
-QByteArray configLoadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize);
-void configStoreRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data);
-// What the device makes of its records is made again after they changed other than by a save of
-// configStoreRecord (forgotten or taken from a file): its pictures' look and size, its streams
-// whose digital channel lost its source.
-void configRecordsChanged(long lDeviceID);
 
 } // namespace tavusim

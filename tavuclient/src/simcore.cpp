@@ -116,6 +116,37 @@ bool inWriteTransaction(sqlite3* db, const char* unchanged, const std::function<
     return false;
 }
 
+bool rekeyTable(sqlite3* db, const char* table, const char* column)
+{
+    QByteArray definition;
+    {
+        Statement q(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        q.bind(1, QByteArray(table));
+        if (!q.step())
+            return q.finished();
+        definition = q.text(0);
+    }
+    QList<QByteArray> columns;
+    {
+        Statement q(db, (QByteArray("PRAGMA table_info(") + table + ")").constData());
+        while (q.step())
+            columns << q.text(1);
+        if (!q.finished() || !columns.contains(QByteArray(column)))
+            return false;
+    }
+    QList<QByteArray> picked;
+    for (const QByteArray& c : columns)
+        picked << (c == column ? QByteArray("k.key") : "o." + c);
+    const QByteArray old = QByteArray(table) + "_by_entry";
+    return execSql(db, ("ALTER TABLE " + QByteArray(table) + " RENAME TO " + old).constData())
+           && execSql(db, definition.constData())
+           && execSql(db, ("INSERT OR REPLACE INTO " + QByteArray(table) + "(" + columns.join(", ") + ") SELECT "
+                           + picked.join(", ") + " FROM " + old + " o JOIN temp.entry_keys k ON k.entry = o." + column
+                           + " ORDER BY o.rowid")
+                              .constData())
+           && execSql(db, ("DROP TABLE " + old).constData());
+}
+
 void storeDeviceNumber(const char* sql, long lDeviceID, long long value)
 {
     Core& core = Core::instance();
@@ -129,15 +160,17 @@ void storeDeviceNumber(const char* sql, long lDeviceID, long long value)
 namespace {
 // The order in which the families start (and, reversed, stop): each after the state it reads at
 // its start. The site first (which devices answer), then the client's users and the added devices,
-// the alarm timer, the configuration records and the device accounts (both take over an old store
-// by the devices and the site), then the families that read records as they start.
+// the takeover of a store that kept the devices' state under the client's entries (by the devices
+// and the site), the alarm timer, then the families that read records as they start.
 const char* const kFamilyOrder[] = {
     "site",
     "client users",
     "devices",
+    "device state takeover",
     "alarm timer",
     "configuration records",
     "device accounts",
+    "channel modes",
     "configuration",
     "local records",
     "alarm outputs",

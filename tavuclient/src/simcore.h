@@ -83,6 +83,13 @@ bool execSql(sqlite3* db, const char* sql);
 // store at the start, which the next start tries again when this one could not make them.
 bool inWriteTransaction(sqlite3* db, const char* unchanged, const std::function<bool()>& steps);
 
+// Files the rows of an old table kept under the client's entries (its column `column`) under the keys
+// of the devices they reach (the temporary table temp.entry_keys(entry, key) the store's takeover
+// fills): the table is made again with its own definition and the rows copied in the order they were
+// written, a later row of the same primary key winning; rows of an entry that reaches no device are
+// dropped. A table that does not exist is left alone. Inside the caller's transaction.
+bool rekeyTable(sqlite3* db, const char* table, const char* column);
+
 class Core
 {
 public:
@@ -215,6 +222,8 @@ void saveVideoSetting(const char* name, const QString& value);
 // devices.cpp: the key of an added device's state (see DeviceKey); 0 when the library has no such
 // device. Cheap: for calls made often (every frame asks for its device's clock).
 DeviceKey deviceKeyOf(long lDeviceID);
+// devices.cpp: the client entries that reach the device of a key (every entry of one site device).
+std::vector<long> deviceEntriesOf(DeviceKey key);
 // devices.cpp: ids of every added device.
 std::vector<long> deviceIds();
 // devices.cpp: a device type as the state database keeps it, and back. A store whose one-time

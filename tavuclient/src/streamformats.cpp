@@ -117,7 +117,8 @@ bool resolutionSize(int nResolution, bool bThirtyFrames, int* pWidth, int* pHeig
 std::unique_ptr<tagTavu_EncodeConfigAll> deviceEncodeRecord(const DeviceState& device)
 {
     const int size = int(sizeof(tagTavu_EncodeConfigAll));
-    const QByteArray record = storeLoad(device, -1, Tavu_Cfg_Encode, size);
+    const CommandRow* row = commandRow(Tavu_Cfg_Encode);
+    const QByteArray record = row ? storeLoad(device, -1, *row) : QByteArray();
     if (record.size() != size)
         return nullptr;
     return recordCopy<tagTavu_EncodeConfigAll>(record);

@@ -1,10 +1,12 @@
 // The fields a simulated device fills as they stand when it answers a read, rather than as they were
 // saved: its running clock (the general settings, the overlay's clock and its date and time formats,
-// which follow the general settings) and the state of its alarm outputs. Tests that compare a saved
-// record with what the device answers compare them without these fields.
+// which follow the general settings), the state of its alarm outputs, and the bytes that are the
+// device's own (its abilities, channel counts and status, TavuTest_DeviceOwnBytes). Tests that compare
+// a saved record with what the device answers compare them without these fields.
 #pragma once
 
 #include "TavuClient.h"
+#include "TavuTestControl.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -34,6 +36,9 @@ inline QByteArray without(int command, QByteArray record)
         for (int i = 0; i < 64; ++i)
             clear(&record, offsetof(tagTavu_AlarmOutConfig, stOutput) + std::size_t(i) * 8 + 4, sizeof(int));
     }
+    if (record.size() == TavuTest_CommandSize(command))
+        for (const auto& own : TavuTest_DeviceOwnBytes(command))
+            clear(&record, std::size_t(own.first), std::size_t(own.second));
     return record;
 }
 

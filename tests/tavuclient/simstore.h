@@ -1,6 +1,7 @@
 // The simulator's state store as the store tests reach it from outside the library: its file in the
-// site's data folder, a statement run on a connection of their own, and a configuration record row
-// written as a library of before left it.
+// site's data folder, a statement run on a connection of their own, and a store made as a library of
+// before left it (the device's state under the client's entries, not taken over yet) with its
+// configuration record rows.
 #pragma once
 
 #include "simsite.h"
@@ -23,13 +24,24 @@ inline bool runSql(sqlite3* db, const QByteArray& sql)
     return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// Makes the store one that a library of before left: its configuration records kept per client entry
+// in the table config_records (made empty), nothing under the devices' keys, and the takeover not
+// made yet (the next start makes it).
+inline bool makeOldStore(sqlite3* db)
+{
+    return runSql(db, "CREATE TABLE IF NOT EXISTS config_records(device INTEGER, channel INTEGER, command INTEGER, "
+                      "data BLOB, PRIMARY KEY(device, channel, command))")
+           && runSql(db, "DELETE FROM config_records") && runSql(db, "DELETE FROM device_records")
+           && runSql(db, "DELETE FROM store_marks");
+}
+
 // Prepares a configuration record row of a device, a channel (-1 the device entry) and a command
 // with the bytes given, for the caller to step and finalize; answers what the preparing answered.
 inline int prepareConfigRecord(sqlite3* db, sqlite3_stmt** st, long device, int channel, int command,
                                const void* data, int size)
 {
     const int prepared = sqlite3_prepare_v2(
-        db, "INSERT INTO config_records(device, channel, command, data) VALUES(?1, ?2, ?3, ?4)", -1, st, nullptr);
+        db, "INSERT OR REPLACE INTO config_records(device, channel, command, data) VALUES(?1, ?2, ?3, ?4)", -1, st, nullptr);
     if (prepared != SQLITE_OK)
         return prepared;
     sqlite3_bind_int64(*st, 1, device);

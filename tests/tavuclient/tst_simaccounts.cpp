@@ -305,6 +305,7 @@ private slots:
         sqlite3* db = nullptr;
         QCOMPARE(sqlite3_open(store.constData(), &db), SQLITE_OK);
         QCOMPARE(sqlite3_exec(db, "DELETE FROM site_accounts", nullptr, nullptr, nullptr), SQLITE_OK);
+        QVERIFY(makeOldStore(db));
         sqlite3_stmt* st = nullptr;
         QCOMPARE(prepareConfigRecord(db, &st, nvr, -1, 54, old.get(), int(sizeof *old)), SQLITE_OK);
         QCOMPARE(sqlite3_step(st), SQLITE_DONE);

@@ -1,6 +1,8 @@
 // The simulator's device configuration calls: the record store, its answers and results, requests
 // by function, named JSON configurations, bit-rate choices and the Wi-Fi scan.
+#include "livefields.h"
 #include "simsite.h"
+#include "testpaths.h"
 #include "testregistry.h"
 
 #include <QDateTime>
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -238,7 +241,6 @@ private slots:
         QTest::addColumn<bool>("perChannel"); // each channel keeps its own, else one for the device
         QTest::newRow("alarm output") << 51 << 528 << -1 << false;
         QTest::newRow("record settings of a channel") << 37 << 1372 << 0 << true;
-        QTest::newRow("command the library does not know") << 999 << 100 << 2 << true;
     }
 
     void setThenGet()
@@ -256,32 +258,23 @@ private slots:
         buffer.fill('\x11'); // the caller reuses its buffer at once
         QCOMPARE(waitSetResult(command), 1);
 
-        // The alarm outputs report their state by their modes: none of the pattern's is "Manual" (1).
-        QByteArray shown = saved;
-        if (command == Tavu_Cfg_AlarmOutput) {
-            tagTavu_AlarmOutConfig out;
-            std::memcpy(&out, shown.constData(), sizeof out);
-            for (int i = 0; i < std::max(0, std::min(out.nOutputNum, 64)); ++i) {
-                QVERIFY(out.stOutput[i].nMode != 1);
-                out.stOutput[i].nStatus = 0;
-            }
-            std::memcpy(shown.data(), &out, sizeof out);
-        }
+        // The alarm outputs report their state by their modes, and the device how many it has.
+        const QByteArray shown = SimLiveFields::without(command, saved);
 
         QByteArray read(size, '\0');
         QCOMPARE(readRecord(device, channel, command, read.data(), size), 1);
-        QCOMPARE(read, shown);
+        QCOMPARE(SimLiveFields::without(command, read), shown);
         // Another channel keeps its own record, or shows the device's.
         QByteArray other(size, '\0');
         QCOMPARE(readRecord(device, channel + 1, command, other.data(), size), 1);
-        QCOMPARE(other != shown, perChannel);
+        QCOMPARE(SimLiveFields::without(command, other) != shown, perChannel);
         // The store survives a restart of the library.
         QVERIFY(rec->restart());
         for (int i = 0; i < 500 && Tavu_Client_GetDeviceConfig_V2(device, channel, command, read.data(), size, -1) == -3; ++i)
             QTest::qWait(10);
         read.fill('\0');
         QCOMPARE(Tavu_Client_GetDeviceConfig_V2(device, channel, command, read.data(), size, -1), 1);
-        QCOMPARE(read, shown);
+        QCOMPARE(SimLiveFields::without(command, read), shown);
     }
 
     // A disk operation answered with success is what the next read shows; the disks' record dates
@@ -382,7 +375,7 @@ private slots:
         // Saved all the same: it takes effect after the reboot.
         QByteArray read(size, '\0');
         QCOMPARE(readRecord(device, 0, command, read.data(), size), 1);
-        QCOMPARE(read, record);
+        QCOMPARE(SimLiveFields::without(command, read), SimLiveFields::without(command, record));
     }
 
     void failuresOfTheRead_data()
@@ -419,15 +412,36 @@ private slots:
         // A command of known size.
         QCOMPARE(Tavu_Client_GetDeviceConfig(1, 0, 37, buffer, 1371, -1), int(Tavu_Result_InvalidParam));
         QCOMPARE(Tavu_Client_SetDeviceConfig(1, 0, 37, buffer, 1373), int(Tavu_Result_InvalidParam));
-        // A new command takes the size of its first caller.
-        QCOMPARE(Tavu_Client_SetDeviceConfig(1, 0, 4711, buffer, 64), 1);
-        QCOMPARE(Tavu_Client_GetDeviceConfig(1, 0, 4711, buffer, 65, -1), int(Tavu_Result_InvalidParam));
-        QCOMPARE(Tavu_Client_GetDeviceConfig(1, 0, 4711, buffer, 64, -1), 1);
+        // A command the device has no record of is refused at any size, neither kept nor answered;
+        // so is a read of the human detection record, which is part of motion detection.
+        for (int size : {64, 65})
+            QCOMPARE(Tavu_Client_SetDeviceConfig(1, 0, 4711, buffer, size), int(Tavu_Result_InvalidParam));
+        QCOMPARE(Tavu_Client_GetDeviceConfig(1, 0, 4711, buffer, 64, -1), int(Tavu_Result_InvalidParam));
+        QCOMPARE(Tavu_Client_GetDeviceConfig(1, 0, Tavu_Cfg_HumanDetect, buffer, 64, -1), int(Tavu_Result_InvalidParam));
         QCOMPARE(Tavu_Client_GetDeviceConfig(1, 0, 37, nullptr, 1372, -1), int(Tavu_Result_InvalidParam));
         QVERIFY(TavuTest_WaitIdle(5000));
         // Refused calls are not answered.
-        QCOMPARE(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Set), 1);
-        QCOMPARE(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Get), 1);
+        QCOMPARE(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Set), 0);
+        QCOMPARE(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Get), 0);
+    }
+
+    // Every configuration command of the library's header is one the library answers (but the human
+    // detection record, which the device holds in its motion detection), each described once.
+    void everyCommandOfTheHeaderAnswered()
+    {
+        QFile header(KestoTest::sourceDir() + QStringLiteral("/tavuclient/include/TavuClient.h"));
+        QVERIFY(header.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(header.readAll());
+        QRegularExpression command(QStringLiteral("\\bTavu_Cfg_(\\w+) = (\\d+)"));
+        int seen = 0;
+        for (auto it = command.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const int number = m.captured(2).toInt();
+            ++seen;
+            const bool refused = m.captured(1) == QLatin1String("HumanDetect");
+            QVERIFY2((TavuTest_CommandSize(number) >= 0) != refused, qPrintable(m.captured(1)));
+        }
+        QVERIFY(seen > 80);
     }
 
     void manualAlarmOutputAnswersOnlyItsResult()

@@ -89,7 +89,7 @@ private slots:
         const RestoreSaved tcpip{Tavu_Cfg_NetCommon, -1, int(sizeof(tagTavu_NetCommonConfig))};
         const RestoreSaved ftp{Tavu_Cfg_NetFtp, -1, int(sizeof(tagTavu_NetFTPConfig))};
         const RestoreSaved titles{Tavu_Cfg_ChannelTitle, -1, int(sizeof(tagTavu_ChannelTitleConfig))};
-        const RestoreSaved camera{Tavu_Cfg_CameraParam, -1, int(sizeof(tagTavu_CameraParamAll))};
+        const RestoreSaved camera{Tavu_Cfg_CameraParam, 0, int(sizeof(tagTavu_CameraParamAll))};
         const QByteArray dvr = "192.168.1.10";
         QTest::newRow("General Config") << dvr << 3 << system << record << true;
         QTest::newRow("General Config: PTZ lines")

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -18,6 +19,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -39,17 +41,18 @@ class TestSimSaveReturn : public QObject
 private:
     std::unique_ptr<SimSite> rec;
 
-    // The rows the store keeps of a command of a device, as (channel) in the order written.
+    // The rows the store keeps of a command of a device, as (scope: -1 the device's, -2 every
+    // channel's, or a channel) in the order written.
     QList<int> storedChannels(long device, int command)
     {
         QList<int> out;
         sqlite3* db = nullptr;
         if (sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db) == SQLITE_OK) {
             sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT channel FROM config_records WHERE device = ?1 AND command = ?2 ORDER BY rowid",
+            if (sqlite3_prepare_v2(db, "SELECT scope FROM device_records WHERE device = ?1 AND command = ?2 ORDER BY rowid",
                                    -1, &st, nullptr)
                 == SQLITE_OK) {
-                sqlite3_bind_int64(st, 1, device);
+                sqlite3_bind_int64(st, 1, TavuTest_DeviceKey(device));
                 sqlite3_bind_int(st, 2, command);
                 while (sqlite3_step(st) == SQLITE_ROW)
                     out << sqlite3_column_int(st, 0);
@@ -66,16 +69,15 @@ private:
         QByteArray data;
     };
 
-    // A store as a library of before the kinds left it: the rows given, in that order, under the
-    // keys they were asked for, and no mark.
+    // A store as a library of before left it: the rows given, in that order, under the client's
+    // entry and the channels they were asked for, not taken over yet.
     void writeOldStore(long device, const QList<OldRow>& rows)
     {
         Tavu_Client_UnInit();
         sqlite3* db = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db), SQLITE_OK);
         const auto closeAtEnd = qScopeGuard([db] { sqlite3_close(db); });
-        QVERIFY(runSql(db, "DELETE FROM store_marks"));
-        QVERIFY(runSql(db, "DELETE FROM config_records"));
+        QVERIFY(makeOldStore(db));
         for (const OldRow& row : rows) {
             sqlite3_stmt* st = nullptr;
             QCOMPARE(prepareConfigRecord(db, &st, device, row.channel, row.command, row.data.constData(), row.data.size()),
@@ -737,6 +739,207 @@ private:
         }
     }
 
+    // Encode saved on "ALL" (the page edits the first channel's formats and sends the record for the
+    // device entry): every channel takes the first's frame rate; on a hybrid recorder a digital
+    // channel keeps its own resolution, which an analogue one's does not fit; also after a restart.
+    void encodeSavedOnAllChannels()
+    {
+        const long hvr = rec->addDevice("192.168.1.11", 8);
+        QVERIFY(hvr > 0);
+        const int size = int(sizeof(tagTavu_EncodeConfigAll));
+        QByteArray record = rec->readConfig(hvr, -1, Tavu_Cfg_Encode, size);
+        QVERIFY(!record.isEmpty());
+        const QSize digitalBefore = openedPicture(hvr, 20, 5, 0);
+        QVERIFY(digitalBefore.isValid());
+        auto* all = reinterpret_cast<tagTavu_EncodeConfigAll*>(record.data());
+        QCOMPARE(all->nLocalChannels, 4);
+        QVERIFY(all->stLocalEncode[3].stExtra[0].stVideo.nFrameRate != 10);
+        all->stLocalEncode[0].stExtra[0].stVideo.nFrameRate = 10;
+        all->stLocalEncode[0].stMain[0].stVideo.nResolution = 3; // CIF
+        QCOMPARE(rec->saveConfig(hvr, -1, Tavu_Cfg_Encode, record), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int channel : {1, 3}) {
+                const QByteArray read = rec->readConfig(hvr, channel, Tavu_Cfg_Encode, size);
+                QVERIFY(!read.isEmpty());
+                const auto* r = reinterpret_cast<const tagTavu_EncodeConfigAll*>(read.constData());
+                QCOMPARE(r->stLocalEncode[channel].stExtra[0].stVideo.nFrameRate, 10);
+                QCOMPARE(openedPicture(hvr, 21, channel, 0), QSize(352, 288));
+            }
+            QCOMPARE(openedPicture(hvr, 22, 5, 0), digitalBefore);
+            QVERIFY(rec->restartOnline(hvr));
+        }
+    }
+
+    // A device removed from the client and added again is the same device: the channel name saved
+    // in its overlay, its general settings and its clock stay; the store keeps one copy under it.
+    void removedAndAddedAgain()
+    {
+        long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int titlesSize = int(sizeof(tagTavu_ChannelTitleConfig));
+        QByteArray titles = rec->readConfig(device, -1, Tavu_Cfg_ChannelTitle, titlesSize);
+        QVERIFY(!titles.isEmpty());
+        setTextAt(&titles, offsetof(tagTavu_ChannelTitleConfig, stChannelName) + 2 * 64, 64, "Office A");
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_ChannelTitle, titles), 1);
+        const int generalSize = int(sizeof(tagTavu_SystemConfig));
+        QByteArray general = rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, generalSize);
+        auto* cfg = reinterpret_cast<tagTavu_SystemConfig*>(general.data());
+        cfg->nDateFormat = (cfg->nDateFormat + 1) % 3;
+        SimLiveFields::setGeneralTime(cfg, TavuTest_Now() - 7200); // two hours back
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, general), 1);
+        const QList<int> kept = storedChannels(device, Tavu_Cfg_ChannelTitle);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(Tavu_Client_RemoveDevice(device), 1);
+            device = rec->addDevice("192.168.1.10", 8);
+            QVERIFY(device > 0);
+            const QByteArray names = rec->readConfig(device, -1, Tavu_Cfg_ChannelTitle, titlesSize);
+            QCOMPARE(QByteArray(names.constData() + offsetof(tagTavu_ChannelTitleConfig, stChannelName) + 2 * 64),
+                     QByteArray("Office A"));
+            const QByteArray shown = rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, generalSize);
+            const auto* now = reinterpret_cast<const tagTavu_SystemConfig*>(shown.constData());
+            QCOMPARE(now->nDateFormat, cfg->nDateFormat);
+            QVERIFY(std::llabs(SimLiveFields::generalTime(*now) - (TavuTest_Now() - 7200)) < 30);
+            QCOMPARE(storedChannels(device, Tavu_Cfg_ChannelTitle), kept);
+            QVERIFY(rec->restartOnline(device));
+        }
+    }
+
+    // A store written by an older library kept records whose device-made bytes are not the device's
+    // (a human detection record of nine channels on an eight-channel recorder, a decoder's channel
+    // record asking for the time-sync list it hides): the device shows its own, and what was saved
+    // around them.
+    void oldStoresFrozenHead()
+    {
+        const long nvr = rec->addDevice("192.168.1.12", 8);
+        const long decoder = rec->addDevice("192.168.1.30", 4, Tavu_DevType_Decoder, "decoder");
+        QVERIFY(nvr > 0 && decoder > 0);
+        using Human = tagTavu_DVRHumanDetectAll;
+        using Channels = tagTavu_NetDecorderConfigAll_V3;
+        const QByteArray human = rec->readConfig(nvr, -1, Tavu_Cfg_SmartAlert, int(sizeof(Human)));
+        const QByteArray channels = rec->readConfig(decoder, -1, Tavu_Cfg_DigitalChannels, int(sizeof(Channels)));
+        QVERIFY(!human.isEmpty() && !channels.isEmpty());
+        QByteArray oldHuman = human;
+        auto* h = reinterpret_cast<Human*>(oldHuman.data());
+        h->nChannelCount1 = 9;
+        h->stChannel[2].bEnable = 1;
+        h->stChannel[2].nSensitivity = 3;
+        QByteArray oldChannels = channels;
+        auto* c = reinterpret_cast<Channels*>(oldChannels.data());
+        QCOMPARE(int(c->bShowTimeSyncList), 0);
+        c->bTimeSyncMode = 1; // asks for the list
+        c->bShowTimeSyncList = 1;
+        c->stChannel[1].bTimeSync = 1;
+        Tavu_Client_UnInit();
+        {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db), SQLITE_OK);
+            const auto closeAtEnd = qScopeGuard([db] { sqlite3_close(db); });
+            QVERIFY(makeOldStore(db));
+            for (const auto& row : {std::make_tuple(nvr, Tavu_Cfg_SmartAlert, oldHuman),
+                                    std::make_tuple(decoder, Tavu_Cfg_DigitalChannels, oldChannels)}) {
+                sqlite3_stmt* st = nullptr;
+                const QByteArray data = std::get<2>(row);
+                QCOMPARE(prepareConfigRecord(db, &st, std::get<0>(row), -1, std::get<1>(row), data.constData(), data.size()),
+                         SQLITE_OK);
+                QCOMPARE(sqlite3_step(st), SQLITE_DONE);
+                sqlite3_finalize(st);
+            }
+        }
+        QVERIFY(rec->restartOnline(nvr));
+        QVERIFY(rec->waitOnline(decoder));
+        const QByteArray humanNow = rec->readConfig(nvr, -1, Tavu_Cfg_SmartAlert, int(sizeof(Human)));
+        QCOMPARE(humanNow.left(int(offsetof(Human, stChannel))), human.left(int(offsetof(Human, stChannel))));
+        QCOMPARE(reinterpret_cast<const Human*>(humanNow.constData())->stChannel[2].nSensitivity, 3);
+        const QByteArray channelsNow = rec->readConfig(decoder, -1, Tavu_Cfg_DigitalChannels, int(sizeof(Channels)));
+        const auto* now = reinterpret_cast<const Channels*>(channelsNow.constData());
+        QCOMPARE(int(now->bTimeSyncMode), int(reinterpret_cast<const Channels*>(channels.constData())->bTimeSyncMode));
+        QCOMPARE(int(now->bShowTimeSyncList), 0);
+        QCOMPARE(int(now->stChannel[1].bTimeSync), 1);
+    }
+
+    // A device's start that the store cannot keep (another connection holds it) takes up nothing of
+    // what waits for it: the restore asked for and the configuration imported stay waiting, and the
+    // settings stay as they were; the next start takes both up.
+    void restartNotKeptLeavesItsRequests()
+    {
+        long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        // Exported with a PPPoE setting, which the import brings back.
+        QByteArray pppoe = rec->readConfig(device, -1, Tavu_Cfg_NetPPPoE, int(sizeof(tagTavu_NetPPPoEConfig)));
+        reinterpret_cast<tagTavu_NetPPPoEConfig*>(pppoe.data())->bEnable = 1;
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_NetPPPoE, pppoe), 1);
+        const QByteArray block = rec->readConfig(device, -1, Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)));
+        QVERIFY(!block.isEmpty());
+        reinterpret_cast<tagTavu_NetPPPoEConfig*>(pppoe.data())->bEnable = 0;
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_NetPPPoE, pppoe), 1);
+        const int lossSize = int(sizeof(tagTavu_VideoLossConfig));
+        const QByteArray loss = SimLiveFields::without(49, pattern(lossSize, 7));
+        QCOMPARE(rec->saveConfig(device, 1, Tavu_Cfg_VideoLoss, loss), 1);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_ExportImportConfig, block), int(Tavu_Result_NeedReboot));
+        QByteArray restore = rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)));
+        restore[8] = 1; // "Alarm Config"
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, restore), int(Tavu_Result_NeedReboot));
+
+        TavuTest_SetStoreBusyTimeout(100);
+        QVERIFY(rec->restartOnline(device));
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
+        const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
+        QVERIFY(runSql(other, "BEGIN IMMEDIATE"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("a change could not be kept"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("keeps what it was to take up at its start"));
+        QVERIFY(rec->rebootOnline(device));
+        QVERIFY(runSql(other, "ROLLBACK"));
+        const auto pppoeOn = [&] {
+            const QByteArray r = rec->readConfig(device, -1, Tavu_Cfg_NetPPPoE, int(sizeof(tagTavu_NetPPPoEConfig)));
+            return reinterpret_cast<const tagTavu_NetPPPoEConfig*>(r.constData())->bEnable != 0;
+        };
+        QCOMPARE(SimLiveFields::without(49, rec->readConfig(device, 1, Tavu_Cfg_VideoLoss, lossSize)), loss);
+        QVERIFY(!pppoeOn());
+        QCOMPARE(int(rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, restore.size()).at(8)), 1);
+
+        QVERIFY(rec->rebootOnline(device));
+        QVERIFY(SimLiveFields::without(49, rec->readConfig(device, 1, Tavu_Cfg_VideoLoss, lossSize)) != loss);
+        QVERIFY(pppoeOn());
+        QCOMPARE(int(rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, restore.size()).at(8)), 0);
+    }
+
+    // A hybrid recorder shows the mode its channels are in; a mode saved takes effect at the reboot,
+    // and the channels the device reports follow it, also after a restart of the library.
+    void channelModeAtTheReboot()
+    {
+        const long dvr = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(dvr > 0);
+        const int size = int(sizeof(tagTavu_ChannelModeInfo));
+        QByteArray modes = rec->readConfig(dvr, -1, Tavu_Cfg_ChannelMode, size);
+        auto* info = reinterpret_cast<tagTavu_ChannelModeInfo*>(modes.data());
+        QCOMPARE(info->nCurMode, 0);
+        const auto channelsOf = [](const tagTavu_ChannelModeItem& mode) {
+            int analog = 0;
+            int digital = 0;
+            for (int i = 0; i < 32; ++i) {
+                analog += i == Tavu_ChannelMode_PlaybackDefault ? 0 : mode.byAnalog[i];
+                digital += i == Tavu_ChannelMode_PlaybackMax || i == Tavu_ChannelMode_ModuleFlag ? 0 : mode.byDigital[i];
+            }
+            return qMakePair(analog, digital);
+        };
+        QCOMPARE(channelsOf(info->stModes[0]), qMakePair(8, 0));
+        QCOMPARE(channelsOf(info->stModes[1]), qMakePair(8, 2));
+        info->nCurMode = 1;
+        QCOMPARE(rec->saveConfig(dvr, -1, Tavu_Cfg_ChannelMode, modes), int(Tavu_Result_NeedReboot));
+        QCOMPARE(reinterpret_cast<const tagTavu_ChannelModeInfo*>(rec->readConfig(dvr, -1, Tavu_Cfg_ChannelMode, size).constData())->nCurMode, 0);
+        QVERIFY(rec->rebootOnline(dvr));
+        for (int pass = 0; pass < 2; ++pass) {
+            Tavu_DeviceInfo device;
+            QCOMPARE(Tavu_Client_GetDeviceInfo(dvr, &device), 1);
+            QCOMPARE(device.nChannelNum, 8);
+            QCOMPARE(device.nExtChannelNum, 2);
+            const QByteArray now = rec->readConfig(dvr, -1, Tavu_Cfg_ChannelMode, size);
+            QCOMPARE(reinterpret_cast<const tagTavu_ChannelModeInfo*>(now.constData())->nCurMode, 1);
+            QVERIFY(rec->restartOnline(dvr));
+        }
+    }
+
     // A sequence of saves and actions and what the device then shows, each a member of its own.
     using Sequence = void (TestSimSaveReturn::*)();
     static QMap<QString, Sequence> sequenceTable()
@@ -756,6 +959,11 @@ private:
             {QStringLiteral("clock moved"), &TestSimSaveReturn::clockMoved},
             {QStringLiteral("detection off then no alarm"), &TestSimSaveReturn::detectionOffNoAlarm},
             {QStringLiteral("format then search"), &TestSimSaveReturn::formatThenSearch},
+            {QStringLiteral("encode saved on all channels"), &TestSimSaveReturn::encodeSavedOnAllChannels},
+            {QStringLiteral("removed and added again"), &TestSimSaveReturn::removedAndAddedAgain},
+            {QStringLiteral("an old store's frozen head"), &TestSimSaveReturn::oldStoresFrozenHead},
+            {QStringLiteral("a restart not kept leaves its requests"), &TestSimSaveReturn::restartNotKeptLeavesItsRequests},
+            {QStringLiteral("channel mode at the reboot"), &TestSimSaveReturn::channelModeAtTheReboot},
         };
     }
 
@@ -773,6 +981,33 @@ private slots:
         TavuTest_SetStoreBusyTimeout(-1);
     }
 
+    // Entry 0 of every per-channel table (offset, stride) of a record in each of the device's channels'
+    // entries, as a save on the device entry ("ALL", where the page edited the first channel's
+    // entries) is every channel's.
+    static QByteArray fannedOut(QByteArray record, const QList<int>& tables, int channels)
+    {
+        for (int t = 0; t + 1 < tables.size(); t += 2)
+            for (int c = 1; c < channels; ++c)
+                record.replace(tables[t] + c * tables[t + 1], tables[t + 1], record.mid(tables[t], tables[t + 1]));
+        return record;
+    }
+
+    // Channel c's entry of every per-channel table of a record in place of another record's.
+    static QByteArray withEntry(QByteArray record, const QByteArray& from, const QList<int>& tables, int c)
+    {
+        for (int t = 0; t + 1 < tables.size(); t += 2)
+            record.replace(tables[t] + c * tables[t + 1], tables[t + 1], from.mid(tables[t] + c * tables[t + 1], tables[t + 1]));
+        return record;
+    }
+
+    // Every per-channel table of a record in place of another record's.
+    static QByteArray withTables(QByteArray record, const QByteArray& from, const QList<int>& tables)
+    {
+        for (int t = 0; t + 1 < tables.size(); t += 2)
+            record.replace(tables[t], 64 * tables[t + 1], from.mid(tables[t], 64 * tables[t + 1]));
+        return record;
+    }
+
     void kinds_data()
     {
         QTest::addColumn<QByteArray>("ip");
@@ -782,36 +1017,71 @@ private slots:
         QTest::addColumn<int>("savedOn");
         QTest::addColumn<QList<int>>("showSaved"); // channels read back what was saved
         QTest::addColumn<QList<int>>("showOther"); // channels read back something else
+        // The record's tables with an entry for each channel (offset, stride pairs); a record of one
+        // channel with such a table holds the device's table of every channel's entry.
+        QTest::addColumn<QList<int>>("tables");
+        QTest::addColumn<bool>("channelKind");
         const QList<int> none;
         // Video loss: a record of one channel.
         QTest::newRow("channel record saved on a channel") << QByteArray("192.168.1.10") << 8 << 49 << 2584 << 1
-                                                           << QList<int>{1} << QList<int>{-1, 0, 2, 7};
+                                                           << QList<int>{1} << QList<int>{-1, 0, 2, 7} << none << true;
         QTest::newRow("channel record saved on the device entry")
-            << QByteArray("192.168.1.10") << 8 << 49 << 2584 << -1 << QList<int>{-1, 0, 1, 7} << none;
+            << QByteArray("192.168.1.10") << 8 << 49 << 2584 << -1 << QList<int>{-1, 0, 1, 7} << none << none << true;
         QTest::newRow("first channel's record read on the device entry")
-            << QByteArray("192.168.1.10") << 8 << 49 << 2584 << 0 << QList<int>{-1, 0} << QList<int>{1, 7};
+            << QByteArray("192.168.1.10") << 8 << 49 << 2584 << 0 << QList<int>{-1, 0} << QList<int>{1, 7} << none
+            << true;
         QTest::newRow("colour of a channel saved on the device entry")
             << QByteArray("192.168.1.10") << 8 << 356 << int(sizeof(tagTavu_VideoColorConfig)) << -1
-            << QList<int>{-1, 0, 3, 7} << none;
-        // Human detection of a recorder: one record of every channel.
+            << QList<int>{-1, 0, 3, 7} << none << none << true;
+        // Human detection of a recorder: one record of every channel. Saved on "ALL", the first
+        // channel's entry is every channel's.
+        const QList<int> human{int(offsetof(tagTavu_DVRHumanDetectAll, stChannel)), int(sizeof(tagTavu_DVRHumanDetect))};
         QTest::newRow("record of all channels saved on a channel")
-            << QByteArray("192.168.1.12") << 8 << 302 << 164628 << 1 << QList<int>{-1, 0, 1, 7} << none;
+            << QByteArray("192.168.1.12") << 8 << 302 << 164628 << 1 << QList<int>{-1, 0, 1, 7} << none << none << false;
         QTest::newRow("record of all channels saved on the device entry")
-            << QByteArray("192.168.1.12") << 8 << 302 << 164628 << -1 << QList<int>{-1, 0, 5} << none;
+            << QByteArray("192.168.1.12") << 8 << 302 << 164628 << -1 << QList<int>{-1, 0, 5, 7} << none << human
+            << false;
+        using Params = tagTavu_CameraParamAll;
+        const QList<int> params{int(offsetof(Params, stCameraParam)),   int(sizeof(tagTavu_CameraParam)),
+                                int(offsetof(Params, stCameraParamEx)), int(sizeof(tagTavu_CameraParamEx)),
+                                int(offsetof(Params, stClearFog)),      int(sizeof(tagTavu_CameraClearFog)),
+                                int(offsetof(Params, stIntellMotion)),  int(sizeof(tagTavu_CameraIntellMotion))};
+        QTest::newRow("camera parameters saved on the device entry")
+            << QByteArray("192.168.1.11") << 8 << 45 << int(sizeof(Params)) << -1 << QList<int>{-1, 0, 3, 7} << none
+            << params << false;
+        const QList<int> parking{int(offsetof(tagTavu_ParkingLotDetectCfg, stChannel)),
+                                 int(sizeof(tagTavu_ParkingLotChannel))};
+        QTest::newRow("parking detection saved on the device entry")
+            << QByteArray("192.168.1.12") << 8 << 345 << int(sizeof(tagTavu_ParkingLotDetectCfg)) << -1
+            << QList<int>{-1, 0, 7} << none << parking << false;
+        // Motion detection: a record of one channel holding the device's human detection table, of
+        // which a save on a channel keeps that channel's entry only.
+        const QList<int> humanOfMotion{int(offsetof(tagTavu_MotionDetectConfig, stHumanDetect)),
+                                       int(sizeof(tagTavu_HumanDectionCfg))};
+        QTest::newRow("motion detection and its human table saved on a channel")
+            << QByteArray("192.168.1.12") << 8 << 47 << int(sizeof(tagTavu_MotionDetectConfig)) << 3
+            << QList<int>{-1, 0, 3, 7} << none << humanOfMotion << true;
+        QTest::newRow("motion detection and its human table saved on the device entry")
+            << QByteArray("192.168.1.12") << 8 << 47 << int(sizeof(tagTavu_MotionDetectConfig)) << -1
+            << QList<int>{-1, 0, 3, 7} << none << humanOfMotion << true;
         QTest::newRow("encode record saved on a channel")
             << QByteArray("192.168.1.10") << 8 << 41 << int(sizeof(tagTavu_EncodeConfigAll)) << 3
-            << QList<int>{-1, 0, 3} << none;
+            << QList<int>{-1, 0, 3} << none << none << false;
         QTest::newRow("overlay record saved on a channel")
-            << QByteArray("192.168.1.10") << 8 << 42 << 1413520 << 2 << QList<int>{-1, 0, 2} << none;
+            << QByteArray("192.168.1.10") << 8 << 42 << 1413520 << 2 << QList<int>{-1, 0, 2} << none << none << false;
+        // The overlay's page edits every channel's names itself: kept as sent on the device entry too.
+        QTest::newRow("overlay record saved on the device entry")
+            << QByteArray("192.168.1.10") << 8 << 42 << 1413520 << -1 << QList<int>{-1, 0, 5} << none << none << false;
         // The device as a whole: its exceptions, its accounts.
         QTest::newRow("device record saved on a channel") << QByteArray("192.168.1.10") << 8 << 46 << 12868 << 4
-                                                          << QList<int>{-1, 0, 4} << none;
+                                                          << QList<int>{-1, 0, 4} << none << none << false;
         QTest::newRow("device accounts saved on a channel")
             << QByteArray("192.168.1.10") << 8 << 54 << int(sizeof(tagTavu_UserManageInfo)) << 2
-            << QList<int>{-1, 0, 2} << none;
+            << QList<int>{-1, 0, 2} << none << none << false;
     }
 
-    // A save comes back wherever the device shows that record, also after a restart.
+    // A save comes back wherever the device shows that record, also after a restart: as saved, or,
+    // for a record with an entry per channel, as the device takes it for each channel.
     void kinds()
     {
         QFETCH(QByteArray, ip);
@@ -821,15 +1091,34 @@ private slots:
         QFETCH(int, savedOn);
         QFETCH(QList<int>, showSaved);
         QFETCH(QList<int>, showOther);
+        QFETCH(QList<int>, tables);
+        QFETCH(bool, channelKind);
         const long device = rec->addDevice(ip.constData(), channels);
         QVERIFY(device > 0);
-        const QByteArray saved = pattern(size, command);
+        const auto shown = [&](int channel) {
+            return SimLiveFields::without(command, rec->readConfig(device, channel, command, size));
+        };
+        QMap<int, QByteArray> before;
+        for (int channel : showSaved)
+            before[channel] = shown(channel);
+        const QByteArray saved = SimLiveFields::without(command, pattern(size, command));
+        // What each channel reads back.
+        const auto expected = [&](int channel) {
+            if (tables.isEmpty())
+                return saved;
+            if (savedOn < 0)
+                return fannedOut(saved, tables, channels);
+            if (!channelKind)
+                return saved;
+            // The channel's record (the one saved, or its own), with the device's table as it was
+            // but for the saved channel's entry.
+            const QByteArray record = channel == savedOn || (channel < 0 && savedOn == 0) ? saved : before[channel];
+            return withEntry(withTables(record, before[channel], tables), saved, tables, savedOn);
+        };
         QCOMPARE(rec->saveConfig(device, savedOn, command, saved), 1);
         for (int pass = 0; pass < 2; ++pass) {
             for (int channel : showSaved)
-                QVERIFY2(SimLiveFields::without(command, rec->readConfig(device, channel, command, size))
-                             == SimLiveFields::without(command, saved),
-                         qPrintable(QString::number(channel)));
+                QVERIFY2(shown(channel) == expected(channel), qPrintable(QString::number(channel)));
             for (int channel : showOther) {
                 const QByteArray other = rec->readConfig(device, channel, command, size);
                 QVERIFY2(!other.isEmpty() && other != saved, qPrintable(QString::number(channel)));
@@ -838,25 +1127,30 @@ private slots:
         }
     }
 
-    // A save on the device entry writes every channel of a record of one channel together: when the
-    // store refuses one channel's row, no channel takes the save, and the save answers a failure.
+    // A save on the device entry is every channel's record at once: when the store refuses it, no
+    // channel takes the save, a channel saved on its own keeps its record, and the save answers a
+    // failure.
     void deviceEntrySaveWholeOrNone()
     {
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
         const int size = int(sizeof(tagTavu_VideoLossConfig));
         const QByteArray before = pattern(size, 1);
+        const QByteArray ownOf5 = pattern(size, 3);
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_VideoLoss, before), 1);
+        QCOMPARE(rec->saveConfig(device, 5, Tavu_Cfg_VideoLoss, ownOf5), 1);
         sqlite3* other = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
         const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
-        QVERIFY(runSql(other, "CREATE TRIGGER refuse_channel BEFORE INSERT ON config_records "
-                              "WHEN NEW.channel = 5 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QVERIFY(runSql(other, "CREATE TRIGGER refuse_every_channel BEFORE INSERT ON device_records "
+                              "WHEN NEW.scope = -2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         QTest::ignoreMessage(QtWarningMsg, "tavuclient: statement failed: refused");
+        QTest::ignoreMessage(QtWarningMsg, "tavuclient: a change could not be kept: refused");
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_VideoLoss, pattern(size, 2)), int(Tavu_Result_Unknown));
-        QVERIFY(runSql(other, "DROP TRIGGER refuse_channel"));
+        QVERIFY(runSql(other, "DROP TRIGGER refuse_every_channel"));
         for (int channel = 0; channel < 8; ++channel)
-            QVERIFY2(rec->readConfig(device, channel, Tavu_Cfg_VideoLoss, size) == before,
+            QVERIFY2(SimLiveFields::without(49, rec->readConfig(device, channel, Tavu_Cfg_VideoLoss, size))
+                         == SimLiveFields::without(49, channel == 5 ? ownOf5 : before),
                      qPrintable(QString::number(channel)));
     }
 
@@ -869,20 +1163,20 @@ private slots:
         const int size = int(sizeof(tagTavu_AlarmInConfig));
         const int entry = int(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn));
         const int entrySize = int(sizeof(tagTavu_AlarmInEntry));
-        const QByteArray before2 = rec->readConfig(device, 2, 50, size);
+        const QByteArray before2 = SimLiveFields::without(50, rec->readConfig(device, 2, 50, size));
         QVERIFY(!before2.isEmpty());
 
-        const QByteArray saved = pattern(size, 50);
+        const QByteArray saved = SimLiveFields::without(50, pattern(size, 50));
         QCOMPARE(rec->saveConfig(device, 1, 50, saved), 1);
-        QCOMPARE(rec->readConfig(device, 1, 50, size), saved);
-        const QByteArray other = rec->readConfig(device, 2, 50, size);
+        QCOMPARE(SimLiveFields::without(50, rec->readConfig(device, 1, 50, size)), saved);
+        const QByteArray other = SimLiveFields::without(50, rec->readConfig(device, 2, 50, size));
         QCOMPARE(other.left(entry), saved.left(entry));                   // the device's part
         QCOMPARE(other.mid(entry, entrySize), before2.mid(entry, entrySize)); // input 3 as it was
 
-        const QByteArray all = pattern(size, 51);
+        const QByteArray all = SimLiveFields::without(50, pattern(size, 51));
         QCOMPARE(rec->saveConfig(device, -1, 50, all), 1);
         for (int channel : {0, 1, 2, 7})
-            QCOMPARE(rec->readConfig(device, channel, 50, size), all);
+            QCOMPARE(SimLiveFields::without(50, rec->readConfig(device, channel, 50, size)), all);
     }
 
     void sequences_data()
@@ -936,21 +1230,25 @@ private slots:
         QVERIFY(rec->restartOnline(device));
         QVERIFY(marked());
         const bool channelKind = command == 49;
+        const auto shown = [&](int channel) {
+            return SimLiveFields::without(command, rec->readConfig(device, channel, command, size));
+        };
+        const auto as = [command](const QByteArray& saved) { return SimLiveFields::without(command, saved); };
         if (channelKind) {
-            QCOMPARE(storedChannels(device, command).size(), 8);
-            QVERIFY(!storedChannels(device, command).contains(-1));
-            QCOMPARE(rec->readConfig(device, 2, command, size), deviceEntryLast ? onDevice : onChannel);
+            // Every channel's record, and channel 2's own when it was saved after.
+            QCOMPARE(storedChannels(device, command), deviceEntryLast ? QList<int>{-2} : QList<int>({-2, 2}));
+            QCOMPARE(shown(2), as(deviceEntryLast ? onDevice : onChannel));
             for (int channel : {-1, 0, 1, 7})
-                QCOMPARE(rec->readConfig(device, channel, command, size), onDevice);
+                QCOMPARE(shown(channel), as(onDevice));
         } else {
             QCOMPARE(storedChannels(device, command), QList<int>{-1});
             const QByteArray last = deviceEntryLast ? onDevice : onChannel;
             for (int channel : {-1, 0, 2, 7})
-                QCOMPARE(rec->readConfig(device, channel, command, size), last);
+                QCOMPARE(shown(channel), as(last));
         }
         // Taken over once: a later start leaves the store as it stands.
         QVERIFY(rec->restartOnline(device));
-        QCOMPARE(rec->readConfig(device, 2, command, size), deviceEntryLast ? onDevice : onChannel);
+        QCOMPARE(shown(2), as(deviceEntryLast ? onDevice : onChannel));
     }
 
     // The takeover cannot be made at a start (another connection holds the store past the busy
@@ -973,26 +1271,31 @@ private slots:
         QVERIFY(rec->restart());
         QVERIFY(runSql(other, "ROLLBACK"));
         QVERIFY(!marked());
-        QCOMPARE(storedChannels(device, 302), QList<int>({-1, 3}));
+        QCOMPARE(storedChannels(device, 302), QList<int>());
         rec->waitOnline(device);
+        const auto shown = [&](int channel, int command, int size) {
+            return SimLiveFields::without(command, rec->readConfig(device, channel, command, size));
+        };
+        const auto as = [](int command, const QByteArray& saved) { return SimLiveFields::without(command, saved); };
         for (int channel : {-1, 0, 3})
-            QCOMPARE(rec->readConfig(device, channel, 302, 164628), onChannel);
-        QCOMPARE(rec->readConfig(device, 5, 49, 2584), pattern(2584, 3));
+            QCOMPARE(shown(channel, 302, 164628), as(302, onChannel));
+        QCOMPARE(shown(5, 49, 2584), as(49, pattern(2584, 3)));
         // Saved in the run: a channel's video loss, and the human detection on the device entry.
         QCOMPARE(rec->saveConfig(device, 5, 49, pattern(2584, 4)), 1);
-        QCOMPARE(rec->saveConfig(device, -1, 302, pattern(164628, 5)), 1);
-        QCOMPARE(rec->readConfig(device, 3, 302, 164628), pattern(164628, 5));
+        const QByteArray human = pattern(164628, 5);
+        QCOMPARE(rec->saveConfig(device, 3, 302, human), 1);
+        QCOMPARE(shown(3, 302, 164628), as(302, human));
         Tavu_Client_UnInit();
         TavuTest_SetStoreBusyTimeout(-1);
 
         QVERIFY(rec->restartOnline(device));
         QVERIFY(marked());
         QCOMPARE(storedChannels(device, 302), QList<int>{-1});
-        QVERIFY(!storedChannels(device, 49).contains(-1));
+        QCOMPARE(storedChannels(device, 49), QList<int>({-2, 5}));
         for (int channel : {-1, 0, 3})
-            QCOMPARE(rec->readConfig(device, channel, 302, 164628), pattern(164628, 5));
-        QCOMPARE(rec->readConfig(device, 5, 49, 2584), pattern(2584, 4));
-        QCOMPARE(rec->readConfig(device, 4, 49, 2584), pattern(2584, 3));
+            QCOMPARE(shown(channel, 302, 164628), as(302, human));
+        QCOMPARE(shown(5, 49, 2584), as(49, pattern(2584, 4)));
+        QCOMPARE(shown(4, 49, 2584), as(49, pattern(2584, 3)));
     }
 };
 

@@ -1,5 +1,6 @@
 // The shared parts of configuration pages: record field helpers, the channel selector and the
 // button wiring of the page base.
+#include "TavuTestControl.h"
 #include "testregistry.h"
 
 #include "configtestpage.h"
@@ -217,6 +218,12 @@ private slots:
             QVERIFY2(!seen.contains(row->nType), qPrintable(QString::number(row->nType)));
             seen << row->nType;
             QVERIFY(row->nAnswerLength == 0 || row->nAnswerLength == row->nRecordSize);
+            // The device library answers every record the client keeps, at the client's size (a
+            // request of variable size at any).
+            if (row->nRecordSize > 0) {
+                const int size = TavuTest_CommandSize(row->nType);
+                QVERIFY2(size == row->nRecordSize || size == 0, qPrintable(QString::number(row->nType)));
+            }
         }
     }
 };

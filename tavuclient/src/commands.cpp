@@ -1,0 +1,542 @@
+#include "commands.h"
+
+#include "accounts.h"
+#include "alarmdefaults.h"
+#include "analysisdefaults.h"
+#include "channelmodes.h"
+#include "configdefaults.h"
+#include "digitalchannels.h"
+#include "encodesnapdefaults.h"
+#include "intelligentdefaults.h"
+#include "mediadefaults.h"
+#include "netdefaults.h"
+#include "netdiag.h"
+#include "netregdefaults.h"
+#include "overlaydefaults.h"
+#include "platformdefaults.h"
+#include "recordbytes.h"
+#include "streamformats.h"
+#include "systemdefaults.h"
+
+#include "TavuTestControl.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <mutex>
+#include <set>
+
+namespace tavusim {
+
+namespace {
+
+// Restore categories: the byte of the restore record (command 40) that asks for each.
+enum RestoreByte {
+    NoRestore = 0,
+    RestoreGeneral = 3,
+    RestoreEncode = 4,
+    RestoreRecord = 5,
+    RestoreNetService = 6,
+    RestoreNetConfig = 7,
+    RestoreAlarm = 8,
+    RestoreCommon = 9,
+    RestoreDisplay = 11,
+    RestoreCamera = 12,
+};
+
+constexpr CommandRow row(int nCommand, int nSize, ConfigDefaultFn fnDefault, CommandUse use,
+                         RecordKind kind = RecordKind::Device)
+{
+    CommandRow r;
+    r.nCommand = nCommand;
+    r.nSize = nSize;
+    r.fnDefault = fnDefault;
+    r.use = use;
+    r.kind = kind;
+    r.nStoredAs = nCommand;
+    return r;
+}
+
+// A setting of the device as a whole, of all channels or of one channel.
+template <typename Record>
+constexpr CommandRow device(int nCommand, ConfigDefaultFn fnDefault)
+{
+    return row(nCommand, int(sizeof(Record)), fnDefault, CommandUse::Setting, RecordKind::Device);
+}
+template <typename Record>
+constexpr CommandRow allChannels(int nCommand, ConfigDefaultFn fnDefault)
+{
+    return row(nCommand, int(sizeof(Record)), fnDefault, CommandUse::Setting, RecordKind::AllChannels);
+}
+template <typename Record>
+constexpr CommandRow channel(int nCommand, ConfigDefaultFn fnDefault)
+{
+    return row(nCommand, int(sizeof(Record)), fnDefault, CommandUse::Setting, RecordKind::Channel);
+}
+// What the device reports of itself: made on every read, never saved.
+template <typename Record>
+constexpr CommandRow report(int nCommand, ConfigDefaultFn fnDefault)
+{
+    return row(nCommand, int(sizeof(Record)), fnDefault, CommandUse::Report);
+}
+// A request a save carries out.
+constexpr CommandRow action(int nCommand, int nSize)
+{
+    return row(nCommand, nSize, nullptr, CommandUse::Action);
+}
+
+#define OWN_UP_TO(Record, member) ownBytes(0, int(offsetof(Record, member)))
+#define OWN_FIELD(Record, member) ownBytes(int(offsetof(Record, member)), int(sizeof(Record::member)))
+#define OWN_FROM_TO(Record, first, end)                                                                     \
+    ownBytes(int(offsetof(Record, first)), int(offsetof(Record, end)) - int(offsetof(Record, first)))
+#define OWN_FROM(Record, first) ownBytes(int(offsetof(Record, first)), int(sizeof(Record) - offsetof(Record, first)))
+#define TABLE(Record, member)                                                                               \
+    table(int(offsetof(Record, member)), int(sizeof(Record::member[0])),                                    \
+          int(sizeof(Record::member) / sizeof(Record::member[0])))
+
+// The alarm records of one channel begin with what the device can link and how many channels and
+// outputs it has (20 bytes).
+constexpr int kAlarmHead = 20;
+
+using Encode = tagTavu_EncodeConfigAll;
+using Motion = tagTavu_MotionDetectConfig;
+using Params = tagTavu_CameraParamAll;
+
+// The encode records (41 and 43) are the device's abilities around each channel's formats, its smart
+// codec and profile choices, its remote preview stream and audio format.
+constexpr CommandRow encodeRecord(int nCommand, ConfigDefaultFn fnDefault, FanOutFn fnFanOut)
+{
+    return allChannels<Encode>(nCommand, fnDefault)
+        .OWN_UP_TO(Encode, stRemoteEncode)
+        .OWN_FROM_TO(Encode, reserved3906004, stProfile)
+        .OWN_FIELD(Encode, dwProfileMask)
+        .OWN_FROM_TO(Encode, reserved3916748, stPreview)
+        .OWN_FROM_TO(Encode, stPreviewAbility, nAudioFormat)
+        .OWN_FROM(Encode, nMainResAvail)
+        .fanOut(fnFanOut)
+        .right("EncodeConfig")
+        .exported()
+        .restoredBy(RestoreEncode);
+}
+
+// The channel's encode entry of an encode record as the device reads it (streamformats.cpp).
+tagTavu_CHANNEL_ENCODE* encodeEntry(Encode* cfg, int nChannel)
+{
+    return const_cast<tagTavu_CHANNEL_ENCODE*>(channelEncode(*cfg, nChannel));
+}
+
+// Whether a channel's encode entry takes analogue resolutions (a local channel) or a camera's.
+bool localEncodeChannel(const Encode& cfg, int nChannel)
+{
+    return nChannel < cfg.nLocalChannels || !cfg.bDigitalEncode;
+}
+
+// A save of an encode record on "ALL": the formats of the first channel for every channel, with its
+// smart codec and profile; a channel of the other kind (a camera's channel after a local one, or the
+// reverse) keeps its own resolutions, which the first channel's need not fit.
+void copyEncodeFormats(const DeviceState& device, QByteArray* record, bool bSnapshots)
+{
+    RecordEdit<Encode> cfg(record);
+    if (!cfg)
+        return;
+    const tagTavu_CHANNEL_ENCODE* first = encodeEntry(cfg.get(), 0);
+    if (!first)
+        return;
+    const tagTavu_CHANNEL_ENCODE from = *first;
+    const bool firstLocal = localEncodeChannel(*cfg, 0);
+    for (int c = 1; c < deviceChannelCount(device); ++c) {
+        tagTavu_CHANNEL_ENCODE* to = encodeEntry(cfg.get(), c);
+        if (!to || to == first)
+            continue;
+        const bool sameKind = localEncodeChannel(*cfg, c) == firstLocal;
+        auto copy = [sameKind](tagTavu_STREAM_FORMAT* dst, const tagTavu_STREAM_FORMAT* src, int n) {
+            for (int i = 0; i < n; ++i) {
+                const int resolution = dst[i].stVideo.nResolution;
+                dst[i] = src[i];
+                if (!sameKind)
+                    dst[i].stVideo.nResolution = resolution;
+            }
+        };
+        if (bSnapshots) {
+            copy(to->stSnap, from.stSnap, 3);
+            continue;
+        }
+        copy(to->stMain, from.stMain, 3);
+        copy(to->stExtra, from.stExtra, 3);
+        cfg->bySmartOn[c] = cfg->bySmartOn[0];
+        cfg->stSmartCodec[c] = cfg->stSmartCodec[0];
+        cfg->stProfile[c] = cfg->stProfile[0];
+    }
+}
+
+void encodeFanOut(const DeviceState& device, const CommandRow&, QByteArray* record)
+{
+    copyEncodeFormats(device, record, false);
+}
+
+void encodeSnapFanOut(const DeviceState& device, const CommandRow&, QByteArray* record)
+{
+    copyEncodeFormats(device, record, true);
+}
+
+// Every command the client sends, once. Sizes are the header's records.
+const CommandRow kCommandRows[] = {
+    // What the device is: reported, never saved.
+    report<tagTavu_DeviceAbility>(Tavu_Cfg_Ability, abilityDefault),
+    report<Tavu_SystemInfo>(Tavu_Cfg_SystemInfo, systemInfoDefault),
+    report<tagTavu_NetWifiDeviceAll>(Tavu_Cfg_NetWifiSearch, nullptr),
+    report<tagTavu_RemoteChannelAbility>(Tavu_Cfg_RemoteChannelAbility, remoteAbilityDefault),
+    row(Tavu_Cfg_RemoteSearch, 0, remoteSearchAnswer, CommandUse::Report),
+    report<tagTavu_NetDecorderChnStatusAll>(Tavu_Cfg_DigitalChannelStatus, digitalStatusDefault),
+    report<tagTavu_ConfigFileBlock>(Tavu_Cfg_ExportIpcLog, cameraLogDefault),
+    // Network.
+    device<tagTavu_NetCommonConfig>(Tavu_Cfg_NetCommon, netCommonDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetConfig),
+    // The RTSP page edits the RTSP fields of the TCP/IP record.
+    device<tagTavu_NetCommonConfig>(Tavu_Cfg_NetRTSP, netCommonDefault).storedAs(Tavu_Cfg_NetCommon).right("NetConfig"),
+    device<tagTavu_NetIPv6Config>(Tavu_Cfg_NetIPv6, netIPv6Default)
+        .right("NetConfig").exported().restoredBy(RestoreNetConfig),
+    device<tagTavu_NetDASConfig>(Tavu_Cfg_NetDAS, netDASDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetCloudConfig>(Tavu_Cfg_NetCloud, netCloudDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetEmailConfig>(Tavu_Cfg_NetEmail, netEmailDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    action(Tavu_Cfg_NetEmailTest, int(sizeof(tagTavu_NetEmailConfig))),
+    device<tagTavu_NetFTPConfig>(Tavu_Cfg_NetFtp, netFTPDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
+    action(Tavu_Cfg_NetFtpTest, int(sizeof(tagTavu_NetFTPConfig))),
+    device<tagTavu_NetDDNSConfig>(Tavu_Cfg_NetDDNS, netDDNSDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    // The state of the DDNS registration, which a registration (10) leaves.
+    device<tagTavu_NetDDNSStatus>(Tavu_Cfg_NetDDNSStatus, nullptr).right("NetConfig").restoredBy(RestoreNetService),
+    action(Tavu_Cfg_NetDDNSRegister, int(sizeof(tagTavu_NetDDNSConfig))).right("NetConfig"),
+    device<tagTavu_NetPPPoEConfig>(Tavu_Cfg_NetPPPoE, netPPPoEDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetIPFiliterConfig>(Tavu_Cfg_NetIPFilter, netIPFilterDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetNTPConfig>(Tavu_Cfg_NetNTP, netNTPDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetARSPConfig>(Tavu_Cfg_NetARSP, netARSPDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_Net3GConfig>(Tavu_Cfg_NetMobileData, net3GDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetMobileConfig>(Tavu_Cfg_NetMobileMonitor, netMobileDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetUPNPConfig>(Tavu_Cfg_NetUPnP, netUPNPDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetWifiConfig>(Tavu_Cfg_NetWifi, netWifiDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetAlarmCenterConfig>(Tavu_Cfg_NetAlarmCenter, netAlarmCenterDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetPMSConfig>(Tavu_Cfg_NetPMS, netPMSDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
+    action(Tavu_Cfg_NetPMSClearPhone, int(sizeof(tagTavu_NetPMSClearPhone))).right("NetConfig"),
+    device<tagTavu_NetPhoneConfig>(Tavu_Cfg_NetPhone, netPhoneDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetPhoneMultiMsgConfig>(Tavu_Cfg_NetPhoneMultiMsg, netPhoneMultiMsgDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetDomainServerConfig>(Tavu_Cfg_NetDomainServer, netDomainServerDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetFarsightConfig>(Tavu_Cfg_NetFarsight, netFarsightDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetKeyBoardConfig>(Tavu_Cfg_NetKeyBoard, netKeyBoardDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetLocalSDKPlatformConfig>(Tavu_Cfg_NetLocalSDKPlatform, netLocalSDKPlatformDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetSPVMNConfig>(Tavu_Cfg_NetSPVMN, netSPVMNDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetVPNConfig>(Tavu_Cfg_NetVPN, netVPNDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetSerialTransConfig>(Tavu_Cfg_NetSerialTrans, netSerialTransDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService),
+    // Storage: the disks are the device's own state (diskstate.h), a save a disk operation.
+    device<tagTavu_StorageInfo>(Tavu_Cfg_Storage, storageInfoDefault).right("StorageManager"),
+    channel<tagTavu_RecordConfig>(Tavu_Cfg_Record, recordConfigDefault)
+        .right("RecordConfig").exported().restoredBy(RestoreRecord),
+    channel<tagTavu_SnapConfig>(Tavu_Cfg_Snap, snapConfigDefault).right("RecordConfig").exported().restoredBy(RestoreRecord),
+    allChannels<tagTavu_SnapSchedule>(Tavu_Cfg_SnapSchedule, snapScheduleDefault)
+        .right("RecordConfig").exported().restoredBy(RestoreRecord),
+    // System.
+    device<tagTavu_SystemConfig>(Tavu_Cfg_SystemGeneral, systemGeneralDefault)
+        .right("GeneralConfig").exported().restoredBy(RestoreGeneral),
+    // A restore asked for: kept until the device starts again, which carries it out. Its first three
+    // bytes say which categories the device can restore at all.
+    device<tagTavu_ResumeDefault>(Tavu_Cfg_RestoreDefault, resumeDefaultDefault)
+        .ownBytes(0, 3).answers(Tavu_Result_NeedReboot).right("DefaultConfig"),
+    allChannels<tagTavu_PTZConfigAll>(Tavu_Cfg_PTZ, ptzConfigDefault)
+        .right("PTZControl").exported().restoredBy(RestoreGeneral),
+    device<tagTavu_UartConfig>(Tavu_Cfg_UART, uartConfigDefault).right("GeneralConfig").exported().restoredBy(RestoreGeneral),
+    device<tagTavu_AutoMaintainConfig>(Tavu_Cfg_AutoMaintain, autoMaintainDefault)
+        .right("AutoMaintain").exported().restoredBy(RestoreCommon),
+    device<Tavu_LogStorage>(Tavu_Cfg_LogStorage, logStorageDefault).right("GeneralConfig").exported(),
+    // The configuration file: by data (69, read an export, saved an import taking effect at the
+    // next start) and by path (359 export, 360 import).
+    action(Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)))
+        .answers(Tavu_Result_NeedReboot).right("DefaultConfig"),
+    action(Tavu_Cfg_ExportConfig, int(sizeof(tagTavu_ConfigFileBlock))),
+    action(Tavu_Cfg_ImportConfig, int(sizeof(tagTavu_ConfigFileBlock))).answers(Tavu_Result_NeedReboot).right("DefaultConfig"),
+    // Picture and encoding.
+    encodeRecord(Tavu_Cfg_Encode, encodeConfigDefault, encodeFanOut),
+    encodeRecord(Tavu_Cfg_EncodeSnap, encodeSnapDefault, encodeSnapFanOut),
+    // The overlay: every channel's titles and names are edited by the page itself; the device's
+    // clock is shown live.
+    allChannels<tagTavu_ChannelTitleConfig>(Tavu_Cfg_ChannelTitle, channelTitleDefault)
+        .right("GeneralConfig").exported().restoredBy(RestoreDisplay),
+    allChannels<Params>(Tavu_Cfg_CameraParam, cameraParamDefault)
+        .OWN_UP_TO(Params, stCameraParam)
+        .OWN_FROM_TO(Params, nShutterCount, reserved22424)
+        .OWN_FROM_TO(Params, bNoRedFaceSupport, reserved22432)
+        .TABLE(Params, stCameraParam)
+        .TABLE(Params, stCameraParamEx)
+        .TABLE(Params, stClearFog)
+        .TABLE(Params, stIntellMotion)
+        .fanOut(fanOutTables)
+        .right("EncodeConfig")
+        .exported()
+        .restoredBy(RestoreCamera),
+    channel<tagTavu_VideoColorConfig>(Tavu_Cfg_VideoColor, videoColorDefault)
+        .right("EncodeConfig").exported().restoredBy(RestoreCamera),
+    action(Tavu_Cfg_CameraDebugText, 0).right("EncodeConfig"),
+    action(Tavu_Cfg_CameraDebugSave, 0).right("EncodeConfig"),
+    // Alarms.
+    device<tagTavu_ExceptionConfig>(Tavu_Cfg_Exception, exceptionDefault)
+        .right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+    // Motion detection of a channel with the device's table of every channel's human detection,
+    // of which a channel's save takes its own entry.
+    channel<Motion>(Tavu_Cfg_MotionDetect, motionDetectDefault)
+        .OWN_UP_TO(Motion, bEnable)
+        .OWN_FIELD(Motion, bRegionSizeValid)
+        .OWN_FROM_TO(Motion, stHumanAbility, reserved90020)
+        .TABLE(Motion, stHumanDetect)
+        .fanOut(fanOutTables)
+        .right("AlarmConfig")
+        .exported()
+        .restoredBy(RestoreAlarm),
+    channel<tagTavu_BlindDetectConfig>(Tavu_Cfg_BlindDetect, blindDetectDefault)
+        .ownBytes(0, kAlarmHead).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+    channel<tagTavu_VideoLossConfig>(Tavu_Cfg_VideoLoss, videoLossDefault)
+        .ownBytes(0, kAlarmHead).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+    // The alarm inputs: the camera alarms of every digital channel are the device's; the local
+    // input is the channel's.
+    device<tagTavu_AlarmInConfig>(Tavu_Cfg_AlarmInput, alarmInputDefault)
+        .channelEntry(int(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn)), int(sizeof(tagTavu_AlarmInEntry)))
+        .OWN_UP_TO(tagTavu_AlarmInConfig, stIpcAlarmIn)
+        .right("AlarmConfig")
+        .exported()
+        .restoredBy(RestoreAlarm),
+    device<tagTavu_AlarmOutConfig>(Tavu_Cfg_AlarmOutput, alarmOutDefault)
+        .OWN_FIELD(tagTavu_AlarmOutConfig, nOutputNum).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+    action(Tavu_Cfg_AlarmOutManual, int(sizeof(tagTavu_AlarmOutConfig))).right("AlarmConfig"),
+    channel<tagTavu_PlateDetectAlarmCfg>(Tavu_Cfg_PlateDetect, plateDetectAlarmDefault)
+        .ownBytes(0, kAlarmHead).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+    channel<tagTavu_BlurCheckAlarmCfg>(Tavu_Cfg_BlurDetect, blurCheckAlarmDefault)
+        .ownBytes(0, kAlarmHead).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+    channel<tagTavu_FaceDetectAlarmCfg>(Tavu_Cfg_FaceAlarm, faceDetectAlarmDefault)
+        .ownBytes(0, kAlarmHead).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+    channel<tagTavu_FaceMotionDetectCfg>(Tavu_Cfg_FaceDetect, faceMotionDetectDefault)
+        .ownBytes(0, kAlarmHead).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+    channel<tagTavu_VideoAnalyseCfg>(Tavu_Cfg_VideoAnalyse, videoAnalyseDefault)
+        .OWN_UP_TO(tagTavu_VideoAnalyseCfg, bEnable).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+    allChannels<tagTavu_DVRHumanDetectAll>(Tavu_Cfg_SmartAlert, dvrHumanDetectDefault)
+        .OWN_UP_TO(tagTavu_DVRHumanDetectAll, stChannel)
+        .TABLE(tagTavu_DVRHumanDetectAll, stChannel)
+        .fanOut(fanOutTables)
+        .right("AlarmConfig")
+        .exported()
+        .restoredBy(RestoreAlarm),
+    allChannels<tagTavu_ParkingLotDetectCfg>(Tavu_Cfg_CarParking, parkingLotDefault)
+        .TABLE(tagTavu_ParkingLotDetectCfg, stChannel)
+        .fanOut(fanOutTables)
+        .right("AlarmConfig")
+        .exported()
+        .restoredBy(RestoreAlarm),
+    // The device has no record of its own for human detection: it is part of motion detection.
+    row(Tavu_Cfg_HumanDetect, 0, nullptr, CommandUse::Refused),
+    // Accounts: the site device's accounts (deviceaccounts.h), read on show (54) and on refresh
+    // (62); the account commands 55 to 61 change them.
+    device<tagTavu_UserManageInfo>(Tavu_Cfg_UserManager, accountsDefault)
+        .OWN_UP_TO(tagTavu_UserManageInfo, nGroupNum).right("Account"),
+    device<tagTavu_UserManageInfo>(Tavu_Cfg_UserInfo, accountsDefault)
+        .OWN_UP_TO(tagTavu_UserManageInfo, nGroupNum).storedAs(Tavu_Cfg_UserManager).right("Account"),
+    action(55, int(sizeof(tagTavu_UserAccountInfo))).right("Account"),
+    action(56, int(sizeof(tagTavu_UserGroupInfo))).right("Account"),
+    action(57, int(sizeof(tagTavu_ModifyUserInfo))).right("Account"),
+    action(58, int(sizeof(tagTavu_ModifyGroupInfo))).right("Account"),
+    action(59, int(sizeof(tagTavu_ModifyPasswordInfo))),
+    action(60, int(sizeof(tagTavu_UserAccountInfo))).right("Account"),
+    action(61, int(sizeof(tagTavu_UserGroupInfo))).right("Account"),
+    device<tagTavu_SafeQuestionInfo>(Tavu_Cfg_UserGroup, safeQuestionDefault).right("Account").restoredBy(10),
+    // Channels: the digital channels' bindings, their status, the camera search and address change
+    // of the recorder's network, the analog/digital channel modes.
+    allChannels<tagTavu_NetDecorderConfigAll_V3>(Tavu_Cfg_DigitalChannels, digitalChannelsDefault)
+        .OWN_UP_TO(tagTavu_NetDecorderConfigAll_V3, nChannelPriority)
+        .right("DigitalManager")
+        .exported()
+        .restoredBy(RestoreCommon),
+    action(Tavu_Cfg_RemoteModifyIP, int(sizeof(tagTavu_ModifyIPRequest))).right("DigitalManager"),
+    // A mode saved is the device's request for its next start; the record shows the modes and the
+    // one its channels are in.
+    device<tagTavu_ChannelModeInfo>(Tavu_Cfg_ChannelMode, channelModeDefault)
+        .ownBytes(0, int(sizeof(tagTavu_ChannelModeInfo)))
+        .answers(Tavu_Result_NeedReboot)
+        .right("DigitalManager")
+        .exported()
+        .restoredBy(RestoreCommon),
+    // Network diagnostics: the lost-connection history, the address the device pings, the upload
+    // streams (netdiag.cpp answers the requests).
+    allChannels<tagTavu_LostConetLogInfoAll>(Tavu_Cfg_LostConnectLog, lostConnectLogDefault),
+    action(Tavu_Cfg_LostConnectReset, int(sizeof(tagTavu_LostConetLogInfo))),
+    device<char[128]>(Tavu_Cfg_PingAddress, nullptr),
+    action(Tavu_Cfg_UploadPing, int(sizeof(tagTavu_UploadDataRecord))),
+    action(Tavu_Cfg_UploadNetflow, int(sizeof(tagTavu_UploadDataRecord))),
+    // Named JSON configurations, read and saved by name.
+    action(Tavu_Cfg_Json, int(sizeof(tagTavu_JsonConfigRequest))),
+};
+
+#undef OWN_UP_TO
+#undef OWN_FIELD
+#undef OWN_FROM_TO
+#undef OWN_FROM
+#undef TABLE
+
+// The table checked once: one row per command, every range inside its record, every stored-as
+// command a setting of the same size. A fault is the build's: it is told and the row refused.
+std::once_flag g_checked;
+std::set<int> g_faulty;
+
+void checkTable()
+{
+    std::set<int> seen;
+    for (const CommandRow& r : kCommandRows) {
+        auto fault = [&r](const char* what) {
+            qWarning("tavuclient: command %d: %s", r.nCommand, what);
+            g_faulty.insert(r.nCommand);
+        };
+        if (!seen.insert(r.nCommand).second)
+            fault("described twice");
+        if (r.nSize < 0 || (r.isSetting() && r.nSize == 0))
+            fault("without a record size");
+        for (const ByteRange& o : r.own)
+            if (o.nSize < 0 || o.nOffset < 0 || o.nOffset + o.nSize > r.nSize)
+                fault("own bytes outside the record");
+        for (const ChannelTable& t : r.tables)
+            if (t.valid() && t.nOffset + qint64(t.nStride) * t.nCount > r.nSize)
+                fault("channel table outside the record");
+        if (r.kind == RecordKind::ChannelEntry && (r.entry.nSize <= 0 || r.entry.nOffset + r.entry.nSize > r.nSize))
+            fault("channel entry outside the record");
+    }
+    for (const CommandRow& r : kCommandRows) {
+        if (r.nStoredAs == r.nCommand)
+            continue;
+        const CommandRow* kept = nullptr;
+        for (const CommandRow& k : kCommandRows)
+            if (k.nCommand == r.nStoredAs)
+                kept = &k;
+        if (!kept || !kept->isSetting() || kept->nSize != r.nSize || kept->kind != r.kind)
+            g_faulty.insert(r.nCommand), qWarning("tavuclient: command %d: kept as a command that is no such record",
+                                                  r.nCommand);
+    }
+}
+
+} // namespace
+
+const CommandRow* commandRow(int nCommand)
+{
+    std::call_once(g_checked, checkTable);
+    if (g_faulty.count(nCommand))
+        return nullptr;
+    for (const CommandRow& r : kCommandRows)
+        if (r.nCommand == nCommand)
+            return r.use == CommandUse::Refused ? nullptr : &r;
+    return nullptr;
+}
+
+const CommandRow* commandRowsBegin()
+{
+    return std::begin(kCommandRows);
+}
+
+const CommandRow* commandRowsEnd()
+{
+    return std::end(kCommandRows);
+}
+
+int functionRecordSize(int nFunction)
+{
+    switch (nFunction) {
+    case 0: return 4;     // fill light
+    case 1: return 1;     // recognise now
+    case 3: return 3972;  // LED screen texts
+    case 4: return 4;     // recognition trigger mode
+    case 5: return 8;     // list work mode
+    case 6: return 2;     // automatic gate control
+    case 7: return 34824; // list search block
+    case 8: return 8;     // LED show mode
+    case 10: return 25;   // entry or exit role
+    case 11: return 8;    // open the gate
+    case 12: return 2740; // plate area
+    case 13: return 16;   // decoder screen split
+    default: return 0;
+    }
+}
+
+QByteArray configDefaultRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)
+{
+    QByteArray record(nSize > 0 ? nSize : 0, '\0');
+    const CommandRow* r = commandRow(nCommand);
+    if (r && r->fnDefault && !record.isEmpty())
+        r->fnDefault(device, nChannel, &record);
+    return record;
+}
+
+void fillOwnBytes(const DeviceState& device, int nChannel, const CommandRow& row, QByteArray* record)
+{
+    if (row.own[0].nSize <= 0 || record->size() != row.nSize)
+        return;
+    const QByteArray fresh = configDefaultRecord(device, nChannel, row.nCommand, row.nSize);
+    for (const ByteRange& o : row.own)
+        if (o.nSize > 0)
+            record->replace(o.nOffset, o.nSize, fresh.constData() + o.nOffset, o.nSize);
+}
+
+int deviceChannelCount(const DeviceState& device)
+{
+    const int channels = std::max(0, device.nChannelNum) + std::max(0, device.nExtChannelNum);
+    return std::max(1, std::min(channels, 64));
+}
+
+void fanOutTables(const DeviceState& device, const CommandRow& row, QByteArray* record)
+{
+    if (record->size() != row.nSize)
+        return;
+    char* bytes = record->data();
+    for (const ChannelTable& t : row.tables) {
+        if (!t.valid())
+            continue;
+        const int channels = std::min(deviceChannelCount(device), t.nCount);
+        for (int c = 1; c < channels; ++c)
+            std::memcpy(bytes + t.nOffset + qint64(c) * t.nStride, bytes + t.nOffset, size_t(t.nStride));
+    }
+}
+
+} // namespace tavusim
+
+int TavuTest_CommandSize(int nCommand)
+{
+    const tavusim::CommandRow* row = tavusim::commandRow(nCommand);
+    return row ? row->nSize : -1;
+}
+
+QList<QPair<int, int>> TavuTest_DeviceOwnBytes(int nCommand)
+{
+    QList<QPair<int, int>> out;
+    const tavusim::CommandRow* row = tavusim::commandRow(nCommand);
+    if (!row)
+        return out;
+    if (row->use == tavusim::CommandUse::Report) {
+        out.append(qMakePair(0, row->nSize));
+        return out;
+    }
+    for (const tavusim::ByteRange& o : row->own)
+        if (o.nSize > 0)
+            out.append(qMakePair(o.nOffset, o.nSize));
+    return out;
+}

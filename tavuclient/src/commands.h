@@ -1,0 +1,140 @@
+// Every configuration command the library answers, described once (commands.cpp): the size of its
+// record, the record a device starts with, how a device keeps it (kind, the per-channel tables inside
+// it, what a save on the device entry means), which of its bytes are the device's own (filled on every
+// read, whatever a kept record holds), whether the configuration file carries it, which restore
+// category resets it, what a save answers and which right a device user needs to save it. A command
+// without a row is refused. The table is checked when the library starts.
+#pragma once
+
+#include "simcore.h"
+
+#include <QByteArray>
+
+
+namespace tavusim {
+
+// Fills a fresh, zero-filled record of a command from the device's state.
+using ConfigDefaultFn = void (*)(const DeviceState& device, int nChannel, QByteArray* record);
+
+// What a command is to the device.
+enum class CommandUse {
+    Setting, // a record the device keeps: a save keeps it, a read answers it
+    Report,  // the device's own report, made on every read; a save is refused
+    Action,  // a save carries a request out; nothing is kept as the record (Tavu_Cfg_ actions)
+    Refused, // the device has no such record
+};
+
+// How a device keeps a command's record (Setting only).
+enum class RecordKind {
+    // A record of one channel: each channel keeps its own. A save on the device entry (-1) is every
+    // channel's record; a read on it answers the first channel's.
+    Channel,
+    // A record whose entries cover every channel: one per device, whatever channel is asked.
+    AllChannels,
+    // A record of the device as a whole: one per device, whatever channel is asked.
+    Device,
+    // A record of the device whose one entry (at `entry`) belongs to the channel asked (the alarm
+    // input record: its camera alarms are the device's, its local input the channel's).
+    ChannelEntry,
+};
+
+// A range of bytes of a record.
+struct ByteRange {
+    int nOffset;
+    int nSize;
+};
+
+// A table inside a record with one entry per channel: entry c at nOffset + c * nStride.
+struct ChannelTable {
+    int nOffset = 0;
+    int nStride = 0;
+    int nCount = 0;
+    bool valid() const { return nStride > 0 && nCount > 0; }
+};
+
+struct CommandRow;
+// Takes a record saved on the device entry to every channel: `record` is what the page sent (it
+// edited the first channel's entries; the others are as the device held them), whose other channels'
+// entries take the first's where they can.
+using FanOutFn = void (*)(const DeviceState& device, const CommandRow& row, QByteArray* record);
+
+struct CommandRow {
+    int nCommand = 0;
+    int nSize = 0;                          // the header's record size; 0 for a request of variable size
+    ConfigDefaultFn fnDefault = nullptr;    // null: the record starts zero-filled
+    CommandUse use = CommandUse::Refused;
+    RecordKind kind = RecordKind::Device;   // Setting only
+    int nStoredAs = 0;                      // the command whose record this one reads and writes
+    int nSaveResult = 1;                    // what a kept save answers: 1, or -100 (after a reboot)
+    const char* szRight = nullptr;          // the device right a user needs to save it (null: none)
+    bool bExported = false;                 // the configuration file carries it
+    int nRestoreByte = 0;                   // the restore record's byte whose category resets it
+    static constexpr int kMaxOwn = 8;
+    ByteRange own[kMaxOwn] = {};            // the device's own bytes (nSize 0: unused); {0, nSize}: all
+    ByteRange entry = {};                   // ChannelEntry: the channel's entry
+    static constexpr int kMaxTables = 4;
+    ChannelTable tables[kMaxTables] = {};   // per-channel tables (Channel kind: held for every channel)
+    FanOutFn fnFanOut = nullptr;            // a save on the device entry stands for every channel
+
+    // The table's rows are written with these (each returns the row changed).
+    constexpr CommandRow right(const char* szName) const { CommandRow r = *this; r.szRight = szName; return r; }
+    constexpr CommandRow exported() const { CommandRow r = *this; r.bExported = true; return r; }
+    constexpr CommandRow restoredBy(int nByte) const { CommandRow r = *this; r.nRestoreByte = nByte; return r; }
+    constexpr CommandRow answers(int nResult) const { CommandRow r = *this; r.nSaveResult = nResult; return r; }
+    constexpr CommandRow storedAs(int nCommandKept) const { CommandRow r = *this; r.nStoredAs = nCommandKept; return r; }
+    constexpr CommandRow ownBytes(int nOffset, int nBytes) const
+    {
+        CommandRow r = *this;
+        for (ByteRange& o : r.own)
+            if (o.nSize == 0) {
+                o = {nOffset, nBytes};
+                break;
+            }
+        return r;
+    }
+    constexpr CommandRow channelEntry(int nOffset, int nBytes) const
+    {
+        CommandRow r = *this;
+        r.kind = RecordKind::ChannelEntry;
+        r.entry = {nOffset, nBytes};
+        return r;
+    }
+    constexpr CommandRow table(int nOffset, int nStride, int nCount) const
+    {
+        CommandRow r = *this;
+        for (ChannelTable& t : r.tables)
+            if (!t.valid()) {
+                t.nOffset = nOffset;
+                t.nStride = nStride;
+                t.nCount = nCount;
+                break;
+            }
+        return r;
+    }
+    constexpr CommandRow fanOut(FanOutFn fn) const { CommandRow r = *this; r.fnFanOut = fn; return r; }
+
+    bool isSetting() const { return use == CommandUse::Setting; }
+    bool hasTables() const { return tables[0].valid(); }
+};
+
+// The row of a command, or null when the library answers no such command.
+const CommandRow* commandRow(int nCommand);
+// Every row, in the table's order.
+const CommandRow* commandRowsBegin();
+const CommandRow* commandRowsEnd();
+// Fixed record sizes of the by-function requests; 0 when the function carries no record.
+int functionRecordSize(int nFunction);
+
+// The record a device starts with: the command's default filler on a zero-filled record.
+QByteArray configDefaultRecord(const DeviceState& device, int nChannel, int nCommand, int nSize);
+// Puts the device's own bytes of a command into a record (from its default for the channel).
+void fillOwnBytes(const DeviceState& device, int nChannel, const CommandRow& row, QByteArray* record);
+
+// The channels a save on the device entry stands for: the device's analogue and digital channels
+// (one at least, 64 at most).
+int deviceChannelCount(const DeviceState& device);
+
+// Copies entry 0 of each per-channel table of a record to the device's other channels.
+void fanOutTables(const DeviceState& device, const CommandRow& row, QByteArray* record);
+
+} // namespace tavusim
