@@ -166,6 +166,7 @@ void recordsChanged(DeviceKey key, int nCommand)
         forgetLooks(key);
         break;
     case Tavu_Cfg_Encode:
+        forgetStreamShapes(key);
         for (long id : deviceEntriesOf(key))
             video::encodeChanged(id);
         break;

@@ -1,12 +1,16 @@
 #include "streamformats.h"
 
+#include "commands.h"
 #include "configstore.h"
 #include "recordbytes.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace tavusim {
 
@@ -133,6 +137,64 @@ bool streamVideoFormat(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nSt
     *pFormat = nStream == 0 ? entry->stMain[0].stVideo : entry->stExtra[0].stVideo;
     *pThirtyFrames = thirtyFrameStandard(cfg, nChannel);
     return true;
+}
+
+namespace {
+
+using DeviceShapes = std::vector<std::array<StreamShape, 2>>;
+
+std::mutex g_shapesMutex;
+std::map<DeviceKey, std::shared_ptr<const DeviceShapes>> g_shapes;
+// Counts the changes of encode records: shapes read while one happened are used once, not kept.
+std::uint64_t g_shapeChanges = 0;
+
+std::shared_ptr<const DeviceShapes> readShapes(const DeviceState& device)
+{
+    auto shapes = std::make_shared<DeviceShapes>(64);
+    const std::unique_ptr<tagTavu_EncodeConfigAll> cfg = deviceEncodeRecord(device);
+    for (int c = 0; cfg && c < 64; ++c) {
+        for (int stream = 0; stream < 2; ++stream) {
+            tagTavu_VIDEO_FORMAT format;
+            bool thirty = false;
+            StreamShape& shape = (*shapes)[size_t(c)][size_t(stream)];
+            if (!streamVideoFormat(*cfg, c, stream, &format, &thirty))
+                continue;
+            shape.nFps = std::max(1, std::min(format.nFrameRate, 60));
+            shape.bKnown = resolutionSize(format.nResolution, thirty, &shape.nWidth, &shape.nHeight);
+        }
+    }
+    return shapes;
+}
+
+} // namespace
+
+StreamShape deviceStreamShape(const DeviceState& device, int nChannel, int nStream)
+{
+    std::shared_ptr<const DeviceShapes> shapes;
+    std::uint64_t changes = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_shapesMutex);
+        auto it = g_shapes.find(device.nKey);
+        if (it != g_shapes.end())
+            shapes = it->second;
+        changes = g_shapeChanges;
+    }
+    if (!shapes) {
+        shapes = readShapes(device);
+        std::lock_guard<std::mutex> lock(g_shapesMutex);
+        if (changes == g_shapeChanges)
+            g_shapes[device.nKey] = shapes;
+    }
+    if (nChannel < 0 || nChannel >= 64)
+        return StreamShape();
+    return (*shapes)[size_t(nChannel)][nStream == 0 ? 0 : 1];
+}
+
+void forgetStreamShapes(DeviceKey key)
+{
+    std::lock_guard<std::mutex> lock(g_shapesMutex);
+    ++g_shapeChanges;
+    g_shapes.erase(key);
 }
 
 bool streamPictureSize(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nStream, int* pWidth, int* pHeight)

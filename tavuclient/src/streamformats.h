@@ -33,6 +33,20 @@ bool streamVideoFormat(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nSt
 // no resolution for it.
 bool streamPictureSize(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nStream, int* pWidth, int* pHeight);
 
+// The shape of a channel's stream as the device's encode record sets it: its picture size and frame
+// rate; not known past the record's channels or for a resolution the device does not know.
+struct StreamShape {
+    int nWidth = 0;
+    int nHeight = 0;
+    int nFps = 0;
+    bool bKnown = false;
+};
+// The same from the device's own encode record, which is read once for all its channels and kept
+// until it changes (streams start and follow saves without reading megabytes each time).
+StreamShape deviceStreamShape(const DeviceState& device, int nChannel, int nStream);
+// The device's encode record changed (a save, a restore, an import): its shapes are read again.
+void forgetStreamShapes(DeviceKey key);
+
 // The six bit rates (kbit/s, ascending) a device offers for a stream's settings: its standard rates
 // around the one the codec, resolution, frame rate and quality call for.
 std::array<int, 6> fittingRates(const tagTavu_VIDEO_FORMAT& format, bool bThirtyFrames);

@@ -410,13 +410,13 @@ bool windowInfo(int nWndNo, WindowInfo* out)
 // The picture size and frame rate of a channel's stream as the device's encode record sets them.
 void streamShape(const DeviceState& device, int nChannel, int nStream, int* width, int* height, int* fps)
 {
-    tagTavu_VIDEO_FORMAT format;
-    bool thirty = false;
-    const std::unique_ptr<tagTavu_EncodeConfigAll> cfg = deviceEncodeRecord(device);
-    const bool known = cfg && streamVideoFormat(*cfg, nChannel, nStream, &format, &thirty);
-    *fps = known ? std::max(1, std::min(format.nFrameRate, 60)) : 0;
-    if (known && resolutionSize(format.nResolution, thirty, width, height))
+    const StreamShape shape = deviceStreamShape(device, nChannel, nStream);
+    *fps = shape.nFps;
+    if (shape.bKnown) {
+        *width = shape.nWidth;
+        *height = shape.nHeight;
         return;
+    }
     // A record that names no resolution the device knows: D1, CIF for the extra stream.
     *width = nStream == 0 ? 704 : 352;
     *height = nStream == 0 ? 576 : 288;
