@@ -9835,6 +9835,62 @@
         <source>The downloaded file %1 could not be renamed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Analyse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AllPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOAlarmPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MotionAlarmPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RegularPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ManualPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IdximgPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CarNoPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VideoAnalysePic</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackRecordTime</name>

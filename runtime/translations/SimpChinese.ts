@@ -9876,6 +9876,62 @@
         <source>The downloaded file %1 could not be renamed</source>
         <translation>无法重命名已下载的文件 %1</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>IOAlarm</source>
+        <translation>IO 报警</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>关键</translation>
+    </message>
+    <message>
+        <source>Video Analyse</source>
+        <translation>视频分析</translation>
+    </message>
+    <message>
+        <source>AllPic</source>
+        <translation>所有图片</translation>
+    </message>
+    <message>
+        <source>IOAlarmPic</source>
+        <translation>IO 报警图片</translation>
+    </message>
+    <message>
+        <source>MotionAlarmPic</source>
+        <translation>移动报警图片</translation>
+    </message>
+    <message>
+        <source>RegularPic</source>
+        <translation>常规图片</translation>
+    </message>
+    <message>
+        <source>ManualPic</source>
+        <translation>手动图片</translation>
+    </message>
+    <message>
+        <source>IdximgPic</source>
+        <translation>索引图片</translation>
+    </message>
+    <message>
+        <source>CarNoPic</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>VideoAnalysePic</source>
+        <translation>视频分析图片</translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackRecordTime</name>

@@ -58,9 +58,11 @@ CPlaybackRecordList::CPlaybackRecordList(int baseIndex, QWidget* parent)
 {
     qRegisterMetaType<QList<tagTavu_RecordInfo>>("QList<Tavu_RecordInfo>");
     const double s = CMainIni::GetGuiScale();
-    const char* names[15] = {"All",        "IOAlarm",        "MotionAlarm", "Regular",    "Manual",
-                             "Key",        "Video Analyse",  "AllPic",      "IOAlarmPic", "MotionAlarmPic",
-                             "RegularPic", "ManualPic",      "IdximgPic",   "CarNoPic",   "VideoAnalysePic"};
+    const char* const names[15] = {
+        QT_TR_NOOP("All"),        QT_TR_NOOP("IOAlarm"),    QT_TR_NOOP("MotionAlarm"),   QT_TR_NOOP("Regular"),
+        QT_TR_NOOP("Manual"),     QT_TR_NOOP("Key"),        QT_TR_NOOP("Video Analyse"), QT_TR_NOOP("AllPic"),
+        QT_TR_NOOP("IOAlarmPic"), QT_TR_NOOP("MotionAlarmPic"), QT_TR_NOOP("RegularPic"), QT_TR_NOOP("ManualPic"),
+        QT_TR_NOOP("IdximgPic"),  QT_TR_NOOP("CarNoPic"),   QT_TR_NOOP("VideoAnalysePic")};
     for (int i = 0; i < 15; ++i)
         m_typeNames[i] = tr(names[i]);
 

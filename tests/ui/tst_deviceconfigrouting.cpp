@@ -305,6 +305,8 @@ private slots:
         QTest::newRow("wifi scan") << true << 2 << 22 << 4484 << 1 << QStringList{"getSeviceWifiDevices"};
         QTest::newRow("exported config") << true << 2 << 69 << 65608 << 1
                                          << QStringList{"updateDeviceExportConfig(69)", "updateConfig(69,1)"};
+        QTest::newRow("exported config refused") << true << 2 << 69 << 65608 << -25
+                                                 << QStringList{"updateDeviceExportConfig(69)"};
         QTest::newRow("account list") << true << 2 << 62 << 727732 << 1 << QStringList{"updateUserManagerInfo"};
         QTest::newRow("encode failed") << true << 2 << 41 << 0 << 0
                                        << QStringList{"notifyUpdateConfigResult(41,0)", "updateConfig(41,0)"};

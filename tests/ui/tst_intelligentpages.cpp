@@ -676,16 +676,17 @@ private slots:
                                     &CAlarmLinkagePanel::onTourEnableStatusChanged));
     }
 
-    // The blur and face detection pages' rows stand top down as their forms lay them out, each left
-    // to right. The record row reads as the alarm-out row above it: the channel, "Enable", "Delay",
-    // the delay and "Seconds", each at the x of its counterpart there. One label column runs over
-    // the page's rows and the linkage rows, the controls beside it at one x; Tab walks the rows in
-    // the same order. In English and Chinese, whose texts set the columns' widths.
+    // The blur, face and plate detection pages' rows stand top down as their forms lay them out,
+    // each left to right. The record row reads as the alarm-out row above it: the channel, "Enable",
+    // "Delay", the delay and "Seconds", each at the x of its counterpart there. On the blur and face
+    // pages one label column runs over the page's rows and the linkage rows, the controls beside it
+    // at one x; Tab walks the rows in the same order. In English and Chinese, whose texts set the
+    // columns' widths.
     void rowsInOrder_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("language");
-        for (const char* page : {"blur", "face"}) {
+        for (const char* page : {"blur", "face", "plate"}) {
             QTest::addRow("%s, English", page) << page << QString();
             QTest::addRow("%s, SimpChinese", page) << page << "SimpChinese";
         }
@@ -747,6 +748,21 @@ private slots:
             first = f->checkBoxEnable;
             column = {f->labelCheckFrequency, f->labelLevel};
             controls = {f->lineEditCheckFrequency, f->lineEditLevel};
+        } else if (page == "plate") {
+            Ui::CLPRDetectConfig* f = static_cast<CLPRDetectConfig*>(w.get())->form();
+            f->toolButtonLprSetting->setObjectName(QStringLiteral("toolButtonLprSetting"));
+            rows = {{f->checkBoxEnable},
+                    {f->labelSensitivity, f->comboBoxSensitivity, f->labelLprInfo, f->toolButtonLprSetting},
+                    {l->label_2, l->toolButtonPeriodSetting},
+                    {l->labelInterval, l->lineEditInterval, l->labelSecondsInterval},
+                    alarmOut,
+                    record,
+                    pickerRow(l->labelSnapshot, P::PickSnapshot),
+                    pickerRow(l->labelTour, P::PickTour),
+                    ptz,
+                    messageFirst,
+                    buzzerFirst};
+            first = f->checkBoxEnable;
         } else {
             Ui::CFaceDetectConfig* f = static_cast<CFaceDetectConfig*>(w.get())->form();
             f->toolButtonDetectAreaSetting->setObjectName(QStringLiteral("toolButtonDetectAreaSetting"));
@@ -780,19 +796,21 @@ private slots:
         }
         // The label column: one x and one width; the controls beside it and each switch row's first
         // box at one x ("Period" keeps its 90 in the column).
-        column << l->labelAlarmOut << l->labelRecord << l->labelSnapshot << l->labelTour << l->labelPTZLink
-               << rows[rows.size() - 2].first() << rows.last().first();
-        for (QWidget* x : column) {
-            QVERIFY2(at(x).x() == at(column.first()).x(), qPrintable(x->objectName()));
-            QVERIFY2(x->width() == column.first()->width(), qPrintable(x->objectName()));
+        if (!column.isEmpty()) {
+            column << l->labelAlarmOut << l->labelRecord << l->labelSnapshot << l->labelTour << l->labelPTZLink
+                   << rows[rows.size() - 2].first() << rows.last().first();
+            for (QWidget* x : column) {
+                QVERIFY2(at(x).x() == at(column.first()).x(), qPrintable(x->objectName()));
+                QVERIFY2(x->width() == column.first()->width(), qPrintable(x->objectName()));
+            }
+            QCOMPARE(l->label_2->size(), scaled(90, 22));
+            controls << l->toolButtonPeriodSetting << panel->channelCombo(P::PickAlarmOut)
+                     << panel->channelCombo(P::PickRecord) << panel->channelCombo(P::PickSnapshot)
+                     << panel->channelCombo(P::PickTour) << l->comboBoxPTZActivitionChannel
+                     << rows[rows.size() - 2][1] << rows.last()[1];
+            for (QWidget* x : controls)
+                QVERIFY2(at(x).x() == at(controls.first()).x(), qPrintable(x->objectName()));
         }
-        QCOMPARE(l->label_2->size(), scaled(90, 22));
-        controls << l->toolButtonPeriodSetting << panel->channelCombo(P::PickAlarmOut)
-                 << panel->channelCombo(P::PickRecord) << panel->channelCombo(P::PickSnapshot)
-                 << panel->channelCombo(P::PickTour) << l->comboBoxPTZActivitionChannel
-                 << rows[rows.size() - 2][1] << rows.last()[1];
-        for (QWidget* x : controls)
-            QVERIFY2(at(x).x() == at(controls.first()).x(), qPrintable(x->objectName()));
 
         // Tab, from the page's "Enable" round to it. "Setting" is "CommonToolButton" for the style
         // sheet.

@@ -4,6 +4,7 @@
 #include "testpaths.h"
 
 #include "configtestpage.h"
+#include "operatorinput.h"
 #include "core/cseams.h"
 
 #include "core/cappfolder.h"
@@ -27,12 +28,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <cstring>
+#include <vector>
 
 using namespace KestoTest;
 
@@ -90,6 +93,7 @@ private:
     long m_dvr = 0;
     int m_nAnswer = 0;
     QStringList m_questions;
+    QString m_strFolder; // what the folder chooser answers
 
     void settle()
     {
@@ -177,9 +181,7 @@ private slots:
             m_questions << ask.strText;
             return m_nAnswer;
         };
-        CSeams::get().chooseFolder = [this](QWidget*, const QString&, const QString&) {
-            return m_dir.path() + "/out";
-        };
+        CSeams::get().chooseFolder = [this](QWidget*, const QString&, const QString&) { return m_strFolder; };
         QVERIFY(QDir().mkpath(m_dir.path() + "/out"));
     }
 
@@ -200,6 +202,7 @@ private slots:
         clearToast();
         m_questions.clear();
         m_nAnswer = 0;
+        m_strFolder = m_dir.path() + "/out";
         QDir out(m_dir.path() + "/out");
         for (const QString& f : out.entryList(QDir::Files))
             out.remove(f);
@@ -511,6 +514,60 @@ private slots:
         TavuTest_RecordCalls(false);
         QVERIFY(!calls.join('\n').contains("Tavu_Client_SetDeviceConfig"));
         CSeams::restore(&CSeams::chooseFile);
+        CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ConfigByPath] = 0;
+    }
+
+    // A refused export says why as soon as the device answers and gives the page back: no file, no
+    // wait, and the next export runs. By data the device gives no configuration larger than one
+    // block (here made so by overlay bitmaps of noise); by path the library cannot write into a
+    // folder that is gone.
+    void exportRefused_data()
+    {
+        QTest::addColumn<bool>("byPath");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("by data, larger than a block") << false
+                                                      << "Export Config Get Config Function is not supported";
+        QTest::newRow("by path, folder gone") << true << "Export Config Get Config Invalid Param";
+    }
+    void exportRefused()
+    {
+        QFETCH(bool, byPath);
+        QFETCH(QString, shown);
+        COtherToolFunctionConfig* page = open();
+        QVERIFY(page && page->isConfigLoaded());
+        std::vector<char> titles(sizeof(tagTavu_ChannelTitleConfig));
+        const int size = int(titles.size());
+        QVERIFY(m_logic->getDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_ChannelTitle, titles.data(), size, -1) > 0);
+        if (byPath) {
+            CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ConfigByPath] = 1;
+            m_strFolder = m_dir.path() + "/gone";
+        } else {
+            std::vector<char> noisy = titles;
+            const size_t at = offsetof(tagTavu_ChannelTitleConfig, stOsdBitmap);
+            QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noisy.data() + at),
+                                          qsizetype(2 * sizeof(tagTavu_OverlayBitmap) / sizeof(quint32)));
+            QVERIFY(m_logic->saveDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_ChannelTitle, noisy.data(), size) > 0);
+        }
+        QAbstractButton* exportButton = maintButton(page, "ExportConfig");
+        const auto pressExport = [exportButton] {
+            return clickAt(exportButton, exportButton->rect().center()) == exportButton;
+        };
+        QVERIFY(pressExport());
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), shown, 5000);
+        QVERIFY(!page->transferRunning());
+        QVERIFY(QDir(m_dir.path() + "/out").entryList(QDir::Files).isEmpty());
+
+        // As before the export: its button starts the next one, which the device answers.
+        if (byPath)
+            m_strFolder = m_dir.path() + "/out";
+        else
+            QVERIFY(m_logic->saveDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_ChannelTitle, titles.data(), size) > 0);
+        clearToast();
+        QVERIFY(exportButton->isEnabled());
+        QVERIFY(pressExport());
+        QVERIFY(page->transferRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Export Config Success!"), 5000);
+        QCOMPARE(QDir(m_dir.path() + "/out").entryList(QDir::Files).size(), 1);
         CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ConfigByPath] = 0;
     }
 

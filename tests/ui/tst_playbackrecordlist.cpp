@@ -1,5 +1,6 @@
 #include "testregistry.h"
 #include "clientsite.h"
+#include "testlanguage.h"
 
 #include "core/cseams.h"
 #include "playback/cdownloadbytimedialog.h"
@@ -251,6 +252,44 @@ private slots:
         QCOMPARE(panel->model()->item(0, 2)->text(), QString("Smart alert"));
         QVERIFY(!panel->fileButton(0) && !panel->timeButton(0)); // local motion record: no button
         QCOMPARE(panel->fileButton(1)->toolTip(), QString("Go to File"));
+    }
+
+    // In Chinese the list names each record type in the words the search panels use for it; code 2
+    // reads as the tab the results came from, a code outside the table as "All".
+    void typeNamesInChinese_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("All") << 0 << 0 << QString::fromUtf8("全部");
+        QTest::newRow("IOAlarm") << 1 << 0 << QString::fromUtf8("IO 报警");
+        QTest::newRow("MotionAlarm, device tab") << 2 << 0 << QString::fromUtf8("移动报警");
+        QTest::newRow("Smart alert, local tab") << 2 << 1 << QString::fromUtf8("智能警戒");
+        QTest::newRow("Regular") << 3 << 0 << QString::fromUtf8("常规");
+        QTest::newRow("Manual") << 4 << 0 << QString::fromUtf8("手动");
+        QTest::newRow("Key") << 5 << 0 << QString::fromUtf8("关键");
+        QTest::newRow("Video Analyse") << 6 << 0 << QString::fromUtf8("视频分析");
+        QTest::newRow("AllPic") << 7 << 0 << QString::fromUtf8("所有图片");
+        QTest::newRow("IOAlarmPic") << 8 << 0 << QString::fromUtf8("IO 报警图片");
+        QTest::newRow("MotionAlarmPic") << 9 << 0 << QString::fromUtf8("移动报警图片");
+        QTest::newRow("RegularPic") << 10 << 0 << QString::fromUtf8("常规图片");
+        QTest::newRow("ManualPic") << 11 << 0 << QString::fromUtf8("手动图片");
+        QTest::newRow("IdximgPic") << 12 << 0 << QString::fromUtf8("索引图片");
+        QTest::newRow("CarNoPic") << 13 << 0 << QString::fromUtf8("车牌图片");
+        QTest::newRow("VideoAnalysePic") << 14 << 0 << QString::fromUtf8("视频分析图片");
+        QTest::newRow("unknown code") << 15 << 0 << QString::fromUtf8("全部");
+    }
+    void typeNamesInChinese()
+    {
+        QFETCH(int, type);
+        QFETCH(int, tab);
+        QFETCH(QString, text);
+        TestLanguage chinese(QStringLiteral("SimpChinese"));
+        QVERIFY(chinese.installed);
+        tagTavu_RecordInfo record = makeRecord(m_site.dvr, 0, kDay, 60, type, 100, "/idea0/typed.h264");
+        record.nRemote = tab == 0 ? 1 : 0;
+        auto panel = panelWith({record}, tab);
+        QCOMPARE(panel->model()->item(0, CPlaybackRecordList::ColType)->text(), text);
     }
 
     void searchFailures()

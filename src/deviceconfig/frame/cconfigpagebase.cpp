@@ -79,6 +79,12 @@ QString CConfigPageBase::saveKindText(int nType)
     return CConfigTypes::saveKindText(nType);
 }
 
+QString CConfigPageBase::readFailedText(int nType, int nResult)
+{
+    return readKindText(nType, _commonInfo.nChannel) + QLatin1Char(' ') + tr("Get Config") + QLatin1Char(' ')
+           + CGlobalLogic::parseError(nResult);
+}
+
 void CConfigPageBase::checkRecordSize(int nType, int nSize)
 {
     const int expected = CConfigTypes::recordSize(nType);
@@ -248,8 +254,7 @@ void CConfigPageBase::onNotifyUpdateResult(int nType, int nResult)
 {
     if (nType != m_nConfigType)
         return;
-    const QString text = readKindText(nType, _commonInfo.nChannel) + QLatin1Char(' ') + tr("Get Config")
-                         + QLatin1Char(' ') + CGlobalLogic::parseError(nResult);
+    const QString text = readFailedText(nType, nResult);
     m_bLoaded = false;
     setEnabled(true);
     FancyMessageBox::showMessage(text);

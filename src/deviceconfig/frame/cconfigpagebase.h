@@ -115,6 +115,9 @@ public:
     // The kind text that begins the page's read-failure and save-result toasts.
     static QString readKindText(int nType, int nChannel);
     static QString saveKindText(int nType);
+    // The toast of a failed read of a type for the bound channel: its kind text, "Get Config" and
+    // the result's text.
+    static QString readFailedText(int nType, int nResult);
 
     // Combo boxes whose items hold integer values as user data.
     // Clears the 128 bytes at out, then ORs item i's value (cut to a byte) into byte i for the first

@@ -676,6 +676,14 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long lDeviceID, int nChannel, int
         deliverToPage(request ? request->nLen : 0);
         emit updateDeviceExportConfig(lDeviceID, nChannel, Tavu_Cfg_ExportConfig, data, nResult);
         return;
+    case Tavu_Cfg_ExportImportConfig:
+        // An export by data the device refused brings no file, but the page that waits for it
+        // hears the result in its block all the same.
+        if (nResult <= 0) {
+            emit updateDeviceExportConfig(lDeviceID, nChannel, Tavu_Cfg_ExportImportConfig, data, nResult);
+            return;
+        }
+        break;
     default:
         break;
     }

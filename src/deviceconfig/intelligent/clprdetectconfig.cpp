@@ -39,6 +39,8 @@ CLPRDetectConfig::CLPRDetectConfig(QWidget* parent) : CIntelligentAlarmPage(pare
         ui->comboBoxSensitivity->addItem(tr(level));
     ui->linkage->useChannelCombos();
     limitLinkage();
+    // The record row reads as the alarm-out row: channel, "Enable", "Delay", the delay, "Seconds".
+    ui->linkage->putRecordDelayInRecordRow();
     // The tab container's Apply, OK and Cancel act for the page: its own stay hidden.
     connect(ui->toolButtonOK, &QToolButton::clicked, this, &CConfigPageBase::onOK);
     connect(ui->toolButtonApply, &QToolButton::clicked, this, &CConfigPageBase::onApply);

@@ -554,8 +554,12 @@ void COtherToolFunctionConfig::onUpdateExportDeviceConfig(long lDeviceID, int nC
 
 void COtherToolFunctionConfig::writeExport(const Pending& done, int nResult)
 {
-    if (nResult < 1)
-        return; // a failed export shows nothing
+    if (nResult < 1) {
+        // The device answered at once that it gives no file (one larger than a block, say): the
+        // operator hears why, as for any read that failed.
+        FancyMessageBox::showMessage(readFailedText(done.nType, nResult));
+        return;
+    }
     if (done.nType == Tavu_Cfg_ExportConfig) {
         FancyMessageBox::showMessage(tr("Export Config Success!"));
         return;

@@ -92,7 +92,7 @@ private:
     // reads an answer's data after the page's slot returned).
     void release(std::unique_ptr<tagTavu_ConfigFileBlock> block);
     void finishCameraLog();
-    // Writes the file of a finished export by data; shows the outcome.
+    // Writes the file of a finished export by data; shows the outcome, a refusal's too.
     void writeExport(const Pending& done, int nResult);
 
     Ui::COtherToolFunctionConfig* ui;
