@@ -28,6 +28,10 @@ TAVU_TEST_API void TavuTest_SetStoreBusyTimeout(int nMs);
 // on every read whatever a save left there (its abilities, channel counts, status), as (offset, size).
 TAVU_TEST_API int TavuTest_CommandSize(int nCommand);
 TAVU_TEST_API QList<QPair<int, int>> TavuTest_DeviceOwnBytes(int nCommand);
+// Makes an added device one whose own bytes of a command's record (its abilities, counts, status, or
+// a whole report) are those of the record given, as if it had been made so; an empty record, or one
+// of another size, makes it as it was. Kept while the library is loaded.
+TAVU_TEST_API void TavuTest_SetDeviceOwnBytes(long lDeviceID, int nCommand, const QByteArray& record);
 // The key the state of an added device is kept under in the state database (0 for no such device).
 TAVU_TEST_API long long TavuTest_DeviceKey(long lDeviceID);
 

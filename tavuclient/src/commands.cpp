@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -436,6 +437,21 @@ void checkTable()
     }
 }
 
+// Records a test made a device with (TavuTest_SetDeviceOwnBytes): the device's own bytes come from
+// them instead of what the device would make.
+std::mutex g_madeMutex;
+std::map<std::pair<DeviceKey, int>, QByteArray> g_made;
+
+bool madeRecord(DeviceKey key, int nCommand, QByteArray* out)
+{
+    std::lock_guard<std::mutex> lock(g_madeMutex);
+    auto it = g_made.find({key, nCommand});
+    if (it == g_made.end())
+        return false;
+    *out = it->second;
+    return true;
+}
+
 } // namespace
 
 const CommandRow* commandRow(int nCommand)
@@ -482,6 +498,9 @@ QByteArray configDefaultRecord(const DeviceState& device, int nChannel, int nCom
 {
     QByteArray record(nSize > 0 ? nSize : 0, '\0');
     const CommandRow* r = commandRow(nCommand);
+    QByteArray made;
+    if (r && r->use == CommandUse::Report && madeRecord(device.nKey, nCommand, &made) && made.size() == record.size())
+        return made;
     if (r && r->fnDefault && !record.isEmpty())
         r->fnDefault(device, nChannel, &record);
     return record;
@@ -491,7 +510,9 @@ void fillOwnBytes(const DeviceState& device, int nChannel, const CommandRow& row
 {
     if (row.own[0].nSize <= 0 || record->size() != row.nSize)
         return;
-    const QByteArray fresh = configDefaultRecord(device, nChannel, row.nCommand, row.nSize);
+    QByteArray fresh;
+    if (!madeRecord(device.nKey, row.nStoredAs, &fresh) || fresh.size() != row.nSize)
+        fresh = configDefaultRecord(device, nChannel, row.nCommand, row.nSize);
     for (const ByteRange& o : row.own)
         if (o.nSize > 0)
             record->replace(o.nOffset, o.nSize, fresh.constData() + o.nOffset, o.nSize);
@@ -518,6 +539,17 @@ void fanOutTables(const DeviceState& device, const CommandRow& row, QByteArray* 
 }
 
 } // namespace tavusim
+
+void TavuTest_SetDeviceOwnBytes(long lDeviceID, int nCommand, const QByteArray& record)
+{
+    const tavusim::DeviceKey key = tavusim::deviceKeyOf(lDeviceID);
+    const tavusim::CommandRow* row = tavusim::commandRow(nCommand);
+    std::lock_guard<std::mutex> lock(tavusim::g_madeMutex);
+    if (!row || key == 0 || record.size() != row->nSize)
+        tavusim::g_made.erase({key, row ? row->nStoredAs : nCommand});
+    else
+        tavusim::g_made[{key, row->nStoredAs}] = record;
+}
 
 int TavuTest_CommandSize(int nCommand)
 {

@@ -130,9 +130,11 @@ private:
     // Requests of the account commands as they left the dialog or page (command, bytes).
     QList<QPair<int, QByteArray>> m_requests;
 
+    // The accounts the device holds, with the list of rights it offers.
     void storeAccounts(const Accounts& a, int nChannel = -1)
     {
         QByteArray data(reinterpret_cast<const char*>(&a), int(sizeof a));
+        TavuTest_SetDeviceOwnBytes(m_dvr, Tavu_Cfg_UserManager, data);
         QVERIFY(m_logic->saveDeviceConfig(m_dvr, nChannel, Tavu_Cfg_UserManager, data.data(), data.size()) > 0);
         settle();
     }
@@ -159,9 +161,8 @@ private:
             return -1;
         const int was = ability.byAbility[Tavu_Ability_ResetByCode];
         ability.byAbility[Tavu_Ability_ResetByCode] = static_cast<unsigned char>(value);
-        if (m_logic->saveDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_Ability, reinterpret_cast<char*>(&ability),
-                                              int(sizeof ability)) <= 0)
-            return -1;
+        TavuTest_SetDeviceOwnBytes(m_dvr, Tavu_Cfg_Ability,
+                                   QByteArray(reinterpret_cast<const char*>(&ability), int(sizeof ability)));
         return was;
     }
 

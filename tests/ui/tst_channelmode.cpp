@@ -1,6 +1,7 @@
 // The channel mode page on the simulated recorder: the mode table built from the record, the
 // playback labels, the custom module's tiles (layout, which border tile may switch, labels), what a
 // save writes, and the tile itself.
+#include "TavuTestControl.h"
 #include "testregistry.h"
 
 #include "configtestpage.h"
@@ -141,19 +142,36 @@ private slots:
 
     void cleanupTestCase() { m_site.stop(); }
 
-    // The simulated recorder's own modes reach the table, and a save is read back.
+    // The simulated recorder's own modes reach the table with the one its channels are in; a mode
+    // saved takes effect when the device starts again, and is then the one shown.
     void simulatedModesRoundTrip()
     {
         const ChannelModeRecord* r = m_page->record();
-        QCOMPARE(r->nModeNum, 4);
-        QCOMPARE(m_page->model()->rowCount(), 4);
-        QCOMPARE(m_page->model()->item(r->nCurMode, 0)->checkState(), Qt::Checked);
+        QCOMPARE(r->nModeNum, 5);
+        QCOMPARE(m_page->model()->rowCount(), 5);
+        QCOMPARE(r->nCurMode, 0);
+        QCOMPARE(m_page->model()->item(0, 0)->checkState(), Qt::Checked);
         m_page->onClickedDevicesTable(m_page->model()->index(3, 2));
         QVERIFY(m_page->applyConfig());
         settle();
         m_page->hide();
         m_page->show();
         settle();
+        QCOMPARE(m_page->record()->nCurMode, 0);
+        TavuTest_SetRestartTime(200);
+        Tavu_DeviceInfo info;
+        QVERIFY(Tavu_Client_RebootDevice(m_site.dvr) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Tavu_Client_GetDeviceInfo(m_site.dvr, &info) > 0 && info.lOnline == 0, 5000);
+        QVERIFY(m_site.waitOnline(m_site.dvr));
+        QCOMPARE(Tavu_Client_GetDeviceInfo(m_site.dvr, &info), 1);
+        QCOMPARE(info.nChannelNum + info.nExtChannelNum, 8); // four analogue, four digital
+        QCOMPARE(info.nExtChannelNum, 4);
+        m_frame->onReturnMainPanel();
+        m_frame->onBindDeviceChannel(m_site.dvr, -1);
+        settle();
+        bind(m_site.dvr, -1);
+        m_page = ClientSite::openConfigPage<CChannelModeConfig>(m_frame, ConfigFunction_ChannelMode);
+        QVERIFY(m_page && m_page->isConfigLoaded());
         QCOMPARE(m_page->record()->nCurMode, 3);
         QCOMPARE(m_page->model()->item(3, 0)->checkState(), Qt::Checked);
     }

@@ -1,6 +1,7 @@
 // The digital channel pages of a recorder on the simulated site: the channel status list, the
 // digital channel page with its list of remote sources, the remote channel dialog with its camera
 // search, and the re-addressing dialog.
+#include "TavuTestControl.h"
 #include "testregistry.h"
 
 #include "configtestpage.h"
@@ -80,8 +81,11 @@ struct NvrSite {
         bind(nvr, nChannel);
     }
 
+    // Stores a record on the recorder, as if it held it: its settings saved, and the bytes it makes
+    // itself (its capabilities, its channels' head) made so.
     void store(int nType, int nChannel, QByteArray data)
     {
+        TavuTest_SetDeviceOwnBytes(nvr, nType, data);
         QVERIFY(site.logic->saveDeviceConfig(nvr, nChannel, nType, data.data(), data.size()) > 0);
         settle();
     }

@@ -598,9 +598,11 @@ private:
             QTest::newRow(pageRows().at(i).name) << i;
     }
 
+    // Stores a record on the device, as if it held it, with the bytes the device makes itself.
     void store(const PageRow& r, QByteArray data)
     {
         QCOMPARE(data.size(), r.nRecordSize);
+        TavuTest_SetDeviceOwnBytes(m_dvr, r.nType, data);
         QVERIFY(m_logic->saveDeviceConfig(m_dvr, r.nChannel, r.nType, data.data(), data.size()) > 0);
         settle();
     }
@@ -723,10 +725,11 @@ private slots:
         QByteArray stored = pattern(r.nRecordSize);
         if (r.prepare)
             r.prepare(stored);
-        if (r.deviceReport)
-            stored = reported(r);
-        else
+        // What the device shows of it: a record with an entry of every channel inside a channel's
+        // record keeps the other channels' entries as the device held them.
+        if (!r.deviceReport)
             store(r, stored);
+        stored = reported(r);
         CConfigPageBase* page = open(r);
         QVERIFY(page && page->isConfigLoaded());
         QCOMPARE(diffOutside(QByteArray(page->configBuffer(), page->configLength()), stored, r.live), QString());

@@ -91,9 +91,11 @@ public:
 
     void settle() { KestoTest::settle(); }
 
-    // Stores a record on a device, as if the device held it.
+    // Stores a record on a device, as if the device held it: its settings saved, and the bytes the
+    // device makes itself (abilities, counts) made so.
     bool store(long device, int nType, QByteArray data)
     {
+        TavuTest_SetDeviceOwnBytes(device, nType, data);
         const bool ok = logic->saveDeviceConfig(device, -1, nType, data.data(), data.size()) > 0;
         settle();
         return ok;
