@@ -28,9 +28,14 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace KestoTest {
@@ -50,21 +55,46 @@ enum ServerKey : xcb_keysym_t {
 // requests wait (the server keeps them, and their processes carry on once it lets go). Holds nest;
 // the outermost one lets the server go. Keep a hold short: the other test processes on the display
 // stand still while it lasts.
+//
+// The outermost hold is bounded. Should it last longer than its limit (the test hangs or dawdles
+// under it), a watcher thread lets the server go through the same connection (an XCB connection may
+// be used from any thread), so that the other processes on the display go on whatever this one does;
+// the hold then fails the test function it ends in. The watcher is a joined thread of its own: it
+// still runs when the test's thread is stuck, and it has ended once the hold has.
 class ServerHold
 {
 public:
-    ServerHold() : m_conn(QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr)
+    static constexpr int kLimitMs = 5000;
+
+    explicit ServerHold(int limitMs = kLimitMs) : m_conn(QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr)
     {
-        if (m_conn && depth()++ == 0) {
-            xcb_grab_server(m_conn);
-            xcb_flush(m_conn);
-        }
+        if (!m_conn || depth()++ > 0)
+            return;
+        xcb_grab_server(m_conn);
+        xcb_flush(m_conn);
+        m_limitMs = limitMs;
+        m_watcher = std::thread([this] { watch(); });
     }
     ~ServerHold()
     {
-        if (m_conn && --depth() == 0) {
+        if (!m_conn || --depth() > 0)
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_ended = true;
+        }
+        m_endedChanged.notify_all();
+        m_watcher.join();
+        if (!m_overstayed) {
             xcb_ungrab_server(m_conn);
             xcb_flush(m_conn);
+            return;
+        }
+        if (QTest::currentTestFunction() && !QTest::currentTestFailed()) {
+            const QByteArray why = "A ServerHold lasted longer than its limit of " + QByteArray::number(m_limitMs)
+                                   + " ms: the X server was let go then, so that the other clients of the display "
+                                     "could go on; hold it only around activating a window and pressing keys";
+            QTest::qFail(why.constData(), __FILE__, __LINE__);
         }
     }
     ServerHold(const ServerHold&) = delete;
@@ -77,7 +107,25 @@ private:
         return holds;
     }
 
+    void watch()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_endedChanged.wait_for(lock, std::chrono::milliseconds(m_limitMs), [this] { return m_ended; }))
+            return;
+        m_overstayed = true;
+        std::fprintf(stderr, "ServerHold: held the X server for %d ms; letting it go\n", m_limitMs);
+        std::fflush(stderr);
+        xcb_ungrab_server(m_conn);
+        xcb_flush(m_conn);
+    }
+
     xcb_connection_t* m_conn;
+    int m_limitMs = 0;
+    std::thread m_watcher;
+    std::mutex m_mutex;
+    std::condition_variable m_endedChanged;
+    bool m_ended = false;
+    bool m_overstayed = false;
 };
 
 class ServerKeyboard

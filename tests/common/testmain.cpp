@@ -15,12 +15,14 @@
 #include <QStringList>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QVector>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include <dlfcn.h>
@@ -38,12 +40,20 @@ namespace {
 
 const char kChildVariable[] = "KESTO_TEST_CHILD";
 
-// One class's run: its process, its output and how long it took from start to exit.
+// One class's run: its process while it runs, what it leaves for the log and how it ended. The time
+// is its last process's, from start to exit.
 struct ClassRun {
     QString name;
     QProcess* process = nullptr;
     QElapsedTimer clock;
-    qint64 seconds = -1;
+    int attempts = 0;
+    bool leakCheckerRetried = false;
+    bool ended = false;
+    QByteArray log;
+    bool failed = false;
+    QByteArray failure;
+    int exitCode = 0;
+    qint64 milliseconds = 0;
 };
 
 // What a failed class's output says of its failure: each failed check with its location, or, when
@@ -67,9 +77,9 @@ QByteArray failureLines(const QByteArray& output)
 }
 
 // Runs every test class in a process of its own, a few at a time, so that singletons, static seams
-// and the device library's state of one class never leak into the next. The output keeps the
-// classes' order; each class's time is taken when its own process ends. Returns the names of the
-// classes that failed and fills `times` with each class's seconds.
+// and the device library's state of one class never leak into the next. A new class starts whenever
+// a running one ends; the output keeps the classes' order (a class that ended waits for those before
+// it). Returns the names of the classes that failed and fills `times` with each class's seconds.
 QStringList runIsolated(const QString& program, const QStringList& classes, const QStringList& args,
                         QList<QPair<QString, double>>& times, QByteArray& failures)
 {
@@ -80,74 +90,85 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
 #else
     const int width = qBound(1, QThread::idealThreadCount(), 8);
 #endif
+    std::vector<ClassRun> runs(size_t(classes.size()));
+    for (int i = 0; i < classes.size(); ++i)
+        runs[size_t(i)].name = classes.at(i);
     QEventLoop loop;
-    std::vector<std::unique_ptr<ClassRun>> runs;
-    int started = 0;
+    QObject processes; // the processes not yet deleted go with it
+    size_t nStarted = 0;
+    size_t nReported = 0;
     int running = 0;
-    auto startClass = [&](ClassRun& run) {
-        run.process = new QProcess;
-        run.process->setProcessEnvironment(env);
-        run.process->setProcessChannelMode(QProcess::MergedChannels);
-        QObject::connect(run.process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
-                         &loop, [&run, &running, &loop] {
-                             run.seconds = run.clock.elapsed();
-                             --running;
-                             loop.quit();
-                         });
-        run.clock.start();
-        run.process->start(program, QStringList{QStringLiteral("-class"), run.name} + args);
-        ++running;
-    };
-    // Runs a finished class once more, waits for it and returns its output.
-    auto runAgain = [&](ClassRun& run) {
-        delete run.process;
-        run.seconds = -1;
-        startClass(run);
-        while (run.seconds < 0)
-            loop.exec();
-        return run.process->readAll();
-    };
-    for (const QString& name : classes) {
-        runs.push_back(std::make_unique<ClassRun>());
-        runs.back()->name = name;
-    }
     QStringList failed;
-    for (auto& current : runs) {
-        ClassRun& run = *current;
-        // Keep `width` classes running; then wait for this one, the oldest unreported.
-        while (started < int(runs.size()) && running < width)
-            startClass(*runs[size_t(started++)]);
-        while (run.seconds < 0)
-            loop.exec();
-        QByteArray output = run.process->readAll();
+
+    std::function<void(ClassRun&)> start;
+    // Prints the ended classes whose turn it is.
+    auto report = [&] {
+        for (; nReported < runs.size() && runs[nReported].ended; ++nReported) {
+            const ClassRun& run = runs[nReported];
+            std::fwrite(run.log.constData(), 1, size_t(run.log.size()), stdout);
+            std::fflush(stdout);
+            if (run.failed) {
+                std::printf("FAILED CLASS: %s (exit %d)\n", qPrintable(run.name), run.exitCode);
+                failed << run.name;
+                failures += run.name.toLocal8Bit() + ":\n" + run.failure;
+            }
+            times.append(qMakePair(run.name, run.milliseconds / 1000.0));
+        }
+        if (nReported == runs.size())
+            loop.quit();
+    };
+    auto startNext = [&] {
+        for (; nStarted < runs.size() && running < width; ++nStarted) {
+            ++running;
+            start(runs[nStarted]);
+        }
+    };
+    auto finish = [&](ClassRun& run) {
+        run.milliseconds = run.clock.elapsed();
+        const QByteArray output = run.process->readAll();
+        const bool exitedWell = run.process->exitStatus() == QProcess::NormalExit && run.process->exitCode() == 0;
+        run.exitCode = run.process->exitCode();
+        run.process->deleteLater();
+        run.process = nullptr;
         // A class whose process could not reach the display ran no test at all: the shared virtual
-        // display was briefly unavailable. It runs once more before it counts as failed.
-        if (run.process->exitCode() != 0 && output.contains("could not connect to display")
+        // display was briefly unavailable. It runs once more, a second later, before it counts as failed.
+        if (!exitedWell && run.attempts == 1 && output.contains("could not connect to display")
             && !output.contains("Start testing of")) {
-            std::printf("%s could not reach the display; running it again\n", qPrintable(run.name));
-            QThread::sleep(1);
-            output = runAgain(run);
+            run.log += run.name.toLocal8Bit() + " could not reach the display; running it again\n";
+            QTimer::singleShot(1000, &loop, [&start, &run] { start(run); });
+            return;
         }
         // The leak checker's own tracer can crash while it stops the process's threads at exit, when
         // one of them (Qt's threads end detached) is still ending: no leak was checked and every test
         // function passed. The class runs once more; a second such crash counts as a failure.
-        if (run.process->exitCode() != 0 && output.contains("LeakSanitizer has encountered a fatal error")
+        if (!exitedWell && !run.leakCheckerRetried && output.contains("LeakSanitizer has encountered a fatal error")
             && !output.contains("FAIL!")) {
-            std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
-            std::printf("%s: the leak checker failed at exit; running it again\n", qPrintable(run.name));
-            output = runAgain(run);
+            run.leakCheckerRetried = true;
+            run.log += output + run.name.toLocal8Bit() + ": the leak checker failed at exit; running it again\n";
+            start(run);
+            return;
         }
-        std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
-        std::fflush(stdout);
-        if (run.process->exitStatus() != QProcess::NormalExit || run.process->exitCode() != 0) {
-            std::printf("FAILED CLASS: %s (exit %d)\n", qPrintable(run.name), run.process->exitCode());
-            failed << run.name;
-            failures += run.name.toLocal8Bit() + ":\n" + failureLines(output);
-        }
-        times.append(qMakePair(run.name, run.seconds / 1000.0));
-        delete run.process;
-        run.process = nullptr;
-    }
+        run.log += output;
+        run.failed = !exitedWell;
+        if (run.failed)
+            run.failure = failureLines(output);
+        run.ended = true;
+        --running;
+        startNext();
+        report();
+    };
+    start = [&](ClassRun& run) {
+        ++run.attempts;
+        run.process = new QProcess(&processes);
+        run.process->setProcessEnvironment(env);
+        run.process->setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(run.process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                         [&finish, &run] { finish(run); });
+        run.clock.start();
+        run.process->start(program, QStringList{QStringLiteral("-class"), run.name} + args);
+    };
+    startNext();
+    loop.exec();
     return failed;
 }
 
