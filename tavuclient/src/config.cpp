@@ -532,28 +532,6 @@ int readInto(const DeviceState& device, int nChannel, int nCommand, char* pBuffe
     return nResult;
 }
 
-// Applies an account command to the accounts of the site device; the device's answer.
-int saveAccountCommand(long lDeviceID, int nCommand, const QByteArray& request)
-{
-    DeviceState device;
-    if (!lookupDevice(lDeviceID, &device))
-        return Tavu_Result_DeviceNotExist;
-    QByteArray accounts = deviceAccounts(device);
-    const int r = applyAccountCommand(nCommand, request, &accounts);
-    if (r > 0 && !keepDeviceAccounts(device, accounts))
-        return Tavu_Result_DeviceNotExist;
-    return r;
-}
-
-// A whole accounts record saved (54, or 62 which is the same record) is what the site device keeps.
-int saveAccounts(long lDeviceID, const QByteArray& record, int nResult)
-{
-    DeviceState device;
-    if (!lookupDevice(lDeviceID, &device) || !keepDeviceAccounts(device, record))
-        return Tavu_Result_DeviceNotExist;
-    return nResult;
-}
-
 // Stores a saved record; the result of the save.
 int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& record, const JsonRequest* json,
                int nResult)
@@ -583,10 +561,14 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return importConfigFromPath(lDeviceID, record) > 0 ? nResult : Tavu_Result_InvalidParam;
     if (nCommand == Tavu_Cfg_ExportImportConfig)
         return importConfigFromBlock(lDeviceID, record) > 0 ? nResult : Tavu_Result_InvalidParam;
-    if (isAccountCommand(nCommand))
-        return saveAccountCommand(lDeviceID, nCommand, record);
-    if (storedCommandOf(nCommand) == Tavu_Cfg_UserManager)
-        return saveAccounts(lDeviceID, record, nResult);
+    if (isAccountCommand(nCommand) || storedCommandOf(nCommand) == Tavu_Cfg_UserManager) {
+        // The accounts of the site device, kept before the device answers.
+        DeviceState device;
+        if (!lookupDevice(lDeviceID, &device))
+            return Tavu_Result_DeviceNotExist;
+        return isAccountCommand(nCommand) ? saveAccountCommand(device, nCommand, record)
+                                          : saveDeviceAccounts(device, record, nResult);
+    }
     // A setting the device could not keep is answered as a failure.
     const QByteArray kept = nCommand == Tavu_Cfg_ChannelTitle ? titlesFollowNames(lDeviceID, record) : record;
     return storeRecord(lDeviceID, nChannel, nCommand, kept) ? nResult : Tavu_Result_Unknown;

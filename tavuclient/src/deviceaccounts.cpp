@@ -3,6 +3,7 @@
 #include "accounts.h"
 #include "configdefaults.h"
 #include "configstore.h"
+#include "storechange.h"
 
 #include <set>
 #include <vector>
@@ -23,12 +24,23 @@ bool storedAccounts(const QByteArray& searchId, QByteArray* record)
     return record->size() == kAccountsSize;
 }
 
-bool putAccounts(const QByteArray& searchId, const QByteArray& record)
+bool putAccounts(sqlite3* db, const QByteArray& searchId, const QByteArray& record)
 {
-    return Statement(Core::instance().db(), "INSERT OR REPLACE INTO site_accounts(search_id, data) VALUES(?1, ?2)")
+    return Statement(db, "INSERT OR REPLACE INTO site_accounts(search_id, data) VALUES(?1, ?2)")
         .bind(1, searchId)
         .bindBlob(2, record.constData(), record.size())
         .exec();
+}
+
+// Whether a site device takes a password of a user whose accounts record keeps `kept`: that
+// password, or the factory account's while the administrator's password is still the site's own.
+bool sitePasswordAccepted(const SiteDevice& site, const QByteArray& user, const QByteArray& kept,
+                          const QByteArray& given)
+{
+    if (kept == given)
+        return true;
+    return site.acceptsFactoryPassword && user == "admin" && user == site.user && given.isEmpty()
+           && kept == site.password;
 }
 
 // The accounts record of an added device kept by a store written before the accounts were the
@@ -68,7 +80,7 @@ bool takeOverDeviceRecords(sqlite3* db)
         const int r = applyAccountPassword(site.user, site.password, &record);
         if (r <= 0 && r != Tavu_Account_UserNotExist)
             return false;
-        if (!putAccounts(site.searchId, record))
+        if (!putAccounts(db, site.searchId, record))
             return false;
     }
     for (long long device : moved) {
@@ -106,18 +118,26 @@ QByteArray siteAccounts(const SiteDevice& site)
     return siteAccountsDefault(site);
 }
 
-void keepSiteAccounts(const SiteDevice& site, const QByteArray& record)
+void keepSiteAccounts(StoreChange& change, const SiteDevice& site, const QByteArray& record)
 {
-    if (record.size() != kAccountsSize || site.searchId.isEmpty())
-        return;
-    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    putAccounts(site.searchId, record);
+    const QByteArray searchId = site.searchId;
+    const bool valid = record.size() == kAccountsSize && !searchId.isEmpty();
+    change.keep([valid, searchId, record](sqlite3* db) { return valid && putAccounts(db, searchId, record); });
+}
+
+void forgetSiteAccounts(StoreChange& change, const SiteDevice& site)
+{
+    const QByteArray searchId = site.searchId;
+    change.keep([searchId](sqlite3* db) {
+        return Statement(db, "DELETE FROM site_accounts WHERE search_id = ?1").bind(1, searchId).exec();
+    });
 }
 
 void forgetSiteAccounts(const SiteDevice& site)
 {
-    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    Statement(Core::instance().db(), "DELETE FROM site_accounts WHERE search_id = ?1").bind(1, site.searchId).exec();
+    StoreChange change;
+    forgetSiteAccounts(change, site);
+    change.commit();
 }
 
 bool siteAccountAccepted(const SiteDevice& site, const QByteArray& user, const QByteArray& password)
@@ -125,11 +145,7 @@ bool siteAccountAccepted(const SiteDevice& site, const QByteArray& user, const Q
     QByteArray kept;
     if (!accountPassword(siteAccounts(site), user, &kept))
         return site.accepts(user, password);
-    if (kept == password)
-        return true;
-    // The factory account, while the administrator's password is still the site's own.
-    return site.acceptsFactoryPassword && user == "admin" && user == site.user && password.isEmpty()
-           && kept == site.password;
+    return sitePasswordAccepted(site, user, kept, password);
 }
 
 QByteArray deviceAccounts(const DeviceState& device)
@@ -140,13 +156,40 @@ QByteArray deviceAccounts(const DeviceState& device)
     return configDefaultRecord(device, -1, Tavu_Cfg_UserManager, kAccountsSize);
 }
 
-bool keepDeviceAccounts(const DeviceState& device, const QByteArray& record)
+int keepAccountCommand(StoreChange& change, const DeviceState& device, int nCommand, const QByteArray& request)
 {
     SiteDevice site;
     if (!siteDeviceOf(device.lDeviceID, &site))
-        return false;
-    keepSiteAccounts(site, record);
-    return true;
+        return Tavu_Result_DeviceNotExist;
+    QByteArray accounts = siteAccounts(site);
+    const int r = applyAccountCommand(nCommand, request, &accounts,
+                                      [&site](const QByteArray& user, const QByteArray& kept, const QByteArray& given) {
+                                          return sitePasswordAccepted(site, user, kept, given);
+                                      });
+    if (r > 0)
+        keepSiteAccounts(change, site, accounts);
+    return r;
+}
+
+int saveAccountCommand(const DeviceState& device, int nCommand, const QByteArray& request)
+{
+    // The accounts read and the change kept as one: no other command comes in between.
+    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
+    StoreChange change;
+    const int r = keepAccountCommand(change, device, nCommand, request);
+    if (r > 0 && !change.commit())
+        return Tavu_Account_UnknownError;
+    return r;
+}
+
+int saveDeviceAccounts(const DeviceState& device, const QByteArray& record, int nResult)
+{
+    SiteDevice site;
+    if (!siteDeviceOf(device.lDeviceID, &site))
+        return Tavu_Result_DeviceNotExist;
+    StoreChange change;
+    keepSiteAccounts(change, site, record);
+    return change.commit() ? nResult : Tavu_Result_Unknown;
 }
 
 } // namespace tavusim

@@ -207,6 +207,12 @@ private slots:
         QTest::newRow("another account of the device") << "" << QByteArray("guest") << QByteArray() << true;
         QTest::newRow("unknown user") << "" << QByteArray("nobody") << QByteArray() << false;
         QTest::newRow("new password") << "password changed" << QByteArray("admin") << QByteArray("N3w") << true;
+        QTest::newRow("new password, from the factory account") << "password changed from the factory account"
+                                                                 << QByteArray("admin") << QByteArray("N3w") << true;
+        QTest::newRow("site password, once changed from the factory account")
+            << "password changed from the factory account" << QByteArray("admin") << QByteArray("admin") << false;
+        QTest::newRow("factory account, once it changed the password")
+            << "password changed from the factory account" << QByteArray("admin") << QByteArray() << false;
         QTest::newRow("old password") << "password changed" << QByteArray("admin") << QByteArray("admin") << false;
         QTest::newRow("factory account once changed") << "password changed" << QByteArray("admin") << QByteArray()
                                                       << false;
@@ -230,9 +236,14 @@ private slots:
         QFETCH(bool, accepted);
         const long hvr = rec->addDevice("192.168.1.11", 8, 0, "hvr", "admin");
         QVERIFY(hvr > 0);
-        if (before.startsWith("password changed")) {
-            QCOMPARE(changePassword(hvr, "admin", "", "N3w"), int(Tavu_Account_PasswordError));
+        if (before == "password changed from the factory account") {
+            // The old password asked is one the device lets the administrator in with.
+            QCOMPARE(changePassword(hvr, "admin", "", "N3w"), 1);
+            QCOMPARE(changePassword(hvr, "admin", "", "other"), int(Tavu_Account_PasswordError));
+        } else if (before.startsWith("password changed")) {
+            QCOMPARE(changePassword(hvr, "admin", "Admin", "N3w"), int(Tavu_Account_PasswordError));
             QCOMPARE(changePassword(hvr, "admin", "admin", "N3w"), 1);
+            QCOMPARE(changePassword(hvr, "admin", "", "other"), int(Tavu_Account_PasswordError));
             if (before.endsWith("back"))
                 QCOMPARE(changePassword(hvr, "admin", "N3w", "admin"), 1);
         } else if (before.startsWith("user")) {
