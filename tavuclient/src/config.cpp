@@ -17,6 +17,7 @@
 #include "channelnames.h"
 #include "configfile.h"
 #include "deviceaccounts.h"
+#include "devicerights.h"
 #include "systemdefaults.h"
 #include "simcore.h"
 #include "streamformats.h"
@@ -713,6 +714,7 @@ int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
     int r = deviceResult(lDeviceID, &device);
     if (r > 0)
         r = configSaveResult(nCommand);
+    r = configSaveRightResult(device, nCommand, r); // device rights: a user without the right is answered -15
     if (hasFixed)
         r = fixed;
     int answer = 0;
@@ -760,6 +762,7 @@ int Tavu_Client_SetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, c
     int r = deviceResult(lDeviceID, &device);
     if (r > 0)
         r = configSaveResult(nCommand);
+    r = configSaveRightResult(device, nCommand, r); // device rights: a user without the right is answered -15
     JsonRequest json;
     if (nCommand == Tavu_Cfg_Json)
         json = readJsonRequest(pBuffer);

@@ -767,6 +767,60 @@ private:
         QCOMPARE(rec->saveConfig(device, -1, 59, passwordChange("admin", "Gate#7", "Again#8")), 1);
     }
 
+    // A device user with only SysInfo and the first channel's live view and playback saves System
+    // Config, Record Config and Motion on "ALL" as the pages do: each save is answered -15 and the
+    // device keeps what it had, as the administrator then reads it, also after a restart; the
+    // administrator's own save of the same record is taken.
+    void userWithoutRightRefused()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        tagTavu_UserAccountInfo viewer = {};
+        std::strcpy(viewer.szName, "viewer");
+        std::strcpy(viewer.szGroupName, "user");
+        std::strcpy(viewer.szPassword, "v1ew");
+        viewer.nRightNum = 3;
+        std::strcpy(viewer.szRights[0], "SysInfo");
+        std::strcpy(viewer.szRights[1], "Monitor_01");
+        std::strcpy(viewer.szRights[2], "Replay_01");
+        QCOMPARE(rec->saveConfig(device, -1, 55, bytesOf(viewer)), 1);
+        struct Page {
+            int command;
+            int size;
+            int offset; // an int field the page changes
+        };
+        const Page pages[] = {{Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig)),
+                               int(offsetof(tagTavu_SystemConfig, nStandbyTime))},
+                              {Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)),
+                               int(offsetof(tagTavu_RecordConfig, nPreRecordTime))},
+                              {Tavu_Cfg_MotionDetect, int(sizeof(tagTavu_MotionDetectConfig)),
+                               int(offsetof(tagTavu_MotionDetectConfig, nLevel))}};
+        QList<QByteArray> before;
+        for (const Page& page : pages)
+            before << SimLiveFields::without(page.command, rec->readConfig(device, -1, page.command, page.size));
+        QCOMPARE(loginAs(device, "viewer", "v1ew"), int(Tavu_Result_Success));
+        for (const Page& page : pages) {
+            QByteArray edited = rec->readConfig(device, -1, page.command, page.size);
+            setIntAt(&edited, size_t(page.offset), intAt(edited, size_t(page.offset)) + 3);
+            QCOMPARE(rec->saveConfig(device, -1, page.command, edited), int(Tavu_Result_NoPower));
+        }
+        QCOMPARE(loginAs(device, "admin", ""), int(Tavu_Result_Success));
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < 3; ++i)
+                QVERIFY2(SimLiveFields::without(pages[i].command, rec->readConfig(device, -1, pages[i].command,
+                                                                                   pages[i].size))
+                             == before.at(i),
+                         qPrintable(QString::number(pages[i].command)));
+            if (pass == 0)
+                QVERIFY(rec->restartOnline(device));
+        }
+        QByteArray edited = rec->readConfig(device, -1, pages[0].command, pages[0].size);
+        setIntAt(&edited, size_t(pages[0].offset), intAt(edited, size_t(pages[0].offset)) + 3);
+        QCOMPARE(rec->saveConfig(device, -1, pages[0].command, edited), 1);
+        QCOMPARE(intAt(rec->readConfig(device, -1, pages[0].command, pages[0].size), size_t(pages[0].offset)),
+                 intAt(before.at(0), size_t(pages[0].offset)) + 3);
+    }
+
     // The store held by a second connection while an accounts change is saved: the save answers a
     // failure and the device's accounts stay as they were, once the store is released and after a
     // restart.
@@ -825,6 +879,7 @@ private:
             {QStringLiteral("detection off then no alarm"), &TestSimSaveReturn::detectionOffNoAlarm},
             {QStringLiteral("format then search"), &TestSimSaveReturn::formatThenSearch},
             {QStringLiteral("Modify Password from the factory account"), &TestSimSaveReturn::passwordFromFactoryAccount},
+            {QStringLiteral("a user without the right answered -15"), &TestSimSaveReturn::userWithoutRightRefused},
             {QStringLiteral("store held during Modify Password"), &TestSimSaveReturn::storeHeldDuringPasswordChange},
             {QStringLiteral("store held during an accounts save"), &TestSimSaveReturn::storeHeldDuringAccountsSave},
         };
