@@ -190,6 +190,24 @@ bool accountPassword(const QByteArray& record, const QByteArray& user, QByteArra
     return true;
 }
 
+bool accountUserRights(const QByteArray& record, const QByteArray& user, QByteArray* group, QByteArrayList* rights)
+{
+    if (record.size() != int(sizeof(tagTavu_UserManageInfo)) || user.isEmpty())
+        return false;
+    // Read in place: the record is large, and read on every save.
+    const auto* info = reinterpret_cast<const tagTavu_UserManageInfo*>(record.constData());
+    const int i = findAccountUser(info, user);
+    if (i < 0)
+        return false;
+    const tagTavu_UserAccountInfo& u = info->userList[i];
+    *group = accountField(u.szGroupName, 32);
+    rights->clear();
+    const int n = clampCount(u.nRightNum, 200);
+    for (int r = 0; r < n; ++r)
+        rights->append(accountField(u.szRights[r], 32));
+    return true;
+}
+
 int applyAccountPassword(const QByteArray& user, const QByteArray& password, QByteArray* record)
 {
     if (record->size() != int(sizeof(tagTavu_UserManageInfo)))
@@ -223,7 +241,8 @@ int accountRequestSize(int nCommand)
     }
 }
 
-int applyAccountCommand(int nCommand, const QByteArray& request, QByteArray* record)
+int applyAccountCommand(int nCommand, const QByteArray& request, QByteArray* record,
+                        const PasswordCheck& oldPasswordAccepted)
 {
     if (request.size() != accountRequestSize(nCommand))
         return Tavu_Account_UnknownError;
@@ -300,10 +319,12 @@ int applyAccountCommand(int nCommand, const QByteArray& request, QByteArray* rec
     case 59: { // password
         tagTavu_ModifyPasswordInfo m;
         std::memcpy(&m, req, sizeof m);
-        const int i = findAccountUser(info, accountField(m.szUserName, 32));
+        const QByteArray name = accountField(m.szUserName, 32);
+        const int i = findAccountUser(info, name);
         if (i < 0)
             return Tavu_Account_UserNotExist;
-        if (accountField(info->userList[i].szPassword, 128) != accountField(m.szOldPassword, 128))
+        if (!oldPasswordAccepted(name, accountField(info->userList[i].szPassword, 128),
+                                 accountField(m.szOldPassword, 128)))
             return Tavu_Account_PasswordError;
         configCopyText(info->userList[i].szPassword, 128, accountField(m.szNewPassword, 128));
         break;

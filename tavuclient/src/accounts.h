@@ -6,6 +6,9 @@
 #include "simcore.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
+
+#include <functional>
 
 namespace tavusim {
 
@@ -18,6 +21,9 @@ void accountsDefault(const DeviceState& device, int nChannel, QByteArray* record
 QByteArray siteAccountsDefault(const SiteDevice& site);
 // The password of a user of an accounts record; false when the record holds no such user.
 bool accountPassword(const QByteArray& record, const QByteArray& user, QByteArray* password);
+// The group and the rights of a user of an accounts record; false when the record holds no such
+// user.
+bool accountUserRights(const QByteArray& record, const QByteArray& user, QByteArray* group, QByteArrayList* rights);
 // Sets the password of a user of an accounts record: 1, or Tavu_Account_UserNotExist (the record
 // then stays as it is).
 int applyAccountPassword(const QByteArray& user, const QByteArray& password, QByteArray* record);
@@ -28,9 +34,13 @@ void safeQuestionDefault(const DeviceState& device, int nChannel, QByteArray* re
 bool isAccountCommand(int nCommand);
 // Request size of an account command, 0 for other commands.
 int accountRequestSize(int nCommand);
+// Whether the device takes a password of a user as the one the user has, given the password the
+// accounts record keeps for it.
+using PasswordCheck = std::function<bool(const QByteArray& user, const QByteArray& kept, const QByteArray& given)>;
 // Applies an account command to the accounts record (resized to the record size when it is not);
 // the device's answer: 1 on success, or one of the Tavu_Account_ codes. The record is changed only
-// on success.
-int applyAccountCommand(int nCommand, const QByteArray& request, QByteArray* record);
+// on success. A password change asks for the old password as oldPasswordAccepted takes it.
+int applyAccountCommand(int nCommand, const QByteArray& request, QByteArray* record,
+                        const PasswordCheck& oldPasswordAccepted);
 
 } // namespace tavusim

@@ -182,7 +182,18 @@ void encodeSnapFanOut(const DeviceState& device, const CommandRow&, QByteArray* 
     copyEncodeFormats(device, record, true);
 }
 
-// Every command the client sends, once. Sizes are the header's records.
+// A save any user may make.
+const char kAnyUser[] = "";
+
+// Every command the client sends, once. Sizes are the header's records. The right a save asks for
+// is that of its page's group of the configuration panel: "General Config" (system, overlay, camera
+// parameters and picture colours, PTZ, serial ports) GeneralConfig, its network pages NetConfig, its
+// encode pages EncodeConfig; "Alarm Config" AlarmConfig; the disks StorageManager, recording and
+// snapshots RecordConfig; among the system tools the digital channels, their mode and the AI box's
+// sources DigitalManager, the accounts Account, a restore (or an import, which replaces the
+// configuration alike) DefaultConfig, automatic maintenance AutoMaintain; what the device keeps of
+// its logs DelLog. A row without a right is saved by the device's administrator only (the whole
+// accounts record).
 const CommandRow kCommandRows[] = {
     // What the device is: reported, never saved.
     report<tagTavu_DeviceAbility>(Tavu_Cfg_Ability, abilityDefault),
@@ -204,9 +215,9 @@ const CommandRow kCommandRows[] = {
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetEmailConfig>(Tavu_Cfg_NetEmail, netEmailDefault)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
-    action(Tavu_Cfg_NetEmailTest, int(sizeof(tagTavu_NetEmailConfig))),
+    action(Tavu_Cfg_NetEmailTest, int(sizeof(tagTavu_NetEmailConfig))).right("NetConfig"),
     device<tagTavu_NetFTPConfig>(Tavu_Cfg_NetFtp, netFTPDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
-    action(Tavu_Cfg_NetFtpTest, int(sizeof(tagTavu_NetFTPConfig))),
+    action(Tavu_Cfg_NetFtpTest, int(sizeof(tagTavu_NetFTPConfig))).right("NetConfig"),
     device<tagTavu_NetDDNSConfig>(Tavu_Cfg_NetDDNS, netDDNSDefault)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     // The state of the DDNS registration, which a registration (10) leaves.
@@ -263,11 +274,11 @@ const CommandRow kCommandRows[] = {
     device<tagTavu_ResumeDefault>(Tavu_Cfg_RestoreDefault, resumeDefaultDefault)
         .ownBytes(0, 3).answers(Tavu_Result_NeedReboot).right("DefaultConfig"),
     allChannels<tagTavu_PTZConfigAll>(Tavu_Cfg_PTZ, ptzConfigDefault)
-        .right("PTZControl").exported().restoredBy(RestoreGeneral),
+        .right("GeneralConfig").exported().restoredBy(RestoreGeneral),
     device<tagTavu_UartConfig>(Tavu_Cfg_UART, uartConfigDefault).right("GeneralConfig").exported().restoredBy(RestoreGeneral),
     device<tagTavu_AutoMaintainConfig>(Tavu_Cfg_AutoMaintain, autoMaintainDefault)
         .right("AutoMaintain").exported().restoredBy(RestoreCommon),
-    device<Tavu_LogStorage>(Tavu_Cfg_LogStorage, logStorageDefault).right("GeneralConfig").exported(),
+    device<Tavu_LogStorage>(Tavu_Cfg_LogStorage, logStorageDefault).right("DelLog").exported(),
     // The configuration file: by data (69, read an export, saved an import taking effect at the
     // next start) and by path (359 export, 360 import).
     action(Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)))
@@ -290,13 +301,13 @@ const CommandRow kCommandRows[] = {
         .TABLE(Params, stClearFog)
         .TABLE(Params, stIntellMotion)
         .fanOut(fanOutTables)
-        .right("EncodeConfig")
+        .right("GeneralConfig")
         .exported()
         .restoredBy(RestoreCamera),
     channel<tagTavu_VideoColorConfig>(Tavu_Cfg_VideoColor, videoColorDefault)
-        .right("EncodeConfig").exported().restoredBy(RestoreCamera),
-    action(Tavu_Cfg_CameraDebugText, 0).right("EncodeConfig"),
-    action(Tavu_Cfg_CameraDebugSave, 0).right("EncodeConfig"),
+        .right("GeneralConfig").exported().restoredBy(RestoreCamera),
+    action(Tavu_Cfg_CameraDebugText, 0).right("GeneralConfig"),
+    action(Tavu_Cfg_CameraDebugSave, 0).right("GeneralConfig"),
     // Alarms.
     device<tagTavu_ExceptionConfig>(Tavu_Cfg_Exception, exceptionDefault)
         .right("AlarmConfig").exported().restoredBy(RestoreAlarm),
@@ -354,14 +365,14 @@ const CommandRow kCommandRows[] = {
     // Accounts: the site device's accounts (deviceaccounts.h), read on show (54) and on refresh
     // (62); the account commands 55 to 61 change them.
     device<tagTavu_UserManageInfo>(Tavu_Cfg_UserManager, accountsDefault)
-        .OWN_UP_TO(tagTavu_UserManageInfo, nGroupNum).right("Account"),
+        .OWN_UP_TO(tagTavu_UserManageInfo, nGroupNum),
     device<tagTavu_UserManageInfo>(Tavu_Cfg_UserInfo, accountsDefault)
-        .OWN_UP_TO(tagTavu_UserManageInfo, nGroupNum).storedAs(Tavu_Cfg_UserManager).right("Account"),
+        .OWN_UP_TO(tagTavu_UserManageInfo, nGroupNum).storedAs(Tavu_Cfg_UserManager),
     action(55, int(sizeof(tagTavu_UserAccountInfo))).right("Account"),
     action(56, int(sizeof(tagTavu_UserGroupInfo))).right("Account"),
     action(57, int(sizeof(tagTavu_ModifyUserInfo))).right("Account"),
     action(58, int(sizeof(tagTavu_ModifyGroupInfo))).right("Account"),
-    action(59, int(sizeof(tagTavu_ModifyPasswordInfo))),
+    action(59, int(sizeof(tagTavu_ModifyPasswordInfo))).right("Account"),
     action(60, int(sizeof(tagTavu_UserAccountInfo))).right("Account"),
     action(61, int(sizeof(tagTavu_UserGroupInfo))).right("Account"),
     device<tagTavu_SafeQuestionInfo>(Tavu_Cfg_UserGroup, safeQuestionDefault).right("Account").restoredBy(10),
@@ -383,13 +394,14 @@ const CommandRow kCommandRows[] = {
         .restoredBy(RestoreCommon),
     // Network diagnostics: the lost-connection history, the address the device pings, the upload
     // streams (netdiag.cpp answers the requests).
-    allChannels<tagTavu_LostConetLogInfoAll>(Tavu_Cfg_LostConnectLog, lostConnectLogDefault),
-    action(Tavu_Cfg_LostConnectReset, int(sizeof(tagTavu_LostConetLogInfo))),
-    device<char[128]>(Tavu_Cfg_PingAddress, nullptr),
-    action(Tavu_Cfg_UploadPing, int(sizeof(tagTavu_UploadDataRecord))),
-    action(Tavu_Cfg_UploadNetflow, int(sizeof(tagTavu_UploadDataRecord))),
-    // Named JSON configurations, read and saved by name.
-    action(Tavu_Cfg_Json, int(sizeof(tagTavu_JsonConfigRequest))),
+    allChannels<tagTavu_LostConetLogInfoAll>(Tavu_Cfg_LostConnectLog, lostConnectLogDefault).right("DelLog"),
+    action(Tavu_Cfg_LostConnectReset, int(sizeof(tagTavu_LostConetLogInfo))).right("DelLog"),
+    device<char[128]>(Tavu_Cfg_PingAddress, nullptr).right("NetConfig"),
+    // Stopping a data stream changes nothing: any user may.
+    action(Tavu_Cfg_UploadPing, int(sizeof(tagTavu_UploadDataRecord))).right(kAnyUser),
+    action(Tavu_Cfg_UploadNetflow, int(sizeof(tagTavu_UploadDataRecord))).right(kAnyUser),
+    // Named JSON configurations, read and saved by name (the AI box's sources).
+    action(Tavu_Cfg_Json, int(sizeof(tagTavu_JsonConfigRequest))).right("DigitalManager"),
 };
 
 #undef OWN_UP_TO

@@ -66,7 +66,7 @@ struct CommandRow {
     RecordKind kind = RecordKind::Device;   // Setting only
     int nStoredAs = 0;                      // the command whose record this one reads and writes
     int nSaveResult = 1;                    // what a kept save answers: 1, or -100 (after a reboot)
-    const char* szRight = nullptr;          // the device right a user needs to save it (null: none)
+    const char* szRight = nullptr;          // the device right a save asks for; "": none; null: the administrator's
     bool bExported = false;                 // the configuration file carries it
     int nRestoreByte = 0;                   // the restore record's byte whose category resets it
     static constexpr int kMaxOwn = 8;

@@ -19,6 +19,7 @@
 #include "channelnames.h"
 #include "configfile.h"
 #include "deviceaccounts.h"
+#include "devicerights.h"
 #include "systemdefaults.h"
 #include "simcore.h"
 #include "streamformats.h"
@@ -561,15 +562,8 @@ int carryOut(const DeviceState& device, int nChannel, const CommandRow& row, con
     default:
         break;
     }
-    if (isAccountCommand(row.nCommand)) {
-        QByteArray accounts = deviceAccounts(device);
-        const int r = applyAccountCommand(row.nCommand, request, &accounts);
-        if (r <= 0)
-            return r;
-        StoreChange change;
-        change.keep([device, accounts](sqlite3*) { return keepDeviceAccounts(device, accounts); });
-        return change.commit() ? r : Tavu_Result_Unknown;
-    }
+    if (isAccountCommand(row.nCommand))
+        return saveAccountCommand(device, row.nCommand, request);
     // Tests of a service's settings and the camera's debugging commands: sent, nothing kept.
     return nResult;
 }
@@ -591,6 +585,8 @@ int keepSetting(const DeviceState& device, int nChannel, const CommandRow& row, 
 int saveCommand(const DeviceState& device, int nChannel, const CommandRow& row, const QByteArray& data,
                 const JsonRequest* json, int nResult)
 {
+    // A user without the right the save asks for is answered -15, and nothing changes.
+    nResult = configSaveRightResult(device, row.nCommand, nResult);
     if (nResult <= 0 && nResult != Tavu_Result_NeedReboot)
         return nResult;
     switch (row.use) {
@@ -608,6 +604,7 @@ int saveCommand(const DeviceState& device, int nChannel, const CommandRow& row, 
 int saveDigitalChannel(const DeviceState& device, int nChannel, const char* pBuffer, int nSize, int nResult)
 {
     using All = tagTavu_NetDecorderConfigAll_V3;
+    nResult = configSaveRightResult(device, Tavu_Cfg_DigitalChannels, nResult);
     if (nResult <= 0)
         return nResult;
     if (nChannel >= 64 || nSize != int(sizeof(All)))
@@ -662,7 +659,10 @@ bool keepConfigRecord(StoreChange& change, const DeviceState& device, int nChann
         row->fnFanOut(device, *row, &kept);
     if (row->nStoredAs == Tavu_Cfg_UserManager) {
         // The accounts are the site device's.
-        change.keep([device, kept](sqlite3*) { return keepDeviceAccounts(device, kept); });
+        SiteDevice site;
+        if (!siteDeviceOf(device.lDeviceID, &site))
+            return false;
+        keepSiteAccounts(change, site, kept);
         return true;
     }
     if (row->nStoredAs == Tavu_Cfg_Record || row->nStoredAs == Tavu_Cfg_SystemGeneral) {

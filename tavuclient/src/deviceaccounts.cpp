@@ -3,6 +3,8 @@
 #include "accounts.h"
 #include "configdefaults.h"
 #include "configstore.h"
+#include "devicerights.h"
+#include "storechange.h"
 
 #include <set>
 #include <vector>
@@ -23,20 +25,32 @@ bool storedAccounts(const QByteArray& searchId, QByteArray* record)
     return record->size() == kAccountsSize;
 }
 
-bool putAccounts(const QByteArray& searchId, const QByteArray& record)
+bool putAccounts(sqlite3* db, const QByteArray& searchId, const QByteArray& record)
 {
-    return Statement(Core::instance().db(), "INSERT OR REPLACE INTO site_accounts(search_id, data) VALUES(?1, ?2)")
+    return Statement(db, "INSERT OR REPLACE INTO site_accounts(search_id, data) VALUES(?1, ?2)")
         .bind(1, searchId)
         .bindBlob(2, record.constData(), record.size())
         .exec();
 }
+
+// Whether a site device takes a password of a user whose accounts record keeps `kept`: that
+// password, or the factory account's while the administrator's password is still the site's own.
+bool sitePasswordAccepted(const SiteDevice& site, const QByteArray& user, const QByteArray& kept,
+                          const QByteArray& given)
+{
+    if (kept == given)
+        return true;
+    return site.acceptsFactoryPassword && user == "admin" && user == site.user && given.isEmpty()
+           && kept == site.password;
+}
+
+} // namespace
 
 // The accounts record of an added device kept by a store written before the accounts were the
 // site device's: the newest one of each site device is taken over once. Until now the device let
 // its administrator in with the site's password whatever that record said, so the administrator
 // keeps that password; the other users keep theirs. Records of added devices that reach no site
 // device stay where they are.
-} // namespace
 
 bool takeOverDeviceAccounts(sqlite3* db)
 {
@@ -76,7 +90,7 @@ bool takeOverDeviceAccounts(sqlite3* db)
         const int r = applyAccountPassword(site.user, site.password, &record);
         if (r <= 0 && r != Tavu_Account_UserNotExist)
             return false;
-        if (!putAccounts(site.searchId, record))
+        if (!putAccounts(db, site.searchId, record))
             return false;
     }
     for (long long device : moved) {
@@ -112,18 +126,28 @@ QByteArray siteAccounts(const SiteDevice& site)
     return siteAccountsDefault(site);
 }
 
-bool keepSiteAccounts(const SiteDevice& site, const QByteArray& record)
+void keepSiteAccounts(StoreChange& change, const SiteDevice& site, const QByteArray& record)
 {
-    if (record.size() != kAccountsSize || site.searchId.isEmpty())
-        return false;
-    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    return putAccounts(site.searchId, record);
+    const QByteArray searchId = site.searchId;
+    const bool valid = record.size() == kAccountsSize && !searchId.isEmpty();
+    change.keep([valid, searchId, record](sqlite3* db) { return valid && putAccounts(db, searchId, record); });
+    change.then(forgetDeviceRights);
 }
 
-bool forgetSiteAccounts(const SiteDevice& site)
+void forgetSiteAccounts(StoreChange& change, const SiteDevice& site)
 {
-    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    return Statement(Core::instance().db(), "DELETE FROM site_accounts WHERE search_id = ?1").bind(1, site.searchId).exec();
+    const QByteArray searchId = site.searchId;
+    change.keep([searchId](sqlite3* db) {
+        return Statement(db, "DELETE FROM site_accounts WHERE search_id = ?1").bind(1, searchId).exec();
+    });
+    change.then(forgetDeviceRights);
+}
+
+void forgetSiteAccounts(const SiteDevice& site)
+{
+    StoreChange change;
+    forgetSiteAccounts(change, site);
+    change.commit();
 }
 
 bool siteAccountAccepted(const SiteDevice& site, const QByteArray& user, const QByteArray& password)
@@ -131,11 +155,7 @@ bool siteAccountAccepted(const SiteDevice& site, const QByteArray& user, const Q
     QByteArray kept;
     if (!accountPassword(siteAccounts(site), user, &kept))
         return site.accepts(user, password);
-    if (kept == password)
-        return true;
-    // The factory account, while the administrator's password is still the site's own.
-    return site.acceptsFactoryPassword && user == "admin" && user == site.user && password.isEmpty()
-           && kept == site.password;
+    return sitePasswordAccepted(site, user, kept, password);
 }
 
 QByteArray deviceAccounts(const DeviceState& device)
@@ -146,12 +166,40 @@ QByteArray deviceAccounts(const DeviceState& device)
     return configDefaultRecord(device, -1, Tavu_Cfg_UserManager, kAccountsSize);
 }
 
-bool keepDeviceAccounts(const DeviceState& device, const QByteArray& record)
+int keepAccountCommand(StoreChange& change, const DeviceState& device, int nCommand, const QByteArray& request)
 {
     SiteDevice site;
     if (!siteDeviceOf(device.lDeviceID, &site))
-        return false;
-    return keepSiteAccounts(site, record);
+        return Tavu_Result_DeviceNotExist;
+    QByteArray accounts = siteAccounts(site);
+    const int r = applyAccountCommand(nCommand, request, &accounts,
+                                      [&site](const QByteArray& user, const QByteArray& kept, const QByteArray& given) {
+                                          return sitePasswordAccepted(site, user, kept, given);
+                                      });
+    if (r > 0)
+        keepSiteAccounts(change, site, accounts);
+    return r;
+}
+
+int saveAccountCommand(const DeviceState& device, int nCommand, const QByteArray& request)
+{
+    // The accounts read and the change kept as one: no other command comes in between.
+    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
+    StoreChange change;
+    const int r = keepAccountCommand(change, device, nCommand, request);
+    if (r > 0 && !change.commit())
+        return Tavu_Account_UnknownError;
+    return r;
+}
+
+int saveDeviceAccounts(const DeviceState& device, const QByteArray& record, int nResult)
+{
+    SiteDevice site;
+    if (!siteDeviceOf(device.lDeviceID, &site))
+        return Tavu_Result_DeviceNotExist;
+    StoreChange change;
+    keepSiteAccounts(change, site, record);
+    return change.commit() ? nResult : Tavu_Result_Unknown;
 }
 
 } // namespace tavusim

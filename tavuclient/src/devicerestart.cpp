@@ -72,7 +72,7 @@ void forgetAccounts(StoreChange& change, const DeviceState& device)
     SiteDevice site;
     if (!siteDeviceOf(device.lDeviceID, &site))
         return;
-    change.keep([site](sqlite3*) { return forgetSiteAccounts(site); });
+    forgetSiteAccounts(change, site);
 }
 
 // The categories asked for answer their defaults; the factory state forgets every setting the device

@@ -7,6 +7,7 @@
 #include "channelnames.h"
 #include "deviceaccounts.h"
 #include "devicerestart.h"
+#include "devicerights.h"
 #include "recordbytes.h"
 #include "channelmodes.h"
 #include "site.h"
@@ -516,6 +517,11 @@ void postUpgradeSeries(long id, int upgradeId, bool batch, bool online, bool exi
                            exists ? kUpgradeNotConnected : kUpgradeNoDevice, n, delay);
         return;
     }
+    const int power = deviceActionRight(id, kUpgradeRight); // device rights: a user without the right is answered -15
+    if (power <= 0) {
+        core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, id, a, 0, kUpgradeFailed, power, n, delay);
+        return;
+    }
     std::vector<int> steps;
     if (download)
         steps.push_back(kUpgradeDownloading);
@@ -984,6 +990,12 @@ int Tavu_Client_RebootDevice(long lDeviceID)
         // A fixed result is both the call's result and the device's answer; the device stays up.
         core.message(Tavu_Msg_Device, Tavu_DevMsg_Reboot, lDeviceID, 0, fixed);
         return fixed;
+    }
+    r = deviceActionRight(lDeviceID, kRebootRight); // device rights: a user without the right is answered -15
+    if (r <= 0) {
+        // The device answers the request it got and stays up.
+        core.message(Tavu_Msg_Device, Tavu_DevMsg_Reboot, lDeviceID, 0, r);
+        return Tavu_Result_Success;
     }
     core.post(
         [lDeviceID] {

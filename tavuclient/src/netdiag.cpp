@@ -8,6 +8,7 @@
 
 #include "TavuTestControl.h"
 #include "configdefaults.h"
+#include "devicerights.h"
 
 #include <QDateTime>
 
@@ -360,6 +361,7 @@ int netDiagSet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nS
 {
     int r = 0;
     const DeviceState device = deviceOf(lDeviceID, &r);
+    r = configSaveRightResult(device, nCommand, r);
     if (bFixed)
         r = nFixed;
     if (bAnswerFixed)

@@ -1,6 +1,7 @@
 // The simulated device's accounts: the record it starts with and the account commands 55 to 61
 // applied to it, with the device's answers; the passwords the device then takes at a login and at an
 // address change without one, whichever added device reaches it.
+#include "livefields.h"
 #include "simsite.h"
 #include "simstore.h"
 #include "testregistry.h"
@@ -29,6 +30,7 @@ class TestSimAccounts : public QObject
 private:
     std::unique_ptr<SimSite> rec;
     long m_device = 0;
+    time_t m_now = 0;
 
     std::unique_ptr<tagTavu_UserManageInfo> read(int command = Tavu_Cfg_UserInfo)
     {
@@ -103,6 +105,173 @@ private:
         int count = int(found.size());
         Tavu_Client_SearchDevice(found.data(), &count, true, 0, Tavu_Search_Lan);
         return QList<Tavu_LanDeviceInfo>(found.begin(), found.begin() + count);
+    }
+
+    // The warehouse recorder, its entry logged in as "ann" (password "4nn"), a user of the group
+    // given ("staff", a group the administrator made with every right the device offers, or the
+    // administrator group "admin") holding the rights given; 0 on failure. The messages so far are
+    // cleared.
+    long deviceAs(const QByteArray& group, const QByteArrayList& rights)
+    {
+        const long device = rec->addDevice("192.168.1.11", 8, 0, "hvr", "admin");
+        if (device <= 0)
+            return 0;
+        m_device = device;
+        std::unique_ptr<tagTavu_UserManageInfo> info = read(Tavu_Cfg_UserManager);
+        if (!info)
+            return 0;
+        std::unique_ptr<tagTavu_UserGroupInfo> staff(new tagTavu_UserGroupInfo());
+        put(staff->szName, 32, "staff");
+        staff->nRightNum = info->nRightNum;
+        std::memcpy(staff->szRights, info->szRightList, sizeof staff->szRights);
+        if (send(56, *staff) != 1)
+            return 0;
+        std::unique_ptr<tagTavu_UserAccountInfo> ann(new tagTavu_UserAccountInfo());
+        put(ann->szName, 32, "ann");
+        put(ann->szGroupName, 32, group.constData());
+        put(ann->szPassword, 128, "4nn");
+        for (const QByteArray& right : rights)
+            put(ann->szRights[ann->nRightNum++], 32, right.constData());
+        if (send(55, *ann) != 1 || loginAs(device, "ann", "4nn") != Tavu_Result_Success)
+            return 0;
+        rec->clear();
+        return device;
+    }
+
+    // What an action of the rights table changes on the device, as the device shows it.
+    QByteArray stateOf(const QString& action, long device)
+    {
+        if (action == "system config")
+            return SimLiveFields::without(39, rec->readConfigSync(device, -1, 39, int(sizeof(tagTavu_SystemConfig))));
+        if (action == "encode")
+            return rec->readConfigSync(device, 2, 41, int(sizeof(tagTavu_EncodeConfigAll)));
+        if (action == "video loss")
+            return rec->readConfigSync(device, 1, 49, int(sizeof(tagTavu_VideoLossConfig)));
+        if (action == "factory restore")
+            return rec->readConfigSync(device, -1, 40, int(sizeof(tagTavu_ResumeDefault)));
+        if (action == "lost-connection history")
+            return rec->readConfigSync(device, -1, 350, int(sizeof(tagTavu_LostConetLogInfoAll)));
+        if (action == "format") {
+            QList<tagTavu_RecordInfo> files;
+            if (!rec->searchRecords(device, 0, m_now - 86400, m_now, 0, &files))
+                return QByteArray("search failed");
+            return QByteArray::number(files.size());
+        }
+        if (action == "reboot" || action == "upgrade")
+            return QByteArray::number(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device));
+        return rec->readConfigSync(device, -1, Tavu_Cfg_UserInfo, int(sizeof(tagTavu_UserManageInfo)));
+    }
+
+    // A record saved through both save calls: their one answer, or -999 when they differ.
+    int saveBoth(long device, int channel, int command, const QByteArray& record)
+    {
+        const int sync = rec->saveConfigSync(device, channel, command, record);
+        const int answered = rec->saveConfig(device, channel, command, record);
+        return sync == answered ? sync : -999;
+    }
+
+    // Carries out an action of the rights table as the device's entry's user; the device's answer.
+    int act(const QString& action, long device)
+    {
+        if (action == "system config") {
+            QByteArray record = rec->readConfigSync(device, -1, 39, int(sizeof(tagTavu_SystemConfig)));
+            reinterpret_cast<tagTavu_SystemConfig*>(record.data())->nStandbyTime += 7;
+            return saveBoth(device, -1, 39, record);
+        }
+        if (action == "encode") {
+            QByteArray record = stateOf(action, device);
+            reinterpret_cast<tagTavu_EncodeConfigAll*>(record.data())->stLocalEncode[2].stMain[0].stVideo.nBitRate = 256;
+            return saveBoth(device, 2, 41, record);
+        }
+        if (action == "video loss") {
+            QByteArray record = stateOf(action, device);
+            reinterpret_cast<tagTavu_VideoLossConfig*>(record.data())->bEnable ^= 1;
+            return saveBoth(device, 1, 49, record);
+        }
+        if (action == "factory restore") {
+            QByteArray record = stateOf(action, device);
+            reinterpret_cast<tagTavu_ResumeDefault*>(record.data())->bFactory = 1;
+            return saveBoth(device, -1, 40, record);
+        }
+        if (action == "lost-connection history") {
+            QByteArray record = stateOf(action, device);
+            reinterpret_cast<tagTavu_LostConetLogInfoAll*>(record.data())->bEnable ^= 1;
+            return rec->saveConfig(device, -1, 350, record);
+        }
+        if (action == "format") {
+            QByteArray record = rec->readConfigSync(device, -1, 36, int(sizeof(tagTavu_StorageInfo)));
+            tagTavu_StorageOperation& op = reinterpret_cast<tagTavu_StorageInfo*>(record.data())->stOperation;
+            op.nOperation = Tavu_StorageOp_Format;
+            op.nDiskIndex = 0;
+            op.nPartitionIndex = 0;
+            return saveBoth(device, -1, 36, record);
+        }
+        if (action == "reboot") {
+            TavuTest_SetRestartTime(200);
+            if (Tavu_Client_RebootDevice(device) != 1 || !TavuTest_WaitIdle(5000))
+                return -998;
+            waitBack(device);
+            const QList<SimMessage> answers = rec->take(Tavu_Msg_Device, Tavu_DevMsg_Reboot, device);
+            return answers.size() == 1 ? answers.first().b : -997;
+        }
+        if (action == "upgrade")
+            return upgrade(device);
+        if (action == "add a user") {
+            tagTavu_UserAccountInfo user = {};
+            put(user.szName, 32, "zed");
+            put(user.szGroupName, 32, "staff");
+            user.nRightNum = 1;
+            put(user.szRights[0], 32, "Monitor_01");
+            return rec->saveConfig(device, -1, 55, bytesOf(user));
+        }
+        if (action == "own password") {
+            tagTavu_ModifyPasswordInfo change = {};
+            put(change.szUserName, 32, "ann");
+            put(change.szOldPassword, 128, "4nn");
+            put(change.szNewPassword, 128, "n3w");
+            return rec->saveConfig(device, -1, 59, bytesOf(change));
+        }
+        if (action == "whole accounts record") {
+            QByteArray record = stateOf(action, device);
+            put(reinterpret_cast<tagTavu_UserManageInfo*>(record.data())->userList[1].szMemo, 32, "changed");
+            return saveBoth(device, -1, Tavu_Cfg_UserManager, record);
+        }
+        return -996;
+    }
+
+    // A device that restarts is offline soon after it answered: then it is waited for until it is
+    // back.
+    void waitBack(long device)
+    {
+        QTest::qWait(400);
+        if (rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device) > 0)
+            rec->waitOnline(device);
+    }
+
+    // A firmware upgrade from a file: the result its progress ends with (1 done, else the failure),
+    // once the device is back.
+    int upgrade(long device)
+    {
+        TavuTest_SetRestartTime(200);
+        const QString path = QDir(rec->dir.path()).filePath("firmware.bin");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("firmware") != 8)
+            return -995;
+        file.close();
+        QByteArray name = QFile::encodeName(path);
+        const int id = Tavu_Client_StartDeviceUpgrade(device, name.data(), name.size(), 0);
+        if (id <= 0)
+            return -994;
+        for (int i = 0; i < 1000; ++i) {
+            for (const SimMessage& m : rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, device)) {
+                if (int(m.n) != id || (m.textValue != 0 && m.textValue != 1))
+                    continue;
+                waitBack(device);
+                return m.textValue == 1 ? 1 : int(m.dataValue);
+            }
+            QTest::qWait(10);
+        }
+        return -993;
     }
 
 private slots:
@@ -207,6 +376,12 @@ private slots:
         QTest::newRow("another account of the device") << "" << QByteArray("guest") << QByteArray() << true;
         QTest::newRow("unknown user") << "" << QByteArray("nobody") << QByteArray() << false;
         QTest::newRow("new password") << "password changed" << QByteArray("admin") << QByteArray("N3w") << true;
+        QTest::newRow("new password, from the factory account") << "password changed from the factory account"
+                                                                 << QByteArray("admin") << QByteArray("N3w") << true;
+        QTest::newRow("site password, once changed from the factory account")
+            << "password changed from the factory account" << QByteArray("admin") << QByteArray("admin") << false;
+        QTest::newRow("factory account, once it changed the password")
+            << "password changed from the factory account" << QByteArray("admin") << QByteArray() << false;
         QTest::newRow("old password") << "password changed" << QByteArray("admin") << QByteArray("admin") << false;
         QTest::newRow("factory account once changed") << "password changed" << QByteArray("admin") << QByteArray()
                                                       << false;
@@ -230,9 +405,14 @@ private slots:
         QFETCH(bool, accepted);
         const long hvr = rec->addDevice("192.168.1.11", 8, 0, "hvr", "admin");
         QVERIFY(hvr > 0);
-        if (before.startsWith("password changed")) {
-            QCOMPARE(changePassword(hvr, "admin", "", "N3w"), int(Tavu_Account_PasswordError));
+        if (before == "password changed from the factory account") {
+            // The old password asked is one the device lets the administrator in with.
+            QCOMPARE(changePassword(hvr, "admin", "", "N3w"), 1);
+            QCOMPARE(changePassword(hvr, "admin", "", "other"), int(Tavu_Account_PasswordError));
+        } else if (before.startsWith("password changed")) {
+            QCOMPARE(changePassword(hvr, "admin", "Admin", "N3w"), int(Tavu_Account_PasswordError));
             QCOMPARE(changePassword(hvr, "admin", "admin", "N3w"), 1);
+            QCOMPARE(changePassword(hvr, "admin", "", "other"), int(Tavu_Account_PasswordError));
             if (before.endsWith("back"))
                 QCOMPARE(changePassword(hvr, "admin", "N3w", "admin"), 1);
         } else if (before.startsWith("user")) {
@@ -255,6 +435,102 @@ private slots:
         const int verdict = accepted ? int(Tavu_Result_Success) : int(Tavu_Result_InvalidPassword);
         QCOMPARE(changeAddressAs("021B7C00010B", user.constData(), password.constData()), verdict);
         QCOMPARE(loginAs(hvr, user.constData(), password.constData()), verdict);
+    }
+
+    void rights_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("group");
+        QTest::addColumn<QByteArrayList>("held");
+        QTest::addColumn<bool>("allowed");
+        const QByteArray staff("staff");
+        const auto row = [&](const char* name, const char* action, const QByteArrayList& held, bool allowed) {
+            QTest::newRow(name) << QString(action) << staff << held << allowed;
+        };
+        row("System Config with SysInfo and Monitor_01", "system config", {"SysInfo", "Monitor_01"}, false);
+        row("System Config with GeneralConfig", "system config", {"GeneralConfig"}, true);
+        row("encode with GeneralConfig", "encode", {"GeneralConfig", "RecordConfig"}, false);
+        row("encode with EncodeConfig", "encode", {"EncodeConfig"}, true);
+        row("video loss with EncodeConfig", "video loss", {"EncodeConfig", "GeneralConfig"}, false);
+        row("video loss with AlarmConfig", "video loss", {"AlarmConfig"}, true);
+        row("format with RecordConfig", "format", {"RecordConfig", "GeneralConfig"}, false);
+        row("format with StorageManager", "format", {"StorageManager"}, true);
+        row("factory restore with GeneralConfig", "factory restore", {"GeneralConfig", "ShutDown"}, false);
+        row("factory restore with DefaultConfig", "factory restore", {"DefaultConfig"}, true);
+        row("reboot with GeneralConfig", "reboot", {"GeneralConfig", "SysUpgrade"}, false);
+        row("reboot with ShutDown", "reboot", {"ShutDown"}, true);
+        row("upgrade with ShutDown", "upgrade", {"ShutDown", "DefaultConfig"}, false);
+        row("upgrade with SysUpgrade", "upgrade", {"SysUpgrade"}, true);
+        row("lost-connection history with NetConfig", "lost-connection history", {"NetConfig", "SysInfo"}, false);
+        row("lost-connection history with DelLog", "lost-connection history", {"DelLog"}, true);
+        row("add a user with GeneralConfig", "add a user", {"GeneralConfig", "SysInfo"}, false);
+        row("add a user with Account", "add a user", {"Account"}, true);
+        row("own password without Account", "own password", {"SysInfo", "Monitor_01"}, false);
+        row("own password with Account", "own password", {"Account"}, true);
+        row("whole accounts record with Account", "whole accounts record", {"Account", "GeneralConfig"}, false);
+        QTest::newRow("whole accounts record by the administrator group")
+            << QString("whole accounts record") << QByteArray("admin") << QByteArrayList{"SysInfo"} << true;
+        QTest::newRow("System Config in the administrator group without GeneralConfig")
+            << QString("system config") << QByteArray("admin") << QByteArrayList{"SysInfo"} << false;
+    }
+
+    // A device user's rights decide what it may do: without the right the device answers -15 (to
+    // either save call, in the save's answer) and what the action would change stays as it was;
+    // with the right the same action is done.
+    void rights()
+    {
+        QFETCH(QString, action);
+        QFETCH(QByteArray, group);
+        QFETCH(QByteArrayList, held);
+        QFETCH(bool, allowed);
+        m_now = time_t(QDateTime::currentSecsSinceEpoch());
+        TavuTest_SetClock(m_now);
+        const long device = deviceAs(group, held);
+        QVERIFY(device > 0);
+        const QByteArray before = stateOf(action, device);
+        QVERIFY(!before.isEmpty());
+        const int answer = act(action, device);
+        const QByteArray after = stateOf(action, device);
+        if (allowed) {
+            QVERIFY2(answer == 1 || answer == Tavu_Result_NeedReboot, qPrintable(QString::number(answer)));
+            QVERIFY(after != before);
+        } else {
+            QCOMPARE(answer, int(Tavu_Result_NoPower));
+            QVERIFY(after == before);
+        }
+    }
+
+    // "guest" logs in with its empty password and holds no right of the accounts: it can neither add
+    // an administrator nor give itself the administrator's group in the whole record; the
+    // administrator it tried to add cannot log in.
+    void guestCannotAddAdministrator()
+    {
+        const long device = rec->addDevice("192.168.1.12", 8, 0, "nvr", "Lobby#2024");
+        QVERIFY(device > 0);
+        m_device = device;
+        QCOMPARE(loginAs(device, "guest", ""), int(Tavu_Result_Success));
+        const QByteArray accounts = rec->readConfig(device, -1, Tavu_Cfg_UserInfo, int(sizeof(tagTavu_UserManageInfo)));
+        QVERIFY(!accounts.isEmpty());
+
+        tagTavu_UserAccountInfo boss = {};
+        put(boss.szName, 32, "boss");
+        put(boss.szGroupName, 32, "admin");
+        put(boss.szPassword, 128, "b0ss");
+        boss.nRightNum = 1;
+        put(boss.szRights[0], 32, "Account");
+        QCOMPARE(rec->saveConfig(device, -1, 55, bytesOf(boss)), int(Tavu_Result_NoPower));
+
+        QByteArray promoted = accounts;
+        auto* info = reinterpret_cast<tagTavu_UserManageInfo*>(promoted.data());
+        QCOMPARE(QByteArray(info->userList[1].szName), QByteArray("guest"));
+        put(info->userList[1].szGroupName, 32, "admin");
+        info->userList[1].nRightNum = info->nRightNum;
+        std::memcpy(info->userList[1].szRights, info->szRightList, sizeof info->szRightList);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_UserManager, promoted), int(Tavu_Result_NoPower));
+        QCOMPARE(rec->saveConfigSync(device, -1, Tavu_Cfg_UserInfo, promoted), int(Tavu_Result_NoPower));
+
+        QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_UserInfo, int(sizeof(tagTavu_UserManageInfo))), accounts);
+        QCOMPARE(loginAs(device, "boss", "b0ss"), int(Tavu_Result_InvalidPassword));
     }
 
     // The accounts are the device's, not its entry's: the device removed from the client and added

@@ -240,6 +240,44 @@ private slots:
         restartClient(hvr);
         QVERIFY(online(hvr));
     }
+
+    // The device's entry logs in as a device user without the right of System Config: the page's
+    // save is answered "No power", the page is the operator's again, and opened again it shows
+    // what the device kept.
+    void saveWithoutTheDeviceRight()
+    {
+        const long dvr = m_site->addRecorder("Front DVR");
+        QVERIFY(dvr > 0);
+        tagTavu_UserAccountInfo viewer = {};
+        qstrncpy(viewer.szName, "viewer", sizeof viewer.szName);
+        qstrncpy(viewer.szGroupName, "user", sizeof viewer.szGroupName);
+        qstrncpy(viewer.szPassword, "v1ew", sizeof viewer.szPassword);
+        viewer.nRightNum = 2;
+        qstrncpy(viewer.szRights[0], "SysInfo", sizeof viewer.szRights[0]);
+        qstrncpy(viewer.szRights[1], "Monitor_01", sizeof viewer.szRights[1]);
+        QCOMPARE(Tavu_Client_SetDeviceConfig_V2(dvr, -1, 55, reinterpret_cast<char*>(&viewer), int(sizeof viewer)), 1);
+        Tavu_DeviceInfo info;
+        QVERIFY(Tavu_Client_GetDeviceInfo(dvr, &info) > 0);
+        qstrncpy(info.szUserName, "viewer", sizeof info.szUserName);
+        qstrncpy(info.szPassword, "v1ew", sizeof info.szPassword);
+        QVERIFY(m_site->logic->editDevice(dvr, &info) > 0);
+        QVERIFY(waitOnline(dvr));
+
+        auto* page = open<CSystemConfig>(dvr, -1, ConfigFunction_SystemConfig);
+        QVERIFY(page && page->isConfigLoaded());
+        auto* format = page->findChild<QComboBox*>(QStringLiteral("comboBoxTimeFormat"));
+        QVERIFY(format && format->isVisible());
+        const int before = format->currentIndex();
+        format->setFocus();
+        QTest::keyClick(format, before == 0 ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(format->currentIndex() != before);
+        clearToast();
+        QVERIFY(press(page->applyButton()));
+        settle();
+        QCOMPARE(toast(), QStringLiteral("System Save Config No power"));
+        QVERIFY(page->isEnabled());
+        QCOMPARE(timeFormatShown(dvr), before);
+    }
 };
 
 KESTO_TEST(TestDeviceKeepsSettings)

@@ -1,0 +1,94 @@
+#include "devicerights.h"
+
+#include "accounts.h"
+#include "commands.h"
+#include "deviceaccounts.h"
+
+#include <QByteArrayList>
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+
+namespace tavusim {
+
+const char kRebootRight[] = "ShutDown";
+const char kUpgradeRight[] = "SysUpgrade";
+
+namespace {
+
+// The administrator group every device starts with.
+const char kAdministrators[] = "admin";
+
+// The rights of each device's users as its accounts record holds them, read from the store once
+// (the record is large) and forgotten whenever a device's accounts change.
+struct UserRights {
+    bool held = false; // the record holds the user
+    QByteArray group;
+    QByteArrayList rights;
+};
+std::mutex g_rightsMutex;
+std::map<std::pair<DeviceKey, QByteArray>, UserRights> g_rights;
+std::uint64_t g_accountChanges = 0;
+
+UserRights userRights(const DeviceState& device)
+{
+    const auto key = std::make_pair(device.nKey, device.loginUser);
+    std::uint64_t changes = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_rightsMutex);
+        auto it = g_rights.find(key);
+        if (it != g_rights.end())
+            return it->second;
+        changes = g_accountChanges;
+    }
+    UserRights user;
+    user.held = accountUserRights(deviceAccounts(device), device.loginUser, &user.group, &user.rights);
+    std::lock_guard<std::mutex> lock(g_rightsMutex);
+    if (changes == g_accountChanges)
+        g_rights[key] = user;
+    return user;
+}
+
+} // namespace
+
+void forgetDeviceRights()
+{
+    std::lock_guard<std::mutex> lock(g_rightsMutex);
+    ++g_accountChanges;
+    g_rights.clear();
+}
+
+const char* configSaveRight(int nCommand)
+{
+    const CommandRow* row = commandRow(nCommand);
+    return row ? row->szRight : nullptr;
+}
+
+int deviceRightResult(const DeviceState& device, const char* szRight)
+{
+    if (szRight && !*szRight)
+        return Tavu_Result_Success;
+    const UserRights user = userRights(device);
+    if (!user.held)
+        return Tavu_Result_Success; // an account the record does not hold: the device's administrator
+    const bool allowed = szRight ? user.rights.contains(QByteArray(szRight)) : user.group == kAdministrators;
+    return allowed ? int(Tavu_Result_Success) : int(Tavu_Result_NoPower);
+}
+
+int configSaveRightResult(const DeviceState& device, int nCommand, int nResult)
+{
+    if (nResult <= 0 && nResult != Tavu_Result_NeedReboot)
+        return nResult;
+    return deviceRightResult(device, configSaveRight(nCommand)) > 0 ? nResult : int(Tavu_Result_NoPower);
+}
+
+int deviceActionRight(long lDeviceID, const char* szRight)
+{
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device))
+        return Tavu_Result_DeviceNotExist;
+    return deviceRightResult(device, szRight);
+}
+
+} // namespace tavusim
