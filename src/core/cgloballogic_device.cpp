@@ -314,10 +314,16 @@ void CGlobalLogic::onDevAlarmOutResult(int nResult)
                                               : tr("Manual alarm failed") + "," + parseError(nResult));
 }
 
-void CGlobalLogic::onNotifyRebootResult(long, int nResult)
+void CGlobalLogic::onNotifyRebootResult(long lDeviceID, int nResult)
 {
     emit toast(nResult >= 1 ? tr("Reboot device success")
                                               : tr("Reboot error") + "," + parseError(nResult));
+    // A reboot the device refused (a user without the right): it stays up, so no offline and online
+    // report will follow the offline state the reboot request set. Reported online again, the
+    // windows the request closed reopen.
+    Tavu_DeviceInfo info;
+    if (nResult < 1 && getDeviceInfo(lDeviceID, &info) > 0 && info.lOnline > 0)
+        emit updateDeviceStatus(lDeviceID, 1);
 }
 
 void CGlobalLogic::onUpdatePtzCtrResult(int nCommand, int)

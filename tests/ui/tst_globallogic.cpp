@@ -1360,6 +1360,27 @@ private slots:
         settle();
     }
 
+    // A reboot the device refuses (its user lacks the right): the device stays up, the toast says so,
+    // the device is reported online again and the windows the request closed reopen.
+    void refusedRebootReopens()
+    {
+        const long device = dvr();
+        QVERIFY(device > 0);
+        QVERIFY(m_bridge->startRealPlay(device, 1, 9, 1) > 0);
+        QSignalSpy status(m_bridge, &CGlobalLogic::updateDeviceStatus);
+        QSignalSpy toasts(m_bridge, &CGlobalLogic::toast);
+        TavuTest_FixNextResult("Tavu_Client_RebootDevice", Tavu_Result_NoPower);
+        m_bridge->rebootDevice(device);
+        QCOMPARE(playingWindows(device), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(status.count(), 2, 5000);
+        QCOMPARE(status.first(), (QVariantList{QVariant::fromValue(device), 0}));
+        QCOMPARE(status.last(), (QVariantList{QVariant::fromValue(device), 1}));
+        QCOMPARE(toasts.last().first().toString(), QStringLiteral("Reboot error,No power"));
+        QCOMPARE(playingWindows(device), QStringList{"9:1"});
+        m_bridge->stopDevice(device);
+        settle();
+    }
+
     // A reboot of a device the library does not know closes and queues nothing, and is still asked.
     void rebootOfUnknownDevice()
     {
