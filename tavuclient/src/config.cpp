@@ -1,6 +1,7 @@
 // Device configuration: records of a fixed size per command, kept in the state database by the rule
 // of each command's kind (configstore.cpp); requests by function code of plate cameras and decoders;
 // named JSON configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
+#include "aiboxslots.h"
 #include "configdefaults.h"
 #include "configstore.h"
 #include "digitalchannels.h"
@@ -279,10 +280,14 @@ int writeJsonAnswer(const DeviceState& device, const JsonRequest& req, int nResu
     answer.insert(QStringLiteral("Name"), req.strName);
     answer.insert(QStringLiteral("Ret"), 100);
     if (nResult > 0) {
-        QJsonValue value = storedJson(device.lDeviceID, req.strName);
-        if (value.isNull() || value.isUndefined())
-            value = configJsonDefault(device, req.strName,
-                                      [&](const QString& name) { return storedJson(device.lDeviceID, name); });
+        // Hook (aiboxslots.cpp): what the device makes itself, such as its source slots.
+        QJsonValue value;
+        const auto stored = [&device](const QString& name) { return storedJson(device.lDeviceID, name); };
+        if (!madeJsonValue(device, req.strName, stored, &value)) {
+            value = storedJson(device.lDeviceID, req.strName);
+            if (value.isNull() || value.isUndefined())
+                value = configJsonDefault(device, req.strName);
+        }
         answer.insert(req.strName, value);
     }
     QByteArray text = QJsonDocument(answer).toJson(QJsonDocument::Indented);
@@ -312,6 +317,10 @@ bool saveJsonRequest(long lDeviceID, const JsonRequest& req)
         value = doc.object();
     else
         value = doc.array();
+    // Hook (aiboxslots.cpp): a source slot saved is its channel's binding (its text is kept beside
+    // it); what the device reports itself is no setting.
+    if (saveMadeJson(lDeviceID, req.strName, value) == MadeSave::Refused)
+        return false;
     storeJson(lDeviceID, req.strName, value);
     return true;
 }
@@ -624,9 +633,9 @@ QByteArray configLoadRecord(const DeviceState& device, int nChannel, int nComman
     return loadRecord(device, nChannel, nCommand, nSize);
 }
 
-void configStoreRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
+bool configStoreRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
 {
-    storeRecord(lDeviceID, nChannel, nCommand, data);
+    return storeRecord(lDeviceID, nChannel, nCommand, data);
 }
 
 void configRecordsChanged(long lDeviceID)

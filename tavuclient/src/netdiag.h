@@ -22,9 +22,10 @@ int netDiagGet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nS
 int netDiagSet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, bool bFixed, int nFixed,
                bool bAnswerFixed, int nAnswer);
 
-// config.cpp: the stored record of a command (its default when none was saved) and its store.
+// config.cpp: the stored record of a command (its default when none was saved) and its store
+// (false when it could not be kept).
 QByteArray configLoadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize);
-void configStoreRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data);
+bool configStoreRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data);
 // What the device makes of its records is made again after they changed other than by a save of
 // configStoreRecord (forgotten or taken from a file): its pictures' look and size, its streams
 // whose digital channel lost its source.
