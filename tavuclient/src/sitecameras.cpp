@@ -150,7 +150,8 @@ NetworkCamera cameraOf(const ListedCamera& listed)
     return c;
 }
 
-// Whether a source configuration looks for a camera, or a device of the site, where it is.
+// Whether a source configuration, which names its device by address, MAC or serial number as its
+// protocol says, names this camera (this device of the site).
 bool looksForCamera(int nProtocol, const QByteArray& target, const NetworkCamera& camera)
 {
     switch (nProtocol) {
@@ -221,6 +222,16 @@ int namedCamera(const DeviceState& recorder, const tagTavu_ModifyIPRequest& requ
     return found;
 }
 
+// Whether the store still keeps the moves per recorder, as before they were kept under the camera:
+// 1 yes, 0 no, -1 when it could not be read.
+int placesPerRecorder(sqlite3* db)
+{
+    Statement old(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'remote_camera_places'");
+    if (old.step())
+        return 1;
+    return old.finished() ? 0 : -1;
+}
+
 void placesStart()
 {
     Core& core = Core::instance();
@@ -228,8 +239,9 @@ void placesStart()
     Statement(core.db(), kCreatePlaces).exec();
     // Until the store's one takeover at the start makes it, a store that kept the moves per
     // recorder is taken over here (once: the old table goes with it).
-    inWriteTransaction(core.db(), "the cameras' moves stay kept per recorder",
-                       [&core] { return takeOverCameraPlaces(core.db()); });
+    if (placesPerRecorder(core.db()) != 0)
+        inWriteTransaction(core.db(), "the cameras' moves stay kept per recorder",
+                           [&core] { return takeOverCameraPlaces(core.db()); });
 }
 
 void placesStop()
@@ -385,11 +397,9 @@ bool takeOverCameraPlaces(sqlite3* db)
 {
     if (!execSql(db, kCreatePlaces))
         return false;
-    {
-        Statement old(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'remote_camera_places'");
-        if (!old.step())
-            return old.finished(); // nothing kept per recorder
-    }
+    const int old = placesPerRecorder(db);
+    if (old <= 0)
+        return old == 0; // nothing kept per recorder
     // The row of a camera written last is its newest move (a move replaced its row); a move this
     // store keeps under the camera already came after every move kept per recorder.
     return execSql(db, "INSERT OR IGNORE INTO camera_places(camera, place) "
