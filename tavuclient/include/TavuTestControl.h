@@ -66,16 +66,17 @@ TAVU_TEST_API void TavuTest_SetPictureMemoryRefused(bool bRefused);
 TAVU_TEST_API void TavuTest_SetEndByCallbackOnly(bool bOn);
 // Interval in ms between two pieces of a running device data stream ("ping", "netflow"; default 1000).
 TAVU_TEST_API void TavuTest_SetUploadInterval(int nMs);
-// The cameras that recorders find on their network from now on, in the order a search for remote
-// devices answers them. Each names a camera of the simulated network by its place in the built-in
-// list (0 "IPC_Lobby", 1 "IPC_Stairs", 2 "IPC_Parking", 3 "IPC_Dock") and, in nHost, the last number
-// of the address it now answers at (0: its usual one, or where an address change through the
-// recorder moved it; a number forgets such a change of that camera). A camera named twice is one
-// camera listed twice. nIdentity says what an entry reports of the camera: 0 its MAC (lower case)
-// and serial number, 1 its MAC in upper case, 2 neither. nConnKind and nPort give the entry another
-// connection kind or port than the camera's own (-1: its own); its name stays its own.
-// An empty list restores the usual answer: the four cameras in that order, at their usual addresses
-// (address changes are forgotten).
+// The cameras that every device of the site finds on its network from now on (a recorder's, the
+// decoder's or the AI box's search), in the order a search for remote devices answers them. Each
+// names a camera of the simulated network by its place in the built-in list (0 "IPC_Lobby",
+// 1 "IPC_Stairs", 2 "IPC_Parking", 3 "IPC_Dock") and, in nHost, the last number of the address it
+// now answers at (0: its usual one, or where an address change through a recorder moved it; a
+// number forgets such a change of that camera). A camera named twice is one camera listed twice.
+// nIdentity says what an entry reports of the camera: 0 its MAC (lower case) and serial number, 1
+// its MAC in upper case, 2 neither. nConnKind and nPort give the entry another connection kind or
+// port than the camera's own (-1: its own), and the camera answers at that port; its name and
+// account stay its own. An empty list restores the usual answer: the four cameras in that order,
+// at their usual addresses (address changes are forgotten).
 struct TavuTest_RemoteCamera {
     int nCamera;
     int nHost;

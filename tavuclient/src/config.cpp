@@ -1,6 +1,7 @@
 // Device configuration: records of a fixed size per command, kept in the state database by the rule
 // of each command's kind (configstore.cpp); requests by function code of plate cameras and decoders;
 // named JSON configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
+#include "aiboxslots.h"
 #include "commands.h"
 #include "configdefaults.h"
 #include "configstore.h"
@@ -243,10 +244,15 @@ int writeJsonAnswer(const DeviceState& device, const JsonRequest& req, int nResu
     answer.insert(QStringLiteral("Name"), req.strName);
     answer.insert(QStringLiteral("Ret"), 100);
     if (nResult > 0) {
-        QJsonValue value = storedJson(device.nKey, req.strName);
-        if (value.isNull() || value.isUndefined())
-            value = configJsonDefault(device, req.strName,
-                                      [&](const QString& name) { return storedJson(device.nKey, name); });
+        // What the device makes itself (its source slots, their states, its search), else what it
+        // keeps, else its default.
+        QJsonValue value;
+        const auto stored = [&device](const QString& name) { return storedJson(device.nKey, name); };
+        if (!madeJsonValue(device, req.strName, stored, &value)) {
+            value = storedJson(device.nKey, req.strName);
+            if (value.isNull() || value.isUndefined())
+                value = configJsonDefault(device, req.strName);
+        }
         answer.insert(req.strName, value);
     }
     QByteArray text = QJsonDocument(answer).toJson(QJsonDocument::Indented);
@@ -261,7 +267,7 @@ int writeJsonAnswer(const DeviceState& device, const JsonRequest& req, int nResu
 
 // Saves the configuration a set request carries: the member of the same name when the text has
 // one, otherwise the whole text.
-bool saveJsonRequest(DeviceKey key, const JsonRequest& req)
+bool saveJsonRequest(const DeviceState& device, const JsonRequest& req)
 {
     if (req.strName.isEmpty())
         return false;
@@ -276,7 +282,15 @@ bool saveJsonRequest(DeviceKey key, const JsonRequest& req)
         value = doc.object();
     else
         value = doc.array();
-    return storeJson(key, req.strName, value);
+    // A source slot saved is its channel's binding, kept with its text in one change; what the
+    // device reports itself is no setting.
+    StoreChange change;
+    if (keepMadeJson(change, device, req.strName, value) == MadeSave::Refused)
+        return false;
+    const DeviceKey key = device.nKey;
+    const QString name = req.strName;
+    change.keep([key, name, value](sqlite3*) { return storeJson(key, name, value); });
+    return change.commit();
 }
 
 // By-function records and plate lists --------------------------------------------------------
@@ -538,7 +552,7 @@ int carryOut(const DeviceState& device, int nChannel, const CommandRow& row, con
     const long id = device.lDeviceID;
     switch (row.nCommand) {
     case Tavu_Cfg_Json:
-        return json && saveJsonRequest(device.nKey, *json) ? nResult : Tavu_Result_InvalidParam;
+        return json && saveJsonRequest(device, *json) ? nResult : Tavu_Result_InvalidParam;
     case Tavu_Cfg_NetDDNSRegister:
         return netDDNSRegister(id, nChannel, request); // the service's answer
     case Tavu_Cfg_NetPMSClearPhone:

@@ -1,12 +1,14 @@
-// Digital channels of simulated recorders: the remote source settings (63), the recorder's
-// capabilities for remote sources (64), the camera search of its own network (65), the address
-// change of a camera of that network (66) and the state of its digital channels (70), which the
-// channel bindings make. Rows of the command table in configdefaults.cpp.
+// Digital channels of simulated devices: the channel bindings (63), the capabilities for remote
+// sources (64), the camera search of the site's network (65) and the state of the digital channels
+// (70), which the channel bindings make. Rows of the command table in configdefaults.cpp. The
+// cameras the bindings reach, and their address changes (66), are the site's (sitecameras.h).
 #pragma once
 
 #include "simcore.h"
+#include "sitecameras.h"
 
 #include <QByteArray>
+#include <QList>
 
 namespace tavusim {
 
@@ -15,17 +17,18 @@ void remoteAbilityDefault(const DeviceState& device, int nChannel, QByteArray* r
 // Fills a search answer: the plain form for a buffer of 72000 bytes, the typed form for one of
 // 137220 bytes.
 void remoteSearchAnswer(const DeviceState& device, int nChannel, QByteArray* record);
-// The save of an address change (66): the camera the request names answers at the request's
-// address, mask and gateway from then on, on that recorder's network. Returns the result the save
-// answers with: nResult, or a failure when the request names no camera the recorder sees or the new
-// address is another camera's (nothing moves then).
-int remoteModifyAddress(long lDeviceID, const QByteArray& record, int nResult);
-// Sends the answer of an address change through the callback, or holds it back while a test asks.
-void remoteModifyAnswer(long lDeviceID, int nChannel, int nResult);
-// The state of a recorder's digital channels as their bindings make it: a channel whose source
-// answers on the recorder's network is "Connected", one whose source does not "Offline", one without
-// a source "NoConfig".
+// The state of a device's digital channels as their bindings make it: a channel whose source the
+// site answers with its port and account is "Connected"; one whose source finds a device that
+// refuses the account "LoginFailed", one that finds a device not answering at the source's port
+// "NoConnect", one that finds none "Offline"; a channel without a source "NoConfig".
 void digitalStatusDefault(const DeviceState& device, int nChannel, QByteArray* record);
+// The same state of each digital channel, in channel order.
+QList<QByteArray> digitalChannelStates(const DeviceState& device);
+// The number of digital channels of a device (0 for a camera).
+int digitalChannelCount(const DeviceState& device);
+// The configuration a digital channel has in use: in single link the connected one, in multi link
+// the first enabled one of its tour; -1 when it has none.
+int sourceEntryInUse(const tagTavu_DigitalChannelBlock& block);
 // Whether a channel of a device sends pictures: every channel of a device without digital channels
 // and every analog one; a digital channel while its source is connected.
 bool channelHasPicture(const DeviceState& device, int nChannel);

@@ -1,6 +1,7 @@
 #include "site.h"
 
 #include "simcore.h"
+#include "sitecameras.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -416,6 +417,9 @@ int Site::modifyAddress(const QByteArray& searchId, const QByteArray& ip, int po
                         const QByteArray& gateway)
 {
     std::lock_guard<std::recursive_mutex> store(Core::instance().storeMutex());
+    // One device per address: a camera of the site's network answers there.
+    if (networkCameraAt(ip))
+        return Tavu_Result_DeviceIPExist;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         SiteDevice* target = nullptr;

@@ -6,6 +6,7 @@
 // the next start tries again.
 #include "configstore.h"
 #include "deviceaccounts.h"
+#include "sitecameras.h"
 #include "simcore.h"
 
 namespace tavusim {
@@ -55,7 +56,7 @@ bool takeOver(sqlite3* db)
     bool ok = execSql(db, "CREATE TABLE IF NOT EXISTS store_marks(name TEXT PRIMARY KEY)");
     if (!ok || marked(db, &ok) || !ok)
         return ok;
-    ok = fillEntryKeys(db) && takeOverDeviceAccounts(db);
+    ok = fillEntryKeys(db) && takeOverDeviceAccounts(db) && takeOverCameraPlaces(db);
     for (const KeyedTable& t : kKeyedTables)
         ok = ok && rekeyTable(db, t.table, t.column);
     // The configuration records last: the accounts took theirs from them.

@@ -94,12 +94,16 @@ private:
         return startLive(sink, wnd, m_nvr, channel, 1, FramesCounted::New);
     }
 
-    static void bind(tagTavu_DigitalChannelBlock& block, const char* address, int protocol = 0)
+    // Binds a channel to the device at an address (or MAC, or serial number) with an account.
+    static void bind(tagTavu_DigitalChannelBlock& block, const char* address, int protocol = 0, int port = 34567,
+                     const char* password = "", const char* user = "admin")
     {
         std::memset(&block.stConfig[0], 0, sizeof block.stConfig[0]);
         std::strcpy(block.stConfig[0].szDevIP, address);
+        std::strcpy(block.stConfig[0].szUserName, user);
+        std::strcpy(block.stConfig[0].szPassword, password);
         block.stConfig[0].nProtocol = protocol;
-        block.stConfig[0].nPort = 34567;
+        block.stConfig[0].nPort = port;
         block.stConfig[0].bEnable = 1;
         block.nConnected = 1;
         block.bEnable = 1;
@@ -148,7 +152,8 @@ private:
              "NoConfig"},
             {"connected number 32, the last entry", 0,
              [](Bindings& b) {
-                 std::strcpy(b.stChannel[0].stConfig[31].szDevIP, "192.168.1.102");
+                 b.stChannel[0].stConfig[31] = b.stChannel[0].stConfig[0];
+                 std::memset(&b.stChannel[0].stConfig[0], 0, sizeof b.stChannel[0].stConfig[0]);
                  b.stChannel[0].nConnected = 32;
              },
              "Connected"},
@@ -160,6 +165,30 @@ private:
                  b.stChannel[7].nConnected = 0;
              },
              "Connected"},
+            // A source answers with its own port and account only.
+            {"a camera at another port than its own", 7,
+             [](Bindings& b) { bind(b.stChannel[7], "192.168.1.104", 0, 80); }, "NoConnect"},
+            {"a camera with a wrong password", 7,
+             [](Bindings& b) { bind(b.stChannel[7], "192.168.1.104", 0, 34567, "admin"); }, "LoginFailed"},
+            {"a camera with another user", 7,
+             [](Bindings& b) { bind(b.stChannel[7], "192.168.1.104", 0, 34567, "", "viewer"); }, "LoginFailed"},
+            {"the camera with a password of its own, with it", 7,
+             [](Bindings& b) { bind(b.stChannel[7], "192.168.1.103", 1, 8000, "Parking#8000"); }, "Connected"},
+            {"the camera with a password of its own, without it", 2,
+             [](Bindings& b) { std::memset(b.stChannel[2].stConfig[0].szPassword, 0, 64); }, "LoginFailed"},
+            {"a camera of the site with a wrong password", 7,
+             [](Bindings& b) { bind(b.stChannel[7], "192.168.1.21", 0, 34567, "Parking#8000"); }, "LoginFailed"},
+            {"a camera of the site at another port", 7,
+             [](Bindings& b) { bind(b.stChannel[7], "192.168.1.21", 0, 37777); }, "NoConnect"},
+            {"a camera of the site with its own password", 7,
+             [](Bindings& b) { bind(b.stChannel[7], "192.168.1.20", 0, 34567, "admin"); }, "Connected"},
+            // Reached through a relay by its serial number: no port of the camera's.
+            {"a camera by its serial number", 7, [](Bindings& b) { bind(b.stChannel[7], "5f2c0ac344b", 3, 0); },
+             "Connected"},
+            {"a camera by its serial number, a wrong password", 7,
+             [](Bindings& b) { bind(b.stChannel[7], "5f2c0ac344b", 3, 0, "x"); }, "LoginFailed"},
+            {"a camera by its MAC at another port", 7,
+             [](Bindings& b) { bind(b.stChannel[7], "00:12:31:a0:38:68", 2, 8000); }, "NoConnect"},
             {"multi link, no entry enabled", 0,
              [](Bindings& b) {
                  b.stChannel[0].nLinkMode = 1;

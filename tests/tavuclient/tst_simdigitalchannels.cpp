@@ -1,9 +1,14 @@
 // The simulator's digital channel records: the recorders' source settings, their capabilities for
 // remote sources, the camera search in both answer forms and the channel states.
 #include "simsite.h"
+#include "simstore.h"
 #include "testregistry.h"
 
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 #include <cstring>
 #include <memory>
@@ -39,7 +44,8 @@ private slots:
     }
 
     // Each recorder kind of the site: its digital channels, with a source on all but the last of
-    // three or more, the capabilities and the channel states.
+    // three or more (the AI box: each camera of its network once), the capabilities and the channel
+    // states: a channel with a source connected (each bound with its camera's own port and account).
     void recorderDefaults_data()
     {
         QTest::addColumn<QByteArray>("ip");
@@ -48,9 +54,14 @@ private slots:
         QTest::addColumn<int>("digital");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("typedSearch");
-        QTest::newRow("NVR") << QByteArray("192.168.1.12") << QByteArray("Lobby#2024") << 1 << 8 << 0 << 1;
-        QTest::newRow("HVR") << QByteArray("192.168.1.11") << QByteArray("admin") << 3 << 4 << 4 << 0;
-        QTest::newRow("analog DVR") << QByteArray("192.168.1.10") << QByteArray() << 0 << 0 << 8 << 0;
+        QTest::addColumn<QList<int>>("bound");
+        QTest::newRow("NVR") << QByteArray("192.168.1.12") << QByteArray("Lobby#2024") << 1 << 8 << 0 << 1
+                             << QList<int>{0, 1, 2, 3, 4, 5, 6};
+        QTest::newRow("HVR") << QByteArray("192.168.1.11") << QByteArray("admin") << 3 << 4 << 4 << 0
+                             << QList<int>{0, 1, 2};
+        QTest::newRow("analog DVR") << QByteArray("192.168.1.10") << QByteArray() << 0 << 0 << 8 << 0 << QList<int>{};
+        QTest::newRow("AI box") << QByteArray("192.168.1.40") << QByteArray("admin") << int(Tavu_DevType_AIBox) << 8
+                                << 0 << 0 << QList<int>{0, 1, 2, 3};
     }
     void recorderDefaults()
     {
@@ -60,6 +71,7 @@ private slots:
         QFETCH(int, digital);
         QFETCH(int, first);
         QFETCH(int, typedSearch);
+        QFETCH(QList<int>, bound);
         const long id = rec->addDevice(ip.constData(), 8, devType, "recorder", password.constData());
         QVERIFY(id > 0);
 
@@ -69,7 +81,7 @@ private slots:
         QCOMPARE(cfg->nChannelNum, digital);
         QCOMPARE(cfg->nFirstChannel, first);
         for (int c = 0; c < digital; ++c) {
-            const bool source = !(digital > 2 && c == digital - 1);
+            const bool source = bound.contains(c);
             QCOMPARE(cfg->stChannel[c].stConfig[0].szDevIP[0] != '\0', source);
             QCOMPARE(cfg->stChannel[c].nConnected, source ? 1 : 0);
             QVERIFY(cfg->stChannel[c].nTourTime >= 10);
@@ -86,8 +98,11 @@ private slots:
         QCOMPARE(int(read(id, -1, Tavu_Cfg_DigitalChannelStatus, &status).n), 1);
         const auto* s = reinterpret_cast<const tagTavu_NetDecorderChnStatusAll*>(status.constData());
         int named = 0;
-        while (named < 64 && s->stStatus[named].szName[0] != '\0')
+        while (named < 64 && s->stStatus[named].szName[0] != '\0') {
+            QCOMPARE(QByteArray(s->stStatus[named].szStatus),
+                     bound.contains(named) ? QByteArray("Connected") : QByteArray("NoConfig"));
             ++named;
+        }
         QCOMPARE(named, digital);
     }
 
@@ -168,6 +183,11 @@ private slots:
         QTest::newRow("no MAC, another port") << anon << 0 << QByteArray() << name << 80 << 2 << moved << missing << -1;
         QTest::newRow("no MAC, the camera reports one") << usual << 0 << QByteArray() << name << 34567 << 2 << moved
                                                         << missing << -1;
+        // One camera per address: no camera moves onto a device of the site.
+        QTest::newRow("onto a camera of the site") << usual << 0 << dock << name << 34567 << 2
+                                                   << QByteArray("192.168.1.21") << int(Tavu_Result_DeviceIPExist) << -1;
+        QTest::newRow("onto the recorder itself") << usual << 0 << dock << name << 34567 << 2
+                                                  << QByteArray("192.168.1.12") << int(Tavu_Result_DeviceIPExist) << -1;
         // Channel 0's source is configured at 192.168.1.101 below: the lobby camera.
         QTest::newRow("the channel's camera") << usual << 3 << dock << QByteArray() << 0 << 0 << moved << 1 << 0;
     }
@@ -293,6 +313,89 @@ private slots:
         }
         QCOMPARE(channels, QList<int>({2, 1, 5}));
         QCOMPARE(values, QList<int>({int(Tavu_Result_DeviceNotExist), 1, 1}));
+    }
+
+    // A store that kept the cameras' moves per recorder is taken over at the next start: each
+    // camera answers for every recorder where its newest move put it (a move this store keeps under
+    // the camera already is newer still), and the per-recorder table goes; a start that finds the
+    // store held leaves it for the next start.
+    void oldMovesTakenOver_data()
+    {
+        QTest::addColumn<QList<int>>("lobby"); // the lobby camera's moves, in the order written, through .12 then .11 in turn
+        QTest::addColumn<int>("kept");         // a move of it kept under the camera; 0: none
+        QTest::addColumn<bool>("held");        // the first start finds the store held
+        QTest::addColumn<int>("seen");         // the last number of the address every recorder finds it at
+        QTest::newRow("one recorder's move") << QList<int>{140} << 0 << false << 140;
+        QTest::newRow("two recorders' moves, the later wins") << QList<int>{140, 150} << 0 << false << 150;
+        QTest::newRow("the same written the other way round") << QList<int>{150, 140} << 0 << false << 140;
+        QTest::newRow("a recorder's move replaced by its own later one") << QList<int>{140, 150, 160} << 0 << false
+                                                                         << 160;
+        QTest::newRow("a move kept under the camera") << QList<int>{140} << 170 << false << 170;
+        QTest::newRow("store held at the first start") << QList<int>{140, 150} << 0 << true << 150;
+    }
+    void oldMovesTakenOver()
+    {
+        QFETCH(QList<int>, lobby);
+        QFETCH(int, kept);
+        QFETCH(bool, held);
+        QFETCH(int, seen);
+        const long nvr = rec->addDevice("192.168.1.12", 8, 1, "nvr", "Lobby#2024");
+        const long hvr = rec->addDevice("192.168.1.11", 8, 3, "hvr", "admin");
+        QVERIFY(nvr > 0 && hvr > 0);
+        Tavu_Client_UnInit();
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db), SQLITE_OK);
+        const auto closeAtEnd = qScopeGuard([db] { sqlite3_close(db); });
+        // A store of before: the moves kept per recorder, the store not taken over yet.
+        QVERIFY(runSql(db, "CREATE TABLE remote_camera_places(recorder INTEGER, camera INTEGER, place BLOB, "
+                           "PRIMARY KEY(recorder, camera))"));
+        QVERIFY(runSql(db, "DELETE FROM store_marks"));
+        const auto place = [](int host) {
+            const quint8 bytes[12] = {192, 168, 1, quint8(host), 255, 255, 255, 0, 192, 168, 1, 1};
+            return QByteArray(reinterpret_cast<const char*>(bytes), 12);
+        };
+        const auto move = [&](const char* table, long recorder, int camera, int host) {
+            const QByteArray sql = QByteArray("INSERT OR REPLACE INTO ") + table
+                                   + (recorder ? "(recorder, camera, place) VALUES(" + QByteArray::number(qint64(recorder)) + ", "
+                                               : QByteArray("(camera, place) VALUES("))
+                                   + QByteArray::number(camera) + ", x'" + place(host).toHex() + "')";
+            return runSql(db, sql);
+        };
+        for (int i = 0; i < lobby.size(); ++i)
+            QVERIFY(move("remote_camera_places", i % 2 ? hvr : nvr, 0, lobby.at(i)));
+        QVERIFY(move("remote_camera_places", hvr, 1, 171)); // the stairs camera
+        if (kept)
+            QVERIFY(move("camera_places", 0, 0, kept));
+        if (held) {
+            QVERIFY(runSql(db, "BEGIN IMMEDIATE"));
+            TavuTest_SetStoreBusyTimeout(100);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the devices' state stays under the client's entries"));
+            QVERIFY(rec->restart());
+            QVERIFY(runSql(db, "ROLLBACK"));
+            Tavu_Client_UnInit();
+            TavuTest_SetStoreBusyTimeout(-1);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            QVERIFY(rec->restart());
+            QVERIFY(rec->waitOnline(nvr) && rec->waitOnline(hvr));
+            for (long recorder : {nvr, hvr}) {
+                QByteArray plain(int(sizeof(tagTavu_RemoteSearchPlain)), '\0');
+                read(recorder, 0, Tavu_Cfg_RemoteSearch, &plain);
+                const auto* p = reinterpret_cast<const tagTavu_RemoteSearchPlain*>(plain.constData());
+                QCOMPARE(QByteArray(p->stDevice[0].szDevName), QByteArray("IPC_Lobby"));
+                QCOMPARE(int(p->stDevice[0].ipAddress.c[3]), seen);
+                QCOMPARE(int(p->stDevice[1].ipAddress.c[3]), 171);
+                QCOMPARE(int(p->stDevice[2].ipAddress.c[3]), 103);
+            }
+            sqlite3_stmt* st = nullptr;
+            QCOMPARE(sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = 'remote_camera_places'", -1, &st,
+                                        nullptr),
+                     SQLITE_OK);
+            const int step = sqlite3_step(st);
+            sqlite3_finalize(st);
+            QCOMPARE(step, SQLITE_DONE);
+        }
+        TavuTest_SetRemoteCameras({});
     }
 };
 

@@ -127,6 +127,10 @@ private slots:
         QCOMPARE(Tavu_Client_ModifyIPWithoutLogin(id, "192.168.1.10", 34567, "255.255.255.0", "192.168.1.1", "admin",
                                                   ""),
                  -13);
+        // A camera of the site's network answers there, at whatever port.
+        QCOMPARE(Tavu_Client_ModifyIPWithoutLogin(id, "192.168.1.101", 8000, "255.255.255.0", "192.168.1.1", "admin",
+                                                  ""),
+                 -13);
         QCOMPARE(Tavu_Client_ModifyIPWithoutLogin("nothing", "192.168.1.121", 34567, "255.255.255.0", "", "admin", ""),
                  -2);
         QVERIFY(Tavu_Client_ModifyIPWithoutLogin(id, "192.168.1.121", 34567, "255.255.255.0", "192.168.1.1", "admin",

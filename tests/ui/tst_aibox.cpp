@@ -104,6 +104,23 @@ private:
         const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(answer.constData()));
         return doc.object().value(QString::fromLatin1(name)).toObject().value("DevInfo").toObject();
     }
+    // The address slot n shows on the box; empty for a free slot.
+    QString boxAddress(int nSlot)
+    {
+        const QJsonObject info = slotInfo(nSlot);
+        return info.value("Enable").toBool() ? info.value("IPAddress").toString() : QString();
+    }
+    // The address of the source digital channel n has in use, as the box's digital channel page
+    // reads it; empty when it has none.
+    QByteArray boundAddress(int nChannel)
+    {
+        QByteArray data(int(sizeof(tagTavu_NetDecorderConfigAll_V3)), '\0');
+        if (Tavu_Client_GetDeviceConfig_V2(m_box, -1, Tavu_Cfg_DigitalChannels, data.data(), data.size(), -1) <= 0)
+            return "unread";
+        const tagTavu_DigitalChannelBlock& block =
+            reinterpret_cast<const tagTavu_NetDecorderConfigAll_V3*>(data.constData())->stChannel[nChannel];
+        return block.nConnected > 0 ? QByteArray(block.stConfig[block.nConnected - 1].szDevIP) : QByteArray();
+    }
     // Another client (the administrator's) sets slot n's source.
     bool setSlotInfo(int nSlot, const QJsonObject& info)
     {
@@ -173,16 +190,18 @@ private slots:
 
     void slotsReadOnShow()
     {
-        // The box's own slot count; its first slot comes filled.
+        // A slot per digital channel of the box; its channels come bound to the four cameras of its
+        // network, one each.
         QCOMPARE(slotTable()->rowCount(), 8);
         for (int r = 0; r < 8; ++r) {
             QCOMPARE(slotText(r, 0), QString::number(r + 1));
-            QCOMPARE(slotText(r, 1), r == 0 ? QStringLiteral("192.168.1.101") : QString());
+            QCOMPARE(slotText(r, 1), r < 4 ? QStringLiteral("192.168.1.%1").arg(101 + r) : QString());
+            // The states come with the list, before the first poll of the timer.
+            QCOMPARE(slotText(r, 4), r < 4 ? QStringLiteral("connected") : QString());
         }
-        QCOMPARE(slotText(0, 3), QStringLiteral("IPC1"));
-        // The states come with the list, before the first poll of the timer.
-        QCOMPARE(slotText(0, 4), QStringLiteral("connected"));
-        QCOMPARE(slotText(1, 4), QString());
+        QCOMPARE(slotText(0, 3), QStringLiteral("IPC_Lobby"));
+        QCOMPARE(slotText(2, 2), QStringLiteral("8000"));
+        QCOMPARE(slotText(2, 5), QStringLiteral("ONVIF"));
         QCOMPARE(m_page->outstandingRequests(), 0);
         // Both lists keep their row headers beside the number column.
         QVERIFY(slotTable()->verticalHeader()->isVisibleTo(m_page));
@@ -202,8 +221,9 @@ private slots:
     {
         QFETCH(QString, protocol);
         search(protocol);
-        QCOMPARE(found()->rowCount(), 3);
-        QCOMPARE(found()->item(0, 1)->text(), QStringLiteral("IPC1"));
+        // The cameras of the site's network, as the recorders' searches find them.
+        QCOMPARE(found()->rowCount(), 4);
+        QCOMPARE(found()->item(0, 1)->text(), QStringLiteral("IPC_Lobby"));
         QCOMPARE(found()->item(0, 2)->text(), QStringLiteral("192.168.1.101"));
         QCOMPARE(found()->item(0, 3)->text(), QStringLiteral("34567"));
         QCOMPARE(found()->item(0, 1)->data(Qt::UserRole + 1).toString(), QStringLiteral("PRIVATE"));
@@ -256,9 +276,9 @@ private slots:
         QTest::newRow("add without a slot") << "Add" << 0 << -1 << "Please Choose the Place of adding";
         QTest::newRow("add to a taken slot") << "Add" << 0 << 0 << "Please Choose Empty Item";
         QTest::newRow("edit without a slot") << "EditDevice" << -1 << -1 << "Please Choose Edit Item First";
-        QTest::newRow("edit a free slot") << "EditDevice" << -1 << 1 << "Please Choose Not Empty Item";
+        QTest::newRow("edit a free slot") << "EditDevice" << -1 << 5 << "Please Choose Not Empty Item";
         QTest::newRow("delete without a slot") << "Delete" << -1 << -1 << "Please Choose Delete Item First";
-        QTest::newRow("delete a free slot") << "Delete" << -1 << 1 << "This Item Is Empty,don't need to delete";
+        QTest::newRow("delete a free slot") << "Delete" << -1 << 5 << "This Item Is Empty,don't need to delete";
     }
     void operatorErrors()
     {
@@ -276,54 +296,71 @@ private slots:
         QCOMPARE(m_page->outstandingRequests(), 0);
     }
 
-    // Add, a refused duplicate, an edit that keeps its own address, and delete, each read back from
-    // the box.
+    // Delete, add, a refused duplicate, an edit that keeps its own address, and delete again, each
+    // read back from the box, whose digital channel of the slot's number takes the same source; the
+    // state polled is that channel's, which answers only with the camera's own password.
     void addEditDelete()
     {
         search("All Networks");
-        addToSlot(2, 1);
+        // The stairs camera leaves slot 2: its channel has no source any more.
+        slotTable()->setCurrentCell(1, 1);
+        button("Delete")->click();
+        settle();
+        settle();
+        QCOMPARE(slotText(1, 1), QString());
+        QCOMPARE(boundAddress(1), QByteArray());
+
+        // Into slot 6 with another password than the camera's.
+        addToSlot(5, 1);
         QCOMPARE(m_dialogTitles, QStringList{"Add Device"});
-        QCOMPARE(slotText(2, 1), QStringLiteral("192.168.1.102"));
-        QCOMPARE(slotText(2, 2), QStringLiteral("34567"));
-        QCOMPARE(slotText(2, 3), QStringLiteral("IPC2"));
-        QCOMPARE(slotText(2, 5), QStringLiteral("PRIVATE"));
-        QCOMPARE(slotTable()->item(2, 1)->data(CAIBox::RoleChannel).toInt(), 1);
-        QCOMPARE(slotTable()->item(2, 1)->data(CAIBox::RolePassword).toString(), QStringLiteral("cam#pass"));
+        QCOMPARE(slotText(5, 1), QStringLiteral("192.168.1.102"));
+        QCOMPARE(slotText(5, 2), QStringLiteral("80"));
+        QCOMPARE(slotText(5, 3), QStringLiteral("IPC_Stairs"));
+        QCOMPARE(slotText(5, 5), QStringLiteral("ONVIF"));
+        QCOMPARE(slotTable()->item(5, 1)->data(CAIBox::RoleChannel).toInt(), 1);
+        QCOMPARE(slotTable()->item(5, 1)->data(CAIBox::RolePassword).toString(), QStringLiteral("cam#pass"));
+        QCOMPARE(boundAddress(5), QByteArray("192.168.1.102"));
         QCOMPARE(m_page->outstandingRequests(), 0);
+        m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgConfigGet, "NetWork.AIBoxDeviceStatus");
+        settle();
+        QCOMPARE(slotText(5, 4), QStringLiteral("Incorrect user name or password"));
 
         // The same camera again, into another slot.
-        addToSlot(4, 1);
+        addToSlot(6, 1);
         QCOMPARE(toast(), QStringLiteral("Device had been existed"));
-        QCOMPARE(slotText(4, 1), QString());
+        QCOMPARE(slotText(6, 1), QString());
+        QCOMPARE(boundAddress(6), QByteArray());
 
-        // An edit of the slot that keeps its address and port is its own, not a duplicate.
+        // An edit of the slot that keeps its address and port is its own, not a duplicate: the
+        // camera's own (empty) password connects it.
         clearToast();
-        slotTable()->setCurrentCell(2, 1);
+        slotTable()->setCurrentCell(5, 1);
         m_fnDialog = [](CAIBoxConfigDlg* d) {
             QCOMPARE(aiboxChild<QLineEdit>(d, "lineEdit_ChannelNo")->text(), QStringLiteral("2"));
             QCOMPARE(aiboxChild<QLineEdit>(d, "lineEdit_Password")->echoMode(), QLineEdit::Password);
-            aiboxChild<QLineEdit>(d, "lineEdit_UserName")->setText("viewer");
+            aiboxChild<QLineEdit>(d, "lineEdit_Password")->clear();
             d->OnOK();
         };
         button("EditDevice")->click();
         settle();
         settle();
         QCOMPARE(toast(), QString());
-        QCOMPARE(slotTable()->item(2, 1)->data(CAIBox::RoleUser).toString(), QStringLiteral("viewer"));
-        QCOMPARE(slotText(2, 3), QStringLiteral("IPC2"));
+        QCOMPARE(slotTable()->item(5, 1)->data(CAIBox::RolePassword).toString(), QString());
+        QCOMPARE(slotText(5, 3), QStringLiteral("IPC_Stairs"));
 
         // The status poll shows the state of taken slots only.
         m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgConfigGet, "NetWork.AIBoxDeviceStatus");
         settle();
-        QCOMPARE(slotText(2, 4), QStringLiteral("connected"));
-        QCOMPARE(slotText(3, 4), QString());
+        QCOMPARE(slotText(5, 4), QStringLiteral("connected"));
+        QCOMPARE(slotText(1, 4), QString());
 
-        slotTable()->setCurrentCell(2, 1);
+        slotTable()->setCurrentCell(5, 1);
         button("Delete")->click();
         settle();
         settle();
-        QCOMPARE(slotText(2, 1), QString());
-        QCOMPARE(slotText(2, 0), QStringLiteral("3"));
+        QCOMPARE(slotText(5, 1), QString());
+        QCOMPARE(slotText(5, 0), QStringLiteral("6"));
+        QCOMPARE(boundAddress(5), QByteArray());
         QCOMPARE(m_page->outstandingRequests(), 0);
     }
 
@@ -642,8 +679,8 @@ private slots:
             QString address;
             if (r == slot)
                 address = ret == 100 ? QStringLiteral("10.9.8.7") : QString();
-            else if (r == 0)
-                address = QStringLiteral("192.168.1.101"); // the box's own first source
+            else
+                address = boxAddress(r); // the box's own source
             QCOMPARE(slotText(r, 1), address);
         }
         if (ret == 100) {
