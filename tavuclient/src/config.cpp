@@ -560,8 +560,15 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
 {
     if (nResult <= 0 && nResult != Tavu_Result_NeedReboot)
         return nResult;
-    if (saveLiveValues(lDeviceID, nChannel, nCommand, record))
+    // [disks] a save that moves something on the device answers a failure when it was not kept
+    switch (saveLiveValues(lDeviceID, nChannel, nCommand, record)) {
+    case LiveSave::Kept:
         return nResult; // what moves on the device is set, nothing else kept
+    case LiveSave::NotKept:
+        return Tavu_Result_Unknown;
+    case LiveSave::NotMine:
+        break;
+    }
     if (nCommand == Tavu_Cfg_AlarmOutManual || configIsVariableSize(nCommand))
         return nResult; // an action, not a setting
     if (nCommand == Tavu_Cfg_Json)

@@ -1,9 +1,11 @@
 #include "livevalues.h"
 
 #include "alarms.h"
+#include "configstore.h"
 #include "deviceclock.h"
 #include "diskstate.h"
 #include "recordhistory.h"
+#include "storechange.h"
 
 namespace tavusim {
 
@@ -26,26 +28,38 @@ void fillLiveValues(const DeviceState& device, int nCommand, QByteArray* record)
     }
 }
 
-bool saveLiveValues(long lDeviceID, int nChannel, int nCommand, const QByteArray& record)
+LiveSave saveLiveValues(long lDeviceID, int nChannel, int nCommand, const QByteArray& record)
 {
     DeviceState device;
     if (!lookupDevice(lDeviceID, &device))
-        return false;
+        return LiveSave::NotMine;
     switch (nCommand) {
+    // [disks] Until the one save path keeps every save in one change: the clock a General Config save
+    // sets and the record history a record settings save moves are kept in one change with the
+    // record, a disk operation on its own; none of them acts before it is kept.
     case Tavu_Cfg_SystemGeneral:
-        generalSettingsSaved(lDeviceID, record);
-        return false;
     case Tavu_Cfg_Record:
-        noteRecordSettings(device, nChannel, record);
-        return false;
-    case Tavu_Cfg_Storage:
-        saveDisks(device, nChannel, record);
-        return true;
+    case Tavu_Cfg_Storage: {
+        StoreChange change;
+        if (nCommand == Tavu_Cfg_Storage) {
+            keepDiskOperation(change, device, nChannel, record);
+        } else {
+            if (nCommand == Tavu_Cfg_SystemGeneral)
+                keepGeneralSettingsTime(change, device, record);
+            else
+                keepRecordSettings(change, device, nChannel, record);
+            change.keep([device, nChannel, nCommand, record](sqlite3*) {
+                return storeSave(device, nChannel, nCommand, record);
+            });
+        }
+        return change.commit() ? LiveSave::Kept : LiveSave::NotKept;
+    }
+    // [disks] end
     case Tavu_Cfg_AlarmOutManual:
         manualAlarmOutput(lDeviceID, record);
-        return true;
+        return LiveSave::Kept;
     default:
-        return false;
+        return LiveSave::NotMine;
     }
 }
 

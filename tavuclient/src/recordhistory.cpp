@@ -1,160 +1,351 @@
 #include "recordhistory.h"
 
 #include "configstore.h"
-#include "deviceclock.h"
-#include "digitalchannels.h"
+#include "diskstate.h"
 #include "netdiag.h"
+#include "recordbytes.h"
+#include "storechange.h"
 
+#include <QDataStream>
 #include <QDate>
 #include <QDateTime>
 
 #include <algorithm>
-#include <cstring>
+#include <map>
+#include <set>
 
 namespace tavusim {
 namespace {
 
-const int kRecordSize = int(sizeof(tagTavu_RecordConfig));
+const int kRecordSettingSize = int(sizeof(tagTavu_RecordConfig));
 // Week plans are walked day by day over at most this many days before the end of a span.
 constexpr qint64 kMaxPlanDays = 4000;
+
+bool createHistoryTable(sqlite3* db)
+{
+    return execSql(db, "CREATE TABLE IF NOT EXISTS record_setting_history(device INTEGER, channel INTEGER, since INTEGER, "
+                       "times BLOB); "
+                       "CREATE INDEX IF NOT EXISTS record_setting_history_channel ON record_setting_history(device, channel)");
+}
 
 void historyStart()
 {
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement(core.db(),
-              "CREATE TABLE IF NOT EXISTS record_history(device INTEGER, channel INTEGER, since INTEGER, data BLOB)")
-        .exec();
+    createHistoryTable(core.db());
 }
 
 TAVU_FAMILY("record history", historyStart, nullptr)
 
-bool hasHistory(long lDeviceID, int nChannel)
+// The spans within [from, to) of device time in which one setting has the channel record.
+void addDeviceTimeSpans(const RecordTimes& times, qint64 from, qint64 to, qint64 ahead, std::vector<TimeSpan>* out)
 {
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement q(core.db(), "SELECT 1 FROM record_history WHERE device = ? AND channel = ? LIMIT 1");
-    q.bind(1, static_cast<long long>(lDeviceID)).bind(2, nChannel);
-    return q.step();
+    if (from >= to || times.mode == 0)
+        return;
+    if (times.mode == 1) {
+        out->push_back({time_t(from - ahead), time_t(to - ahead)});
+        return;
+    }
+    QDate day = QDateTime::fromSecsSinceEpoch(std::max(from, to - kMaxPlanDays * 86400)).date();
+    qint64 dayStart = day.startOfDay().toSecsSinceEpoch();
+    while (dayStart < to) {
+        const QDate next = day.addDays(1);
+        const qint64 dayEnd = next.startOfDay().toSecsSinceEpoch();
+        for (const std::pair<int, int>& s : times.days[size_t(day.dayOfWeek() % 7)]) { // Sunday first
+            const qint64 b = std::max(from, dayStart + s.first);
+            const qint64 e = std::min({to, dayEnd, dayStart + s.second});
+            if (b < e)
+                out->push_back({time_t(b - ahead), time_t(e - ahead)});
+        }
+        day = next;
+        dayStart = dayEnd;
+    }
 }
 
-void addHistory(long lDeviceID, int nChannel, qint64 since, const QByteArray& record)
+bool insertSetting(sqlite3* db, DeviceKey key, int channel, qint64 since, const QByteArray& times)
 {
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement(core.db(), "INSERT INTO record_history(device, channel, since, data) VALUES(?, ?, ?, ?)")
-        .bind(1, static_cast<long long>(lDeviceID))
-        .bind(2, nChannel)
-        .bind(3, static_cast<long long>(since))
-        .bindBlob(4, record.constData(), record.size())
+    return Statement(db, "INSERT INTO record_setting_history(device, channel, since, times) VALUES(?1, ?2, ?3, ?4)")
+        .bind(1, key)
+        .bind(2, channel)
+        .bind(3, since)
+        .bindBlob(4, times.constData(), times.size())
         .exec();
 }
 
-struct Setting {
-    qint64 since;
-    QByteArray record;
-};
-
-// The channel's settings in the order they were saved, each from its time on; a save made after the
-// device's clock was set back counts from the time of the save before it.
-std::vector<Setting> settingsOf(const DeviceState& device, int nChannel)
+// The rows that say what channels not in the history yet had until now (`before`, each channel's):
+// one for every channel when the device has no history yet and all its channels had the same.
+std::vector<std::pair<int, RecordTimes>> baseRows(const DeviceState& device, const RecordHistory& history, int first,
+                                                  int last, const std::function<RecordTimes(int)>& before)
 {
-    std::vector<Setting> out;
-    {
-        Core& core = Core::instance();
-        std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-        Statement q(core.db(), "SELECT since, data FROM record_history WHERE device = ? AND channel = ? ORDER BY rowid");
-        q.bind(1, static_cast<long long>(device.lDeviceID)).bind(2, nChannel);
-        while (q.step()) {
-            const qint64 since = out.empty() ? q.integer(0) : std::max<qint64>(q.integer(0), out.back().since);
-            out.push_back({since, q.blob(1)});
-        }
-    }
-    if (out.empty())
-        out.push_back({0, configLoadRecord(device, nChannel, Tavu_Cfg_Record, kRecordSize)});
-    return out;
+    std::vector<std::pair<int, RecordTimes>> base;
+    for (int c = first; c <= last; ++c)
+        if (!history.covers(c))
+            base.emplace_back(c, before(c));
+    if (history.empty() && int(base.size()) == deviceChannelCount(device)
+        && std::all_of(base.begin(), base.end(), [&base](const auto& b) { return b.second == base.front().second; }))
+        base = {{-1, base.front().second}};
+    return base;
 }
 
-// The spans within [from, to) in which one record setting has the channel record.
-void addSettingSpans(const QByteArray& data, qint64 from, qint64 to, std::vector<TimeSpan>* out)
+void keepBaseRows(StoreChange& change, DeviceKey key, const std::vector<std::pair<int, RecordTimes>>& base)
 {
-    if (from >= to || data.size() != kRecordSize)
+    if (base.empty())
         return;
-    tagTavu_RecordConfig cfg;
-    std::memcpy(&cfg, data.constData(), sizeof cfg);
-    if (cfg.nRecordMode == 1) {
-        out->push_back({time_t(from), time_t(to)});
+    change.keep([key, base](sqlite3* db) {
+        for (const auto& b : base)
+            if (!insertSetting(db, key, b.first, 0, b.second.bytes()))
+                return false;
+        return true;
+    });
+}
+
+RecordTimes storedRecordTimes(const DeviceState& device, int nChannel)
+{
+    return RecordTimes::of(configLoadRecord(device, nChannel, Tavu_Cfg_Record, kRecordSettingSize));
+}
+
+// Keeps the settings `after` of channels from now on. A channel not in the history yet first gets
+// what it had until then (`before`) as its setting of all earlier times. A setting the channels
+// already have adds nothing; a save in the same second as another of the same channels replaces it.
+void keepSettings(StoreChange& change, const DeviceState& device, int nChannel, const RecordTimes& after,
+                  const std::function<RecordTimes(int)>& before)
+{
+    const RecordHistory history = RecordHistory::of(device);
+    const int first = nChannel < 0 ? 0 : nChannel;
+    const int last = nChannel < 0 ? deviceChannelCount(device) - 1 : nChannel;
+    bool changes = false;
+    for (int c = first; c <= last && !changes; ++c)
+        changes = (history.covers(c) ? history.settingsOf(c).back().times : before(c)) != after;
+    if (!changes)
         return;
-    }
-    if (cfg.nRecordMode != 2)
-        return;
-    QDate day = QDateTime::fromSecsSinceEpoch(std::max(from, to - kMaxPlanDays * 86400)).date();
-    for (;;) {
-        const qint64 dayStart = day.startOfDay().toSecsSinceEpoch();
-        if (dayStart >= to)
-            break;
-        const qint64 dayEnd = day.addDays(1).startOfDay().toSecsSinceEpoch();
-        const int weekday = day.dayOfWeek() % 7; // Sunday first
-        std::vector<TimeSpan> sections;
-        for (const tagTavu_TimeSection& s : cfg.stSection[weekday]) {
-            if (!(s.bEnable & 1))
-                continue;
-            const qint64 begin = qint64(s.nStartHour) * 3600 + qint64(s.nStartMinute) * 60 + s.nStartSecond;
-            const qint64 end = qint64(s.nEndHour) * 3600 + qint64(s.nEndMinute) * 60 + s.nEndSecond;
-            const qint64 b = std::max(from, dayStart + std::max<qint64>(0, begin));
-            const qint64 e = std::min({to, dayEnd, dayStart + std::min<qint64>(86400, end)});
-            if (b < e)
-                sections.push_back({time_t(b), time_t(e)});
-        }
-        for (const TimeSpan& s : joinSpans(sections))
-            out->push_back(s);
-        day = day.addDays(1);
-    }
+    const DeviceKey key = device.nKey;
+    keepBaseRows(change, key, baseRows(device, history, first, last, before));
+    const qint64 now = static_cast<qint64>(Core::instance().now());
+    const QByteArray bytes = after.bytes();
+    const int channel = nChannel < 0 ? -1 : nChannel;
+    change.keep([key, bytes, channel, now](sqlite3* db) {
+        // A save on every channel replaces every save of the same second, one of a channel its own.
+        return Statement(db, "DELETE FROM record_setting_history WHERE device = ?1 AND since = ?2 AND (?3 < 0 OR channel = ?3)")
+                   .bind(1, key)
+                   .bind(2, now)
+                   .bind(3, channel)
+                   .exec()
+               && insertSetting(db, key, channel, now, bytes);
+    });
+    keepUnneededHistoryForgotten(change, device);
 }
 
 } // namespace
 
-void noteRecordSettings(const DeviceState& device, int nChannel, const QByteArray& record)
+RecordTimes RecordTimes::of(const QByteArray& record)
 {
-    if (record.size() != kRecordSize)
-        return;
-    const qint64 now = static_cast<qint64>(deviceNow(device.lDeviceID));
-    const int first = nChannel < 0 ? 0 : nChannel;
-    const int last = nChannel < 0 ? deviceChannelCount(device) - 1 : nChannel;
+    RecordTimes out;
+    if (record.size() != kRecordSettingSize)
+        return out;
+    const auto cfg = recordCopy<tagTavu_RecordConfig>(record);
+    out.mode = cfg->nRecordMode == 1 || cfg->nRecordMode == 2 ? cfg->nRecordMode : 0;
+    if (out.mode != 2)
+        return out;
+    for (size_t d = 0; d < 7; ++d) {
+        std::vector<TimeSpan> sections;
+        for (const tagTavu_TimeSection& s : cfg->stSection[d]) {
+            if (!(s.bEnable & 1))
+                continue;
+            const qint64 begin = qint64(s.nStartHour) * 3600 + qint64(s.nStartMinute) * 60 + s.nStartSecond;
+            const qint64 end = qint64(s.nEndHour) * 3600 + qint64(s.nEndMinute) * 60 + s.nEndSecond;
+            sections.push_back({time_t(std::max<qint64>(0, begin)), time_t(std::min<qint64>(86400, end))});
+        }
+        for (const TimeSpan& s : joinSpans(sections))
+            out.days[d].emplace_back(int(s.begin), int(s.end));
+    }
+    return out;
+}
+
+QByteArray RecordTimes::bytes() const
+{
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s << qint8(mode);
+    if (mode == 2)
+        for (const auto& day : days) {
+            s << quint8(day.size());
+            for (const auto& section : day)
+                s << qint32(section.first) << qint32(section.second);
+        }
+    return out;
+}
+
+RecordTimes RecordTimes::fromBytes(const QByteArray& bytes)
+{
+    RecordTimes out;
+    QDataStream s(bytes);
+    qint8 mode = 0;
+    s >> mode;
+    out.mode = mode;
+    if (mode == 2)
+        for (auto& day : out.days) {
+            quint8 count = 0;
+            s >> count;
+            for (int i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
+                qint32 begin = 0;
+                qint32 end = 0;
+                s >> begin >> end;
+                day.emplace_back(begin, end);
+            }
+        }
+    if (s.status() != QDataStream::Ok)
+        return RecordTimes();
+    return out;
+}
+
+RecordHistory RecordHistory::of(const DeviceState& device, int nChannel)
+{
+    RecordHistory out;
+    out.m_device = device;
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    for (int channel = first; channel <= last; ++channel) {
-        if (!hasHistory(device.lDeviceID, channel))
-            addHistory(device.lDeviceID, channel, 0, configLoadRecord(device, channel, Tavu_Cfg_Record, kRecordSize));
-        addHistory(device.lDeviceID, channel, now, record);
+    Statement q(core.db(), nChannel < 0 ? "SELECT channel, since, times FROM record_setting_history WHERE device = ?1 ORDER BY rowid"
+                                        : "SELECT channel, since, times FROM record_setting_history WHERE device = ?1 "
+                                          "AND channel IN (?2, -1) ORDER BY rowid");
+    q.bind(1, device.nKey).bind(2, nChannel);
+    while (q.step())
+        out.m_rows.push_back({int(q.integer(0)), q.integer(1), RecordTimes::fromBytes(q.blob(2))});
+    return out;
+}
+
+std::vector<RecordSetting> RecordHistory::settingsOf(int nChannel) const
+{
+    std::vector<RecordSetting> out;
+    for (const Row& row : m_rows) {
+        if (row.channel != nChannel && row.channel != -1)
+            continue;
+        // A save made at an earlier time of the library's clock than the one before it (a clock of
+        // the tests set back) counts from that one's time.
+        const qint64 since = out.empty() ? row.since : std::max(row.since, out.back().since);
+        out.push_back({since, row.times});
     }
+    if (out.empty())
+        out.push_back({0, storedRecordTimes(m_device, nChannel)});
+    return out;
+}
+
+bool RecordHistory::covers(int nChannel) const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(),
+                       [nChannel](const Row& row) { return row.channel == nChannel || row.channel == -1; });
+}
+
+std::vector<std::pair<std::vector<RecordSetting>, std::vector<int>>> RecordHistory::sameSettings(qint64 from) const
+{
+    // A channel's settings from `from` on: the one in effect then and those after it.
+    std::vector<std::pair<std::vector<RecordSetting>, std::vector<int>>> out;
+    const int channels = deviceChannelCount(m_device);
+    for (int c = 0; c < channels; ++c) {
+        std::vector<RecordSetting> settings = settingsOf(c);
+        auto firstAfter = std::upper_bound(settings.begin(), settings.end(), from,
+                                           [](qint64 t, const RecordSetting& s) { return t < s.since; });
+        if (firstAfter != settings.begin())
+            settings.erase(settings.begin(), std::prev(firstAfter));
+        settings.front().since = std::min(settings.front().since, from);
+        auto same = std::find_if(out.begin(), out.end(), [&settings](const auto& group) {
+            const std::vector<RecordSetting>& g = group.first;
+            return g.size() == settings.size()
+                   && std::equal(g.begin(), g.end(), settings.begin(), [](const RecordSetting& a, const RecordSetting& b) {
+                          return a.since == b.since && a.times == b.times;
+                      });
+        });
+        if (same == out.end())
+            out.push_back({std::move(settings), {c}});
+        else
+            same->second.push_back(c);
+    }
+    return out;
+}
+
+std::vector<TimeSpan> recordingSpans(const std::vector<RecordSetting>& settings, qint64 from, qint64 to,
+                                     const ClockHistory& clock)
+{
+    std::vector<TimeSpan> out;
+    for (size_t i = 0; i < settings.size(); ++i) {
+        const qint64 begin = i == 0 ? from : std::max<qint64>(from, settings[i].since);
+        const qint64 end = i + 1 < settings.size() ? std::min<qint64>(to, settings[i + 1].since) : to;
+        if (begin >= end)
+            continue;
+        // The week plan is the device's week: each span of its clock's setting on its own.
+        for (const ClockHistory::Span& s : clock.spans(begin, end))
+            addDeviceTimeSpans(settings[i].times, s.begin + s.ahead, s.end + s.ahead, s.ahead, &out);
+    }
+    return joinSpans(out);
+}
+
+void keepRecordSettings(StoreChange& change, const DeviceState& device, int nChannel, const QByteArray& record)
+{
+    if (record.size() != kRecordSettingSize)
+        return;
+    keepSettings(change, device, nChannel, RecordTimes::of(record),
+                 [&device](int c) { return storedRecordTimes(device, c); });
+}
+
+void keepRecordSettingsUntilNow(StoreChange& change, const DeviceState& device)
+{
+    const RecordHistory history = RecordHistory::of(device);
+    if (!history.empty())
+        return;
+    keepBaseRows(change, device.nKey, baseRows(device, history, 0, deviceChannelCount(device) - 1,
+                                               [&device](int c) { return storedRecordTimes(device, c); }));
+}
+
+void keepReplacedRecordSettings(StoreChange& change, const DeviceState& device, int nChannel,
+                                const QByteArray& before, const QByteArray& after)
+{
+    if (before.size() != kRecordSettingSize || after.size() != kRecordSettingSize || nChannel < 0)
+        return;
+    const RecordTimes was = RecordTimes::of(before);
+    keepSettings(change, device, nChannel, RecordTimes::of(after), [was](int) { return was; });
 }
 
 void noteReplacedRecordSettings(const DeviceState& device, int nChannel, const QByteArray& before,
                                 const QByteArray& after)
 {
-    if (before.size() != kRecordSize || after.size() != kRecordSize || before == after)
-        return;
-    const qint64 now = static_cast<qint64>(deviceNow(device.lDeviceID));
-    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    if (!hasHistory(device.lDeviceID, nChannel))
-        addHistory(device.lDeviceID, nChannel, 0, before);
-    addHistory(device.lDeviceID, nChannel, now, after);
+    StoreChange change;
+    keepReplacedRecordSettings(change, device, nChannel, before, after);
+    if (!change.empty())
+        change.commit();
 }
 
-std::vector<TimeSpan> recordingSpans(const DeviceState& device, int nChannel, time_t from, time_t to)
+void keepRecordSettingsFrom(StoreChange& change, DeviceKey key, qint64 before)
 {
-    std::vector<TimeSpan> out;
-    // A digital channel without a camera that answers has nothing to record.
-    if (from >= to || !channelHasPicture(device, nChannel))
-        return out;
-    const std::vector<Setting> settings = settingsOf(device, nChannel);
-    for (size_t i = 0; i < settings.size(); ++i) {
-        const qint64 begin = std::max<qint64>(from, settings[i].since);
-        const qint64 end = i + 1 < settings.size() ? std::min<qint64>(to, settings[i + 1].since) : qint64(to);
-        addSettingSpans(settings[i].record, begin, end, &out);
-    }
-    return joinSpans(out);
+    change.keep([key, before](sqlite3* db) {
+        // Of the settings made up to that time, the last of each channel (or of every channel, when
+        // none of the channel's own came after it) still says what the channel did then.
+        std::vector<std::pair<long long, int>> rows; // rowid, channel; in the order kept
+        {
+            Statement q(db, "SELECT rowid, channel FROM record_setting_history WHERE device = ?1 AND since <= ?2 ORDER BY rowid");
+            q.bind(1, key).bind(2, before);
+            while (q.step())
+                rows.emplace_back(q.integer(0), int(q.integer(1)));
+            if (!q.finished())
+                return false;
+        }
+        std::map<int, size_t> lastOfChannel; // -1: the last row for every channel
+        for (size_t i = 0; i < rows.size(); ++i)
+            lastOfChannel[rows[i].second] = i;
+        std::set<size_t> needed;
+        const auto all = lastOfChannel.find(-1);
+        for (const auto& last : lastOfChannel) {
+            // A channel's own row before the last row for every channel is replaced by that one.
+            if (last.first >= 0 && all != lastOfChannel.end() && last.second < all->second)
+                continue;
+            needed.insert(last.second);
+        }
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (needed.count(i))
+                continue;
+            if (!Statement(db, "DELETE FROM record_setting_history WHERE rowid = ?1").bind(1, rows[i].first).exec())
+                return false;
+        }
+        return true;
+    });
 }
 
 std::vector<TimeSpan> joinSpans(std::vector<TimeSpan> spans)
@@ -188,6 +379,58 @@ std::vector<TimeSpan> intersectSpans(const std::vector<TimeSpan>& a, const std::
             ++j;
     }
     return out;
+}
+
+bool takeOverRecordHistory(sqlite3* db)
+{
+    bool ok = createHistoryTable(db);
+    {
+        Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'record_history'");
+        if (!ok || !q.step())
+            return ok && q.finished();
+    }
+    // Of the entries of one device the one saved last; its rows in the order kept, each save's time
+    // of the device made the library's by the clock's offset the store kept.
+    struct OldRow {
+        long long key;
+        int channel;
+        qint64 since;
+        QByteArray record;
+    };
+    std::vector<OldRow> rows;
+    {
+        Statement q(db, "SELECT k.key, h.channel, h.since, h.data, "
+                        "  COALESCE((SELECT c.seconds_ahead FROM clock_settings c WHERE c.device = k.key "
+                        "            ORDER BY c.rowid DESC LIMIT 1), 0) "
+                        "FROM record_history h JOIN temp.entry_keys k ON k.entry = h.device "
+                        "WHERE h.device = (SELECT h2.device FROM record_history h2 JOIN temp.entry_keys k2 "
+                        "                  ON k2.entry = h2.device WHERE k2.key = k.key ORDER BY h2.rowid DESC LIMIT 1) "
+                        "ORDER BY h.rowid");
+        while (q.step()) {
+            const qint64 since = q.integer(2);
+            rows.push_back({q.integer(0), int(q.integer(1)), since > 0 ? since - q.integer(4) : 0, q.blob(3)});
+        }
+        if (!q.finished())
+            return false;
+    }
+    // Saves that changed nothing of when a channel records are left out, and a save replaces the one
+    // of the same channel in the same second.
+    std::map<std::pair<long long, int>, std::vector<RecordSetting>> kept;
+    for (const OldRow& row : rows) {
+        std::vector<RecordSetting>& settings = kept[{row.key, row.channel}];
+        const RecordTimes times = RecordTimes::of(row.record);
+        if (!settings.empty() && settings.back().times == times)
+            continue;
+        if (!settings.empty() && settings.back().since == row.since)
+            settings.pop_back();
+        if (settings.empty() || settings.back().times != times)
+            settings.push_back({row.since, times});
+    }
+    for (const auto& channel : kept)
+        for (const RecordSetting& setting : channel.second)
+            if (!insertSetting(db, channel.first.first, channel.first.second, setting.since, setting.times.bytes()))
+                return false;
+    return execSql(db, "DROP TABLE record_history");
 }
 
 } // namespace tavusim
