@@ -11,6 +11,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -72,13 +73,15 @@ bool insertSetting(sqlite3* db, DeviceKey key, int channel, qint64 since, const 
         .exec();
 }
 
-// The rows that say what channels not in the history yet had until now (`before`, each channel's):
-// one for every channel when the device has no history yet and all its channels had the same.
-std::vector<std::pair<int, RecordTimes>> baseRows(const DeviceState& device, const RecordHistory& history, int first,
-                                                  int last, const std::function<RecordTimes(int)>& before)
+// The rows that say what the channels given that are not in the history yet had until now
+// (`before`, each channel's): one for every channel when the device has no history yet and all its
+// channels had the same.
+std::vector<std::pair<int, RecordTimes>> baseRows(const DeviceState& device, const RecordHistory& history,
+                                                  const std::vector<int>& channels,
+                                                  const std::function<RecordTimes(int)>& before)
 {
     std::vector<std::pair<int, RecordTimes>> base;
-    for (int c = first; c <= last; ++c)
+    for (int c : channels)
         if (!history.covers(c))
             base.emplace_back(c, before(c));
     if (history.empty() && int(base.size()) == deviceChannelCount(device)
@@ -104,33 +107,62 @@ RecordTimes storedRecordTimes(const DeviceState& device, int nChannel)
     return RecordTimes::of(configLoadRecord(device, nChannel, Tavu_Cfg_Record, kRecordSettingSize));
 }
 
-// Keeps the settings `after` of channels from now on. A channel not in the history yet first gets
-// what it had until then (`before`) as its setting of all earlier times. A setting the channels
-// already have adds nothing; a save in the same second as another of the same channels replaces it.
-void keepSettings(StoreChange& change, const DeviceState& device, int nChannel, const RecordTimes& after,
+// Keeps the settings `after` gives channels (-1: every channel) from now on, as few rows as say them:
+// one for every channel when every channel takes the same. A channel not in the history yet first
+// gets what it had until then (`before`) as its setting of all earlier times. A setting a channel
+// already has adds nothing; a row replaces one of the same second for the same channels.
+void keepSettings(StoreChange& change, const DeviceState& device, const std::map<int, RecordTimes>& after,
                   const std::function<RecordTimes(int)>& before)
 {
     const RecordHistory history = RecordHistory::of(device);
-    const int first = nChannel < 0 ? 0 : nChannel;
-    const int last = nChannel < 0 ? deviceChannelCount(device) - 1 : nChannel;
-    bool changes = false;
-    for (int c = first; c <= last && !changes; ++c)
-        changes = (history.covers(c) ? history.settingsOf(c).back().times : before(c)) != after;
-    if (!changes)
+    const int channels = deviceChannelCount(device);
+    const auto current = [&](int c) { return history.covers(c) ? history.settingsOf(c).back().times : before(c); };
+    const auto all = after.find(-1);
+    std::map<int, RecordTimes> rows;
+    std::vector<int> reached; // the channels the rows reach
+    if (all != after.end()) {
+        bool changes = false;
+        for (int c = 0; c < channels && !changes; ++c)
+            changes = current(c) != all->second;
+        if (changes)
+            rows[-1] = all->second;
+    } else {
+        for (const auto& a : after)
+            if (a.first >= 0 && a.first < channels && current(a.first) != a.second)
+                rows[a.first] = a.second;
+        const bool same = int(after.size()) == channels
+                          && std::all_of(after.begin(), after.end(),
+                                         [&after](const auto& a) { return a.second == after.begin()->second; });
+        if (!rows.empty() && same)
+            rows = {{-1, after.begin()->second}};
+    }
+    if (rows.empty())
         return;
+    if (rows.count(-1))
+        for (int c = 0; c < channels; ++c)
+            reached.push_back(c);
+    else
+        for (const auto& r : rows)
+            reached.push_back(r.first);
     const DeviceKey key = device.nKey;
-    keepBaseRows(change, key, baseRows(device, history, first, last, before));
+    keepBaseRows(change, key, baseRows(device, history, reached, before));
     const qint64 now = static_cast<qint64>(Core::instance().now());
-    const QByteArray bytes = after.bytes();
-    const int channel = nChannel < 0 ? -1 : nChannel;
-    change.keep([key, bytes, channel, now](sqlite3* db) {
-        // A save on every channel replaces every save of the same second, one of a channel its own.
-        return Statement(db, "DELETE FROM record_setting_history WHERE device = ?1 AND since = ?2 AND (?3 < 0 OR channel = ?3)")
-                   .bind(1, key)
-                   .bind(2, now)
-                   .bind(3, channel)
-                   .exec()
-               && insertSetting(db, key, channel, now, bytes);
+    std::vector<std::pair<int, QByteArray>> kept;
+    for (const auto& r : rows)
+        kept.emplace_back(r.first, r.second.bytes());
+    change.keep([key, kept, now](sqlite3* db) {
+        for (const auto& row : kept) {
+            // A row for every channel replaces every row of the same second, one of a channel its own.
+            if (!Statement(db, "DELETE FROM record_setting_history WHERE device = ?1 AND since = ?2 "
+                               "AND (?3 < 0 OR channel = ?3)")
+                     .bind(1, key)
+                     .bind(2, now)
+                     .bind(3, row.first)
+                     .exec()
+                || !insertSetting(db, key, row.first, now, row.second))
+                return false;
+        }
+        return true;
     });
     keepUnneededHistoryForgotten(change, device);
 }
@@ -282,17 +314,8 @@ void keepRecordSettings(StoreChange& change, const DeviceState& device, int nCha
 {
     if (record.size() != kRecordSettingSize)
         return;
-    keepSettings(change, device, nChannel, RecordTimes::of(record),
+    keepSettings(change, device, {{nChannel < 0 ? -1 : nChannel, RecordTimes::of(record)}},
                  [&device](int c) { return storedRecordTimes(device, c); });
-}
-
-void keepRecordSettingsUntilNow(StoreChange& change, const DeviceState& device)
-{
-    const RecordHistory history = RecordHistory::of(device);
-    if (!history.empty())
-        return;
-    keepBaseRows(change, device.nKey, baseRows(device, history, 0, deviceChannelCount(device) - 1,
-                                               [&device](int c) { return storedRecordTimes(device, c); }));
 }
 
 void keepReplacedRecordSettings(StoreChange& change, const DeviceState& device, int nChannel,
@@ -301,7 +324,21 @@ void keepReplacedRecordSettings(StoreChange& change, const DeviceState& device, 
     if (before.size() != kRecordSettingSize || after.size() != kRecordSettingSize || nChannel < 0)
         return;
     const RecordTimes was = RecordTimes::of(before);
-    keepSettings(change, device, nChannel, RecordTimes::of(after), [was](int) { return was; });
+    keepSettings(change, device, {{nChannel, RecordTimes::of(after)}}, [was](int) { return was; });
+}
+
+void keepReplacedRecordSettings(StoreChange& change, const DeviceState& device, const std::vector<QByteArray>& before,
+                                const std::vector<QByteArray>& after)
+{
+    std::map<int, RecordTimes> times;
+    std::vector<RecordTimes> was;
+    for (size_t c = 0; c < before.size() && c < after.size(); ++c) {
+        if (before[c].size() != kRecordSettingSize || after[c].size() != kRecordSettingSize)
+            return;
+        was.push_back(RecordTimes::of(before[c]));
+        times[int(c)] = RecordTimes::of(after[c]);
+    }
+    keepSettings(change, device, times, [&was](int c) { return c < int(was.size()) ? was[size_t(c)] : RecordTimes(); });
 }
 
 void noteReplacedRecordSettings(const DeviceState& device, int nChannel, const QByteArray& before,
@@ -311,6 +348,18 @@ void noteReplacedRecordSettings(const DeviceState& device, int nChannel, const Q
     keepReplacedRecordSettings(change, device, nChannel, before, after);
     if (!change.empty())
         change.commit();
+}
+
+void keepRecordSettingsUntilNow(StoreChange& change, const DeviceState& device)
+{
+    const RecordHistory history = RecordHistory::of(device);
+    if (!history.empty())
+        return;
+    std::vector<int> channels;
+    for (int c = 0; c < deviceChannelCount(device); ++c)
+        channels.push_back(c);
+    keepBaseRows(change, device.nKey,
+                 baseRows(device, history, channels, [&device](int c) { return storedRecordTimes(device, c); }));
 }
 
 void keepRecordSettingsFrom(StoreChange& change, DeviceKey key, qint64 before)

@@ -88,7 +88,11 @@ void keepRecordSettings(StoreChange& change, const DeviceState& device, int nCha
 // from now on.
 void keepReplacedRecordSettings(StoreChange& change, const DeviceState& device, int nChannel,
                                 const QByteArray& before, const QByteArray& after);
-// The same kept at once.
+// The same for every channel at once, before[c] and after[c] those of channel c: one row for every
+// channel when they all take the same.
+void keepReplacedRecordSettings(StoreChange& change, const DeviceState& device, const std::vector<QByteArray>& before,
+                                const std::vector<QByteArray>& after);
+// The same for one channel, kept at once.
 void noteReplacedRecordSettings(const DeviceState& device, int nChannel, const QByteArray& before,
                                 const QByteArray& after);
 // Notes the record settings every channel has as those of all times until now, when the history

@@ -3,6 +3,7 @@
 // alarms its detection settings arm and the recordings its record settings and disks allow.
 #include "livefields.h"
 #include "simsite.h"
+#include "simstore.h"
 #include "testregistry.h"
 
 #include <QDateTime>
@@ -468,6 +469,71 @@ private slots:
             QCOMPARE(storageTime(now.stDisk[0].stPartition[0].stLastRecord), t0 + 3600);
             QVERIFY(rec->restartOnline(device));
         }
+    }
+
+    // The rows the store keeps of a table.
+    int rowsOf(const char* table)
+    {
+        sqlite3* db = nullptr;
+        int rows = -1;
+        if (sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            const QByteArray sql = QByteArray("SELECT COUNT(*) FROM ") + table;
+            if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                rows = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return rows;
+    }
+
+    // Record settings saved on "ALL" keep one row a save, the last of a second replacing the others;
+    // a setting the channels have adds none. What no recording on the disks needs any more (after a
+    // format, of the settings and of the clock's) is forgotten, and the device records and shows its
+    // time as before.
+    void historyStaysSmall()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        QCOMPARE(rowsOf("record_setting_history"), 1); // every channel's setting at the first look
+        auto cfg = readAs<tagTavu_RecordConfig>(device, 0, Tavu_Cfg_Record);
+        QCOMPARE(cfg.nRecordMode, 2);
+        for (int save = 0; save < 6; ++save) {
+            cfg.nRecordMode = save % 2 ? 2 : 1;
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
+        }
+        QCOMPARE(rowsOf("record_setting_history"), 2);
+        cfg.nPreRecordTime = 7; // nothing of when the channels record
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
+        QCOMPARE(rowsOf("record_setting_history"), 2);
+        for (int save = 1; save <= 4; ++save) {
+            TavuTest_SetClock(t0 + save * 60);
+            cfg.nRecordMode = save % 2 ? 1 : 2;
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
+        }
+        QCOMPARE(rowsOf("record_setting_history"), 6);
+        auto general = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
+        setGeneralTime(&general, t0 + 7200);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(general)), 1);
+        TavuTest_SetClock(t0 + 300);
+        QVERIFY(Tavu_Client_SycDeviceTime(device) > 0);
+        QCOMPARE(rowsOf("clock_settings"), 2);
+
+        auto disks = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        for (int disk = 0; disk < 2; ++disk) {
+            disks.stOperation = tagTavu_StorageOperation{Tavu_StorageOp_Format, disk, -1, 0, 0, 0, {}};
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Storage, bytesOf(disks)), 1);
+        }
+        QCOMPARE(rowsOf("record_setting_history"), 1);
+        QCOMPARE(rowsOf("clock_settings"), 1);
+        TavuTest_SetClock(t0 + 3 * 3600);
+        QCOMPARE(deviceTime(device), t0 + 3 * 3600);
+        QList<tagTavu_RecordInfo> files;
+        QVERIFY(rec->searchRecords(device, 3, t0, t0 + 3 * 3600, 0, &files));
+        QVERIFY(files.size() >= 1);
+        for (const tagTavu_RecordInfo& file : files)
+            QVERIFY(file.nBeginTime >= t0 + 300);
     }
 
     // ---- alarm outputs ----------------------------------------------------------------------
