@@ -6,11 +6,11 @@
 #include "recordbytes.h"
 #include "storechange.h"
 
-#include <QDataStream>
 #include <QDate>
 #include <QDateTime>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -38,8 +38,36 @@ void historyStart()
 
 TAVU_FAMILY("record history", historyStart, nullptr)
 
+// The days of the local time of the tests' machine, each found once in a computation: a conversion
+// of local time reads the time zone every time.
+class LocalDays
+{
+public:
+    struct Day {
+        QDate date;
+        qint64 start;
+        qint64 end;
+    };
+
+    // The day time t lies in.
+    Day dayOf(qint64 t)
+    {
+        auto it = std::upper_bound(m_days.begin(), m_days.end(), t, [](qint64 time, const Day& d) { return time < d.start; });
+        if (it != m_days.begin() && t < std::prev(it)->end)
+            return *std::prev(it);
+        const QDate date = QDateTime::fromSecsSinceEpoch(t).date();
+        const Day day{date, date.startOfDay().toSecsSinceEpoch(), date.addDays(1).startOfDay().toSecsSinceEpoch()};
+        m_days.insert(it, day);
+        return day;
+    }
+
+private:
+    std::vector<Day> m_days; // in time order
+};
+
 // The spans within [from, to) of device time in which one setting has the channel record.
-void addDeviceTimeSpans(const RecordTimes& times, qint64 from, qint64 to, qint64 ahead, std::vector<TimeSpan>* out)
+void addDeviceTimeSpans(const RecordTimes& times, qint64 from, qint64 to, qint64 ahead, LocalDays* days,
+                        std::vector<TimeSpan>* out)
 {
     if (from >= to || times.mode == 0)
         return;
@@ -47,19 +75,14 @@ void addDeviceTimeSpans(const RecordTimes& times, qint64 from, qint64 to, qint64
         out->push_back({time_t(from - ahead), time_t(to - ahead)});
         return;
     }
-    QDate day = QDateTime::fromSecsSinceEpoch(std::max(from, to - kMaxPlanDays * 86400)).date();
-    qint64 dayStart = day.startOfDay().toSecsSinceEpoch();
-    while (dayStart < to) {
-        const QDate next = day.addDays(1);
-        const qint64 dayEnd = next.startOfDay().toSecsSinceEpoch();
-        for (const std::pair<int, int>& s : times.days[size_t(day.dayOfWeek() % 7)]) { // Sunday first
-            const qint64 b = std::max(from, dayStart + s.first);
-            const qint64 e = std::min({to, dayEnd, dayStart + s.second});
+    for (LocalDays::Day day = days->dayOf(std::max(from, to - kMaxPlanDays * 86400)); day.start < to;
+         day = days->dayOf(day.end)) {
+        for (const std::pair<int, int>& s : times.days[size_t(day.date.dayOfWeek() % 7)]) { // Sunday first
+            const qint64 b = std::max(from, day.start + s.first);
+            const qint64 e = std::min({to, day.end, day.start + s.second});
             if (b < e)
                 out->push_back({time_t(b - ahead), time_t(e - ahead)});
         }
-        day = next;
-        dayStart = dayEnd;
     }
 }
 
@@ -116,7 +139,7 @@ void keepSettings(StoreChange& change, const DeviceState& device, const std::map
 {
     const RecordHistory history = RecordHistory::of(device);
     const int channels = deviceChannelCount(device);
-    const auto current = [&](int c) { return history.covers(c) ? history.settingsOf(c).back().times : before(c); };
+    const auto current = [&](int c) { return history.covers(c) ? history.currentOf(c) : before(c); };
     const auto all = after.find(-1);
     std::map<int, RecordTimes> rows;
     std::vector<int> reached; // the channels the rows reach
@@ -193,16 +216,18 @@ RecordTimes RecordTimes::of(const QByteArray& record)
     return out;
 }
 
+// As kept: the mode's byte; in automatic mode for each day the number of its sections and each
+// section's first and end second of the day.
 QByteArray RecordTimes::bytes() const
 {
-    QByteArray out;
-    QDataStream s(&out, QIODevice::WriteOnly);
-    s << qint8(mode);
+    QByteArray out(1, char(mode));
     if (mode == 2)
         for (const auto& day : days) {
-            s << quint8(day.size());
-            for (const auto& section : day)
-                s << qint32(section.first) << qint32(section.second);
+            out.append(char(day.size()));
+            for (const auto& section : day) {
+                const qint32 seconds[2] = {section.first, section.second};
+                out.append(reinterpret_cast<const char*>(seconds), int(sizeof seconds));
+            }
         }
     return out;
 }
@@ -210,23 +235,22 @@ QByteArray RecordTimes::bytes() const
 RecordTimes RecordTimes::fromBytes(const QByteArray& bytes)
 {
     RecordTimes out;
-    QDataStream s(bytes);
-    qint8 mode = 0;
-    s >> mode;
-    out.mode = mode;
-    if (mode == 2)
+    if (bytes.isEmpty())
+        return out;
+    out.mode = bytes.at(0);
+    int at = 1;
+    if (out.mode == 2)
         for (auto& day : out.days) {
-            quint8 count = 0;
-            s >> count;
-            for (int i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
-                qint32 begin = 0;
-                qint32 end = 0;
-                s >> begin >> end;
-                day.emplace_back(begin, end);
+            const int count = at < bytes.size() ? quint8(bytes.at(at)) : -1;
+            ++at;
+            if (count < 0 || at + count * 8 > bytes.size())
+                return RecordTimes();
+            for (int i = 0; i < count; ++i, at += 8) {
+                qint32 seconds[2];
+                std::memcpy(seconds, bytes.constData() + at, sizeof seconds);
+                day.emplace_back(seconds[0], seconds[1]);
             }
         }
-    if (s.status() != QDataStream::Ok)
-        return RecordTimes();
     return out;
 }
 
@@ -267,30 +291,53 @@ bool RecordHistory::covers(int nChannel) const
                        [nChannel](const Row& row) { return row.channel == nChannel || row.channel == -1; });
 }
 
+RecordTimes RecordHistory::currentOf(int nChannel) const
+{
+    for (auto row = m_rows.rbegin(); row != m_rows.rend(); ++row)
+        if (row->channel == nChannel || row->channel == -1)
+            return row->times;
+    return storedRecordTimes(m_device, nChannel);
+}
+
 std::vector<std::pair<std::vector<RecordSetting>, std::vector<int>>> RecordHistory::sameSettings(qint64 from) const
 {
-    // A channel's settings from `from` on: the one in effect then and those after it.
-    std::vector<std::pair<std::vector<RecordSetting>, std::vector<int>>> out;
+    // A channel's settings from `from` on (the one in effect then and those after it) as the rows
+    // that say them and the times they took effect: channels of the same rows are grouped.
+    using Rows = std::vector<std::pair<size_t, qint64>>;
+    std::map<Rows, std::vector<int>> byRows;
+    std::vector<std::pair<RecordTimes, std::vector<int>>> byStored; // the channels no row reached
     const int channels = deviceChannelCount(m_device);
     for (int c = 0; c < channels; ++c) {
-        std::vector<RecordSetting> settings = settingsOf(c);
-        auto firstAfter = std::upper_bound(settings.begin(), settings.end(), from,
-                                           [](qint64 t, const RecordSetting& s) { return t < s.since; });
-        if (firstAfter != settings.begin())
-            settings.erase(settings.begin(), std::prev(firstAfter));
-        settings.front().since = std::min(settings.front().since, from);
-        auto same = std::find_if(out.begin(), out.end(), [&settings](const auto& group) {
-            const std::vector<RecordSetting>& g = group.first;
-            return g.size() == settings.size()
-                   && std::equal(g.begin(), g.end(), settings.begin(), [](const RecordSetting& a, const RecordSetting& b) {
-                          return a.since == b.since && a.times == b.times;
-                      });
-        });
-        if (same == out.end())
-            out.push_back({std::move(settings), {c}});
+        Rows rows;
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            if (m_rows[i].channel != c && m_rows[i].channel != -1)
+                continue;
+            const qint64 since = rows.empty() ? m_rows[i].since : std::max(m_rows[i].since, rows.back().second);
+            if (since <= from)
+                rows.clear();
+            rows.emplace_back(i, since);
+        }
+        if (!rows.empty()) {
+            byRows[rows].push_back(c);
+            continue;
+        }
+        const RecordTimes stored = storedRecordTimes(m_device, c);
+        auto same = std::find_if(byStored.begin(), byStored.end(), [&stored](const auto& g) { return g.first == stored; });
+        if (same == byStored.end())
+            byStored.push_back({stored, {c}});
         else
             same->second.push_back(c);
     }
+    std::vector<std::pair<std::vector<RecordSetting>, std::vector<int>>> out;
+    for (const auto& group : byRows) {
+        std::vector<RecordSetting> settings;
+        for (const auto& row : group.first)
+            settings.push_back({row.second, m_rows[row.first].times});
+        settings.front().since = std::min(settings.front().since, from);
+        out.push_back({std::move(settings), group.second});
+    }
+    for (const auto& group : byStored)
+        out.push_back({{{std::min<qint64>(0, from), group.first}}, group.second});
     return out;
 }
 
@@ -298,6 +345,7 @@ std::vector<TimeSpan> recordingSpans(const std::vector<RecordSetting>& settings,
                                      const ClockHistory& clock)
 {
     std::vector<TimeSpan> out;
+    LocalDays days;
     for (size_t i = 0; i < settings.size(); ++i) {
         const qint64 begin = i == 0 ? from : std::max<qint64>(from, settings[i].since);
         const qint64 end = i + 1 < settings.size() ? std::min<qint64>(to, settings[i + 1].since) : to;
@@ -305,7 +353,7 @@ std::vector<TimeSpan> recordingSpans(const std::vector<RecordSetting>& settings,
             continue;
         // The week plan is the device's week: each span of its clock's setting on its own.
         for (const ClockHistory::Span& s : clock.spans(begin, end))
-            addDeviceTimeSpans(settings[i].times, s.begin + s.ahead, s.end + s.ahead, s.ahead, &out);
+            addDeviceTimeSpans(settings[i].times, s.begin + s.ahead, s.end + s.ahead, s.ahead, &days, &out);
     }
     return joinSpans(out);
 }

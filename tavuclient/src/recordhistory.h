@@ -56,6 +56,8 @@ public:
     // A channel's settings in the order they took effect. A channel no save reached has the record
     // setting the device keeps for it, for all times.
     std::vector<RecordSetting> settingsOf(int nChannel) const;
+    // The setting a channel has now.
+    RecordTimes currentOf(int nChannel) const;
     // Whether a save reached the channel (its settings are in the history).
     bool covers(int nChannel) const;
     bool empty() const { return m_rows.empty(); }

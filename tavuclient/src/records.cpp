@@ -14,7 +14,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace tavusim {
 namespace {
@@ -100,12 +102,36 @@ namespace records {
 
 namespace {
 
+// The times of a half hour as the device names its files: their local date and time of day, the
+// local time read once for the half hour (a change of summer time falls on the hour), since every
+// reading of local time reads the zone.
+class SlotTime
+{
+public:
+    explicit SlotTime(time_t slotBegin) : m_offset(QDateTime::fromSecsSinceEpoch(slotBegin).offsetFromUtc()) {}
+    // "yyyy-MM-dd" or "hh.mm.ss" of a time, into text of 16 bytes.
+    void date(time_t t, char* text) const
+    {
+        const QDate d = QDateTime::fromSecsSinceEpoch(t + m_offset, Qt::UTC).date();
+        std::snprintf(text, 16, "%04d-%02d-%02d", d.year() % 10000, d.month(), d.day());
+    }
+    void time(time_t t, char* text) const
+    {
+        const qint64 s = ((qint64(t) + m_offset) % 86400 + 86400) % 86400;
+        std::snprintf(text, 16, "%02d.%02d.%02d", int(s / 3600), int(s / 60 % 60), int(s % 60));
+    }
+
+private:
+    int m_offset;
+};
+
 // The picture files of a half hour that lie in [from, to) and in a span the disks hold.
 void addPictures(long lDeviceID, int nChannel, long long slot, std::uint64_t h, int nType, const TimeSpan& held,
                  time_t from, time_t to, int nMax, std::vector<tagTavu_RecordInfo>* out)
 {
     const time_t slotBegin = static_cast<time_t>(slot * kSlotSeconds);
     const int count = static_cast<int>(h % 4);
+    std::optional<SlotTime> local;
     for (int i = 0; i < count && static_cast<int>(out->size()) < nMax; ++i) {
         time_t t = slotBegin + static_cast<time_t>((h >> (8 + 10 * i)) % kSlotSeconds);
         if (t < from || t >= to || t < held.begin || t >= held.end)
@@ -113,14 +139,14 @@ void addPictures(long lDeviceID, int nChannel, long long slot, std::uint64_t h, 
         const int type = (nType == 7 || nType == 16) ? 8 + static_cast<int>((h >> 50) % 4) : nType;
         const int sizeKB = 60 + static_cast<int>((h >> 40) % 200);
         tagTavu_RecordInfo rec = foundFile(lDeviceID, nChannel, true, type, sizeKB, t, t);
-        QDateTime dt = QDateTime::fromSecsSinceEpoch(t);
-        setName(rec, QStringLiteral("/idea0/%1/%2/%3[P][@%4][%5].jpg")
-                         .arg(dt.toString(QStringLiteral("yyyy-MM-dd")))
-                         .arg(nChannel + 1, 3, 10, QLatin1Char('0'))
-                         .arg(dt.toString(QStringLiteral("hh.mm.ss")))
-                         .arg(static_cast<uint>(h & 0xffff), 4, 16, QLatin1Char('0'))
-                         .arg(i)
-                         .toLocal8Bit());
+        if (!local)
+            local.emplace(slotBegin);
+        char date[16];
+        char time[16];
+        local->date(t, date);
+        local->time(t, time);
+        std::snprintf(rec.szFileName, sizeof rec.szFileName, "/idea0/%s/%03d/%s[P][@%04x][%d].jpg", date,
+                      nChannel + 1, time, static_cast<uint>(h & 0xffff), i);
         out->push_back(rec);
     }
 }
@@ -149,15 +175,15 @@ void addRecording(long lDeviceID, int nChannel, long long slot, std::uint64_t h,
         return;
     const int sizeKB = static_cast<int>((end - begin) * (nStream ? 32 : 256));
     tagTavu_RecordInfo rec = foundFile(lDeviceID, nChannel, true, recordType, sizeKB, begin, end);
-    QDateTime b = QDateTime::fromSecsSinceEpoch(begin);
-    QDateTime e = QDateTime::fromSecsSinceEpoch(end);
-    setName(rec, QStringLiteral("/idea0/%1/%2/%3-%4[%5][@%6][0].h264")
-                     .arg(b.toString(QStringLiteral("yyyy-MM-dd")))
-                     .arg(nChannel + 1, 3, 10, QLatin1Char('0'))
-                     .arg(b.toString(QStringLiteral("hh.mm.ss")), e.toString(QStringLiteral("hh.mm.ss")))
-                     .arg(QLatin1Char(typeLetter(recordType)))
-                     .arg(static_cast<uint>(h & 0xffff), 4, 16, QLatin1Char('0'))
-                     .toLocal8Bit());
+    const SlotTime local(slotBegin);
+    char date[16];
+    char started[16];
+    char ended[16];
+    local.date(begin, date);
+    local.time(begin, started);
+    local.time(end, ended);
+    std::snprintf(rec.szFileName, sizeof rec.szFileName, "/idea0/%s/%03d/%s-%s[%c][@%04x][0].h264", date, nChannel + 1,
+                  started, ended, typeLetter(recordType), static_cast<uint>(h & 0xffff));
     out->push_back(rec);
 }
 
