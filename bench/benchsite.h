@@ -33,6 +33,7 @@ inline void benchUseFolder(const QString& folder)
     TavuTest_SetDataDir(folder + "/data");
     TavuTest_SetSiteFile(QString());
     TavuTest_SetAlarmInterval(0);
+    TavuTest_SetMaintenanceInterval(0);
     CStyleManager::_styleDir = QCoreApplication::applicationDirPath() + "/../bin/skin/default";
 }
 

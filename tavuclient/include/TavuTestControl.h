@@ -54,6 +54,13 @@ TAVU_TEST_API void TavuTest_SetInstantSearch(bool bInstant);
 TAVU_TEST_API void TavuTest_SetSearchWithoutIds(bool bOn);
 // Interval of the site's alarm timer in ms; 0 stops it.
 TAVU_TEST_API void TavuTest_SetAlarmInterval(int nMs);
+// Interval in ms at which the devices look at their automatic maintenance (command 68: the deletion
+// of old recordings, the reboot at its day and hour) by their clocks; default 1000, 0 stops it, a
+// negative value restores the default. The setting stays for later starts of the library.
+TAVU_TEST_API void TavuTest_SetMaintenanceInterval(int nMs);
+// The disks of a device from now on as a disk record (command 36) describes them, its times the
+// device's; the record's operation is not carried out.
+TAVU_TEST_API void TavuTest_SetDisks(long lDeviceID, const QByteArray& record);
 // Frames per second of every simulated stream at most (default 25): a live stream whose encode
 // settings ask for fewer frames delivers those.
 TAVU_TEST_API void TavuTest_SetFrameRate(int nFps);

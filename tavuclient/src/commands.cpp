@@ -260,7 +260,7 @@ const CommandRow kCommandRows[] = {
     device<tagTavu_NetSerialTransConfig>(Tavu_Cfg_NetSerialTrans, netSerialTransDefault)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     // Storage: the disks are the device's own state (diskstate.h), a save a disk operation.
-    device<tagTavu_StorageInfo>(Tavu_Cfg_Storage, storageInfoDefault).right("StorageManager"),
+    device<tagTavu_StorageInfo>(Tavu_Cfg_Storage, nullptr).right("StorageManager"),
     channel<tagTavu_RecordConfig>(Tavu_Cfg_Record, recordConfigDefault)
         .right("RecordConfig").exported().restoredBy(RestoreRecord),
     channel<tagTavu_SnapConfig>(Tavu_Cfg_Snap, snapConfigDefault).right("RecordConfig").exported().restoredBy(RestoreRecord),

@@ -6,7 +6,10 @@
 #include "configdefaults.h"
 #include "configstore.h"
 #include "devicerecords.h"
+#include "deviceclock.h"
 #include "digitalchannels.h"
+#include "diskstate.h"
+#include "recordhistory.h"
 #include "livevalues.h"
 #include "recordbytes.h"
 #include "platefunctions.h"
@@ -571,8 +574,7 @@ int carryOut(const DeviceState& device, int nChannel, const CommandRow& row, con
     case Tavu_Cfg_ExportConfig:
         return Tavu_Result_NotSupported; // an export is read, never saved
     case Tavu_Cfg_AlarmOutManual:
-        saveLiveValues(id, nChannel, row.nCommand, request);
-        return nResult;
+        return saveLiveValues(id, nChannel, row.nCommand, request) == LiveSave::NotKept ? Tavu_Result_Unknown : nResult;
     default:
         break;
     }
@@ -586,11 +588,11 @@ int carryOut(const DeviceState& device, int nChannel, const CommandRow& row, con
 // device's answer (a failure when the store did not keep it: nothing changed then).
 int keepSetting(const DeviceState& device, int nChannel, const CommandRow& row, const QByteArray& data, int nResult)
 {
-    // The disks carry out the operation a save of their record asks for.
-    if (row.nCommand == Tavu_Cfg_Storage)
-        return saveLiveValues(device.lDeviceID, nChannel, row.nCommand, data) ? nResult : Tavu_Result_Unknown;
     StoreChange change;
-    if (!keepConfigRecord(change, device, nChannel, row.nCommand, data))
+    // The disks carry out the operation a save of their record asks for, on the disks as they are.
+    if (row.nCommand == Tavu_Cfg_Storage)
+        keepDiskOperation(change, device, nChannel, data);
+    else if (!keepConfigRecord(change, device, nChannel, row.nCommand, data))
         return Tavu_Result_NotSupported;
     return change.commit() ? nResult : Tavu_Result_Unknown;
 }
@@ -679,16 +681,12 @@ bool keepConfigRecord(StoreChange& change, const DeviceState& device, int nChann
         keepSiteAccounts(change, site, kept);
         return true;
     }
-    if (row->nStoredAs == Tavu_Cfg_Record || row->nStoredAs == Tavu_Cfg_SystemGeneral) {
-        // What moves on the device with the settings (its recording history, its clock), from what
-        // it kept until this save.
-        const long id = device.lDeviceID;
-        const int command = row->nStoredAs;
-        change.keep([id, nChannel, command, kept](sqlite3*) {
-            saveLiveValues(id, nChannel, command, kept);
-            return true;
-        });
-    }
+    // What moves on the device with the settings (its recording history, its clock), from what it
+    // kept until this save.
+    if (row->nStoredAs == Tavu_Cfg_Record)
+        keepRecordSettings(change, device, nChannel, kept);
+    else if (row->nStoredAs == Tavu_Cfg_SystemGeneral)
+        keepGeneralSettingsTime(change, device, kept);
     keepStored(change, device, nChannel, *row, kept);
     if (row->nStoredAs == Tavu_Cfg_CameraParam)
         keepChannelOrientation(change, device, kept);

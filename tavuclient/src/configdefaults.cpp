@@ -6,10 +6,8 @@
 #include "netdiag.h"
 
 #include "accounts.h"
-#include <QDateTime>
 #include "netdefaults.h"
 #include "digitalchannels.h"
-#include "diskstate.h"
 #include "systemdefaults.h"
 #include "channelmodes.h"
 #include "netregdefaults.h"
@@ -210,55 +208,6 @@ void snapConfigDefault(const DeviceState&, int, QByteArray* record)
     put(cfg, record);
 }
 
-namespace {
-
-void setStorageTime(tagTavu_StorageTime* t, const QDateTime& when)
-{
-    t->nYear = when.date().year();
-    t->nMonth = when.date().month();
-    t->nDay = when.date().day();
-    t->nHour = when.time().hour();
-    t->nMinute = when.time().minute();
-    t->nSecond = when.time().second();
-}
-
-} // namespace
-
-// Disks: a recorder has a 2 TB disk split into a record and a snapshot part and a 1 TB disk; a
-// camera has a 32 GB SD card.
-void storageInfoDefault(const DeviceState& device, int, QByteArray* record)
-{
-    tagTavu_StorageInfo info;
-    std::memset(&info, 0, sizeof info);
-    info.bSnapshotDisk = 1;
-    info.bOperationsAllowed = 1;
-    // The disks as the device had them when they were first looked at (from then on the device
-    // records onto them, diskstate.cpp); nDays is how far back the first recording lay then.
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(qint64(disksSince(device.lDeviceID)));
-    auto partition = [&now](tagTavu_DiskInfo& disk, int nType, int nTotal, int nFree, int nDays) {
-        tagTavu_PartitionInfo& p = disk.stPartition[disk.nPartitionNum++];
-        p.nType = nType;
-        p.nTotalSize = nTotal;
-        p.nFreeSize = nFree;
-        if (nTotal != nFree) {
-            setStorageTime(&p.stFirstRecord, QDateTime(now.date().addDays(-nDays), QTime(8, 0, 0)));
-            setStorageTime(&p.stLastRecord, now);
-        }
-    };
-    if (device.nDevType == Tavu_DevType_IPC) {
-        info.nDiskNum = 1;
-        partition(info.stDisk[0], 0, 30436, 12210, 9);
-    } else {
-        info.nDiskNum = 2;
-        info.stDisk[0].nDiskNo = 0;
-        partition(info.stDisk[0], 0, 1805824, 402117, 78);
-        partition(info.stDisk[0], 4, 102400, 88064, 78);
-        info.stDisk[1].nDiskNo = 1;
-        partition(info.stDisk[1], 0, 953344, 953344, 0);
-    }
-    put(info, record);
-}
-
 // Timed snapshots: every channel closed with two storage times of day ready.
 void snapScheduleDefault(const DeviceState&, int, QByteArray* record)
 {
@@ -285,7 +234,6 @@ void logStorageDefault(const DeviceState& device, int, QByteArray* record)
     storage->bMemory = 1;
     storage->bFlash = device.nDevType == Tavu_DevType_IPC ? 0 : 1;
 }
-
 
 void configCopyText(char* dst, int width, const QByteArray& text)
 {

@@ -9,7 +9,7 @@
 namespace tavusim {
 
 // The records of the device's abilities, system, alarm outputs, picture colours, record and snapshot
-// settings, disks, timed snapshots and log storage as a device starts with them (rows of the command
+// settings, timed snapshots and log storage as a device starts with them (rows of the command
 // table, commands.cpp).
 void abilityDefault(const DeviceState& device, int nChannel, QByteArray* record);
 void systemInfoDefault(const DeviceState& device, int nChannel, QByteArray* record);
@@ -17,7 +17,6 @@ void alarmOutDefault(const DeviceState& device, int nChannel, QByteArray* record
 void videoColorDefault(const DeviceState& device, int nChannel, QByteArray* record);
 void recordConfigDefault(const DeviceState& device, int nChannel, QByteArray* record);
 void snapConfigDefault(const DeviceState& device, int nChannel, QByteArray* record);
-void storageInfoDefault(const DeviceState& device, int nChannel, QByteArray* record);
 void snapScheduleDefault(const DeviceState& device, int nChannel, QByteArray* record);
 void logStorageDefault(const DeviceState& device, int nChannel, QByteArray* record);
 

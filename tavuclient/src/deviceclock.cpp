@@ -1,11 +1,14 @@
 #include "deviceclock.h"
 
+#include "diskstate.h"
 #include "netdiag.h"
 #include "recordbytes.h"
+#include "storechange.h"
 
 #include <QDate>
 #include <QTime>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -17,46 +20,88 @@ namespace {
 // other settings: the ticks its clock missed and the part of a second cut off at the read.
 constexpr qint64 kSameTimeSeconds = 5;
 
-// The offset of every device whose clock was set, read from the store at the start and kept in step
-// with it: every frame asks for its device's time. Lock order: the store, then this.
+// The settings of every device's clock, read from the store at the start and again after every
+// change kept: every frame asks for its device's time. Lock order: the store, then this.
 std::mutex g_clockMutex;
-std::map<long, qint64> g_offsets;
+std::map<DeviceKey, std::vector<ClockSetting>> g_clocks;
+
+bool createClockTable(sqlite3* db)
+{
+    return execSql(db, "CREATE TABLE IF NOT EXISTS clock_settings(device INTEGER, since INTEGER, seconds_ahead INTEGER, "
+                       "PRIMARY KEY(device, since))");
+}
+
+// The settings kept for one device (every device: key 0), in the order they were made.
+std::map<DeviceKey, std::vector<ClockSetting>> readClockSettings(DeviceKey key)
+{
+    std::map<DeviceKey, std::vector<ClockSetting>> out;
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), key ? "SELECT device, since, seconds_ahead FROM clock_settings WHERE device = ?1 ORDER BY rowid"
+                               : "SELECT device, since, seconds_ahead FROM clock_settings ORDER BY rowid");
+    if (key)
+        q.bind(1, key);
+    while (q.step())
+        out[q.integer(0)].push_back({q.integer(1), q.integer(2)});
+    return out;
+}
+
+void reloadClock(DeviceKey key)
+{
+    std::map<DeviceKey, std::vector<ClockSetting>> read = readClockSettings(key);
+    std::lock_guard<std::mutex> lock(g_clockMutex);
+    if (read.empty())
+        g_clocks.erase(key);
+    else
+        g_clocks[key] = std::move(read[key]);
+}
+
+bool hasTable(sqlite3* db, const char* name, bool* ok);
 
 void clockStart()
 {
     Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement(core.db(), "CREATE TABLE IF NOT EXISTS device_clocks(device INTEGER PRIMARY KEY, seconds_ahead INTEGER)").exec();
-    std::map<long, qint64> offsets;
-    Statement q(core.db(), "SELECT device, seconds_ahead FROM device_clocks");
-    while (q.step())
-        offsets[long(q.integer(0))] = q.integer(1);
-    std::lock_guard<std::mutex> clock(g_clockMutex);
-    g_offsets.swap(offsets);
+    {
+        std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+        createClockTable(core.db());
+    }
+    std::map<DeviceKey, std::vector<ClockSetting>> read = readClockSettings(0);
+    std::lock_guard<std::mutex> lock(g_clockMutex);
+    g_clocks.swap(read);
 }
 
 void clockStop()
 {
     std::lock_guard<std::mutex> lock(g_clockMutex);
-    g_offsets.clear();
+    g_clocks.clear();
 }
 
 TAVU_FAMILY("device clocks", clockStart, clockStop)
 
-qint64 offsetOf(long lDeviceID)
+qint64 aheadNow(DeviceKey key)
 {
     std::lock_guard<std::mutex> lock(g_clockMutex);
-    auto it = g_offsets.find(lDeviceID);
-    return it == g_offsets.end() ? 0 : it->second;
+    auto it = g_clocks.find(key);
+    return it == g_clocks.end() || it->second.empty() ? 0 : it->second.back().ahead;
 }
 
-void setOffset(long lDeviceID, qint64 offset)
+// The device's clock runs `ahead` of the library's from now on, once the change is kept; a clock
+// already there keeps its setting.
+void keepClockAhead(StoreChange& change, const DeviceState& device, qint64 ahead)
 {
-    // The store's lock is held until the offset in memory follows the one stored.
-    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    storeDeviceNumber("INSERT OR REPLACE INTO device_clocks(device, seconds_ahead) VALUES(?, ?)", lDeviceID, offset);
-    std::lock_guard<std::mutex> clock(g_clockMutex);
-    g_offsets[lDeviceID] = offset;
+    const DeviceKey key = device.nKey;
+    if (aheadNow(key) == ahead)
+        return;
+    const qint64 now = static_cast<qint64>(Core::instance().now());
+    change.keep([key, now, ahead](sqlite3* db) {
+        return Statement(db, "INSERT OR REPLACE INTO clock_settings(device, since, seconds_ahead) VALUES(?1, ?2, ?3)")
+            .bind(1, key)
+            .bind(2, now)
+            .bind(3, ahead)
+            .exec();
+    });
+    keepUnneededHistoryForgotten(change, device);
+    change.then([key] { reloadClock(key); });
 }
 
 // The time a date and a time of day of a record name; invalid when they name none.
@@ -69,11 +114,56 @@ QDateTime recordTime(int nYear, int nMonth, int nDay, int nHour, int nMinute, in
     return QDateTime(date, time);
 }
 
+bool hasTable(sqlite3* db, const char* name, bool* ok)
+{
+    Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    q.bind(1, QByteArray(name));
+    const bool found = q.step();
+    *ok = found || q.finished();
+    return found;
+}
+
 } // namespace
+
+ClockHistory::ClockHistory(std::vector<ClockSetting> settings) : m_settings(std::move(settings))
+{
+    for (size_t i = 1; i < m_settings.size(); ++i)
+        m_settings[i].since = std::max(m_settings[i].since, m_settings[i - 1].since);
+}
+
+qint64 ClockHistory::aheadAt(qint64 t) const
+{
+    // The last setting made at t or before (of settings made at the same time, the later one).
+    auto it = std::upper_bound(m_settings.begin(), m_settings.end(), t,
+                               [](qint64 time, const ClockSetting& s) { return time < s.since; });
+    return it == m_settings.begin() ? 0 : std::prev(it)->ahead;
+}
+
+std::vector<ClockHistory::Span> ClockHistory::spans(qint64 from, qint64 to) const
+{
+    std::vector<Span> out;
+    qint64 begin = from;
+    qint64 ahead = 0;
+    qint64 since = 0;
+    for (const ClockSetting& s : m_settings) {
+        if (s.since > begin) {
+            if (s.since >= to)
+                break;
+            out.push_back({begin, s.since, ahead, since});
+            begin = s.since;
+        }
+        ahead = s.ahead;
+        since = s.since;
+    }
+    if (begin < to)
+        out.push_back({begin, to, ahead, since});
+    return out;
+}
 
 time_t deviceNow(long lDeviceID)
 {
-    return static_cast<time_t>(static_cast<qint64>(Core::instance().now()) + offsetOf(lDeviceID));
+    const DeviceKey key = deviceKeyOf(lDeviceID);
+    return static_cast<time_t>(static_cast<qint64>(Core::instance().now()) + (key ? aheadNow(key) : 0));
 }
 
 QDateTime deviceDateTime(long lDeviceID)
@@ -81,29 +171,45 @@ QDateTime deviceDateTime(long lDeviceID)
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(deviceNow(lDeviceID)));
 }
 
-void setDeviceClock(long lDeviceID, time_t tNow)
+ClockHistory clockHistory(DeviceKey key)
 {
-    setOffset(lDeviceID, static_cast<qint64>(tNow) - static_cast<qint64>(Core::instance().now()));
+    std::lock_guard<std::mutex> lock(g_clockMutex);
+    auto it = g_clocks.find(key);
+    return it == g_clocks.end() ? ClockHistory() : ClockHistory(it->second);
 }
 
-void syncDeviceClock(long lDeviceID)
-{
-    setOffset(lDeviceID, 0);
-}
-
-void generalSettingsSaved(long lDeviceID, const QByteArray& record)
+void keepGeneralSettingsTime(StoreChange& change, const DeviceState& device, const QByteArray& record)
 {
     if (record.size() != int(sizeof(tagTavu_SystemConfig)))
         return;
-    tagTavu_SystemConfig cfg;
-    std::memcpy(&cfg, record.constData(), sizeof cfg);
-    const QDateTime sent = recordTime(cfg.nYear, cfg.nMonth, cfg.nDay, cfg.nHour, cfg.nMinute, cfg.nSecond);
+    const auto cfg = recordCopy<tagTavu_SystemConfig>(record);
+    const QDateTime sent = recordTime(cfg->nYear, cfg->nMonth, cfg->nDay, cfg->nHour, cfg->nMinute, cfg->nSecond);
     if (!sent.isValid())
         return;
     const qint64 t = sent.toSecsSinceEpoch();
-    if (std::llabs(t - static_cast<qint64>(deviceNow(lDeviceID))) <= kSameTimeSeconds)
+    const qint64 now = static_cast<qint64>(Core::instance().now());
+    if (std::llabs(t - (now + aheadNow(device.nKey))) <= kSameTimeSeconds)
         return;
-    setDeviceClock(lDeviceID, static_cast<time_t>(t));
+    keepClockAhead(change, device, t - now);
+}
+
+void keepClockSync(StoreChange& change, const DeviceState& device)
+{
+    keepClockAhead(change, device, 0);
+}
+
+void keepClockSettingsFrom(StoreChange& change, DeviceKey key, qint64 before)
+{
+    // Every setting made up to that time but the last: the device's time from then on is that one's.
+    change.keep([key, before](sqlite3* db) {
+        return Statement(db, "DELETE FROM clock_settings WHERE device = ?1 AND rowid IN (SELECT rowid FROM "
+                             "clock_settings WHERE device = ?1 AND since <= ?2 ORDER BY since DESC, rowid DESC "
+                             "LIMIT -1 OFFSET 1)")
+            .bind(1, key)
+            .bind(2, before)
+            .exec();
+    });
+    change.then([key] { reloadClock(key); });
 }
 
 void fillDeviceTime(const DeviceState& device, int nCommand, QByteArray* record)
@@ -145,6 +251,19 @@ void fillDeviceTime(const DeviceState& device, int nCommand, QByteArray* record)
     putInt(offsetof(Overlay, nDateFormat), formats.nDateFormat);
     putInt(offsetof(Overlay, nDateSeparator), formats.nDateSeparator);
     putInt(offsetof(Overlay, nTimeFormat), formats.nTimeFormat);
+}
+
+bool takeOverClocks(sqlite3* db)
+{
+    bool ok = createClockTable(db);
+    if (!ok || !hasTable(db, "device_clocks", &ok))
+        return ok;
+    // The old offsets held for every time the device's recordings show: from the start.
+    return Statement(db, "INSERT OR REPLACE INTO clock_settings(device, since, seconds_ahead) SELECT k.key, 0, "
+                         "c.seconds_ahead FROM device_clocks c JOIN temp.entry_keys k ON k.entry = c.device "
+                         "ORDER BY c.rowid")
+               .exec()
+           && execSql(db, "DROP TABLE device_clocks");
 }
 
 } // namespace tavusim

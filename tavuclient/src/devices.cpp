@@ -11,6 +11,7 @@
 #include "recordbytes.h"
 #include "channelmodes.h"
 #include "site.h"
+#include "storechange.h"
 
 #include "TavuTestControl.h"
 
@@ -710,6 +711,27 @@ std::vector<long> deviceIds()
     return ids;
 }
 
+// The added device starts again (its reboot, its automatic maintenance): it goes offline,
+// takes up what it was asked to at its start (defaults, an imported file) and logs in again after
+// its restart time. On the callback thread.
+void restartDevice(long lDeviceID)
+{
+    Core& c = Core::instance();
+    std::uint64_t seq = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        Device* d = findDevice(lDeviceID);
+        if (!d)
+            return;
+        d->online = false;
+        seq = ++d->seq;
+    }
+    c.deliver(Tavu_Msg_Device, Tavu_DevMsg_Offline, lDeviceID, 0, 0, nullptr, nullptr, 0);
+    devicesWentOffline(lDeviceID);
+    deviceRestarting(lDeviceID);
+    c.post([lDeviceID, seq] { runLogin(lDeviceID, seq); }, g_restartMs.load());
+}
+
 } // namespace tavusim
 
 using namespace tavusim;
@@ -999,22 +1021,9 @@ int Tavu_Client_RebootDevice(long lDeviceID)
     }
     core.post(
         [lDeviceID] {
-            Core& c = Core::instance();
-            c.deliver(Tavu_Msg_Device, Tavu_DevMsg_Reboot, lDeviceID, 0, Tavu_Result_Success, nullptr, nullptr, 0);
-            std::uint64_t seq = 0;
-            {
-                std::lock_guard<std::mutex> lock(g_mutex);
-                Device* d = findDevice(lDeviceID);
-                if (!d)
-                    return;
-                d->online = false;
-                seq = ++d->seq;
-            }
-            c.deliver(Tavu_Msg_Device, Tavu_DevMsg_Offline, lDeviceID, 0, 0, nullptr, nullptr, 0);
-            devicesWentOffline(lDeviceID);
-            // What the device was asked to take up at its start (defaults, an imported file).
-            deviceRestarting(lDeviceID);
-            c.post([lDeviceID, seq] { runLogin(lDeviceID, seq); }, g_restartMs.load());
+            Core::instance().deliver(Tavu_Msg_Device, Tavu_DevMsg_Reboot, lDeviceID, 0, Tavu_Result_Success, nullptr,
+                                     nullptr, 0);
+            restartDevice(lDeviceID);
         },
         100);
     return Tavu_Result_Success;
@@ -1024,9 +1033,13 @@ int Tavu_Client_SycDeviceTime(long lDeviceID)
 {
     TAVU_BEGIN(lDeviceID);
     const int r = checkOnline(lDeviceID);
-    if (r > 0)
-        syncDeviceClock(lDeviceID);
-    return r;
+    // The clock moves once its setting is kept; one not kept answers a failure
+    DeviceState device;
+    if (r <= 0 || !lookupDevice(lDeviceID, &device))
+        return r;
+    StoreChange change;
+    keepClockSync(change, device);
+    return change.empty() || change.commit() ? r : Tavu_Result_Unknown;
 }
 
 int Tavu_Client_GetOemDeviceStatusInfo(long lDeviceID)

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <vector>
+
 namespace tavusim {
 
 void digitalChannelsDefault(const DeviceState& device, int nChannel, QByteArray* record);
@@ -32,6 +34,8 @@ int sourceEntryInUse(const tagTavu_DigitalChannelBlock& block);
 // Whether a channel of a device sends pictures: every channel of a device without digital channels
 // and every analog one; a digital channel while its source is connected.
 bool channelHasPicture(const DeviceState& device, int nChannel);
+// The same for the first nChannels channels, the bindings read once.
+std::vector<bool> channelsWithPicture(const DeviceState& device, int nChannels);
 // Shows the state of the digital channels in an encode record (command 41): their switch, their
 // status text and whether they have a source.
 void showDigitalChannels(const DeviceState& device, QByteArray* encodeRecord);

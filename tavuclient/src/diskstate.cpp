@@ -1,10 +1,14 @@
 #include "diskstate.h"
 
 #include "configstore.h"
-#include "deviceclock.h"
+#include "digitalchannels.h"
 #include "netdiag.h"
 #include "recordbytes.h"
+#include "storechange.h"
 
+#include "TavuTestControl.h"
+
+#include <QDataStream>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -14,45 +18,96 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
-#include <memory>
 
 namespace tavusim {
 namespace {
 
-const int kStorageSize = int(sizeof(tagTavu_StorageInfo));
 // What a channel writes: its main stream at 2 Mbit/s while it records (as the record files found
 // for it measure), and a few snapshots of some 160 KB every half hour.
 constexpr double kRecordMBPerSecond = 0.25;
 constexpr double kPictureMBPerSecond = 0.000133;
+// The automatic deletion takes whole files: half an hour of recordings at least.
+constexpr qint64 kDeletedAtOnce = 1800;
+// Disks kept longer ago than this are kept again as they stand by the maintenance, so that their
+// state never needs more than a day of the record history to follow.
+constexpr qint64 kKeptAtMost = 86400;
 
-void disksStart()
+// One partition: sizes in MB, its recordings from `first` to `last` (library time; 0: none).
+struct Partition {
+    int type = Tavu_Partition_ReadWrite;
+    int total = 0;
+    int free = 0;
+    int status = 0;
+    qint64 first = 0;
+    qint64 last = 0;
+};
+struct Disk {
+    int number = 0;
+    std::vector<Partition> partitions;
+};
+struct Disks {
+    bool snapshotType = true; // partitions can be given the snapshot type
+    bool operations = true;   // disk operations are allowed
+    std::vector<Disk> disks;
+};
+
+QByteArray disksBytes(const Disks& disks)
 {
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement(core.db(), "CREATE TABLE IF NOT EXISTS disk_since(device INTEGER PRIMARY KEY, since INTEGER)").exec();
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s << quint8(1) << disks.snapshotType << disks.operations << quint8(disks.disks.size());
+    for (const Disk& d : disks.disks) {
+        s << qint32(d.number) << quint8(d.partitions.size());
+        for (const Partition& p : d.partitions)
+            s << qint32(p.type) << qint32(p.total) << qint32(p.free) << qint32(p.status) << qint64(p.first)
+              << qint64(p.last);
+    }
+    return out;
 }
 
-TAVU_FAMILY("disks", disksStart, nullptr)
-
-void setSince(long lDeviceID, time_t since)
+bool disksFromBytes(const QByteArray& bytes, Disks* out)
 {
-    storeDeviceNumber("INSERT OR REPLACE INTO disk_since(device, since) VALUES(?, ?)", lDeviceID,
-                      static_cast<long long>(since));
+    QDataStream s(bytes);
+    quint8 version = 0;
+    quint8 count = 0;
+    s >> version >> out->snapshotType >> out->operations >> count;
+    if (version != 1)
+        return false;
+    out->disks.resize(std::min<size_t>(count, 8));
+    for (Disk& d : out->disks) {
+        qint32 number = 0;
+        quint8 parts = 0;
+        s >> number >> parts;
+        d.number = number;
+        d.partitions.resize(std::min<size_t>(parts, 4));
+        for (Partition& p : d.partitions) {
+            qint32 type = 0;
+            qint32 total = 0;
+            qint32 free = 0;
+            qint32 status = 0;
+            s >> type >> total >> free >> status >> p.first >> p.last;
+            p.type = type;
+            p.total = total;
+            p.free = free;
+            p.status = status;
+        }
+    }
+    return s.status() == QDataStream::Ok;
 }
 
-// A time of a disk record, 0 when it names none.
-time_t timeOf(const tagTavu_StorageTime& t)
+// A time of a disk record (the device's), 0 when it names none.
+qint64 storageSeconds(const tagTavu_StorageTime& t)
 {
     const QDate date(t.nYear, t.nMonth, t.nDay);
     const QTime time(t.nHour, t.nMinute, t.nSecond);
     if (t.nYear <= 0 || !date.isValid() || !time.isValid())
         return 0;
-    return static_cast<time_t>(QDateTime(date, time).toSecsSinceEpoch());
+    return QDateTime(date, time).toSecsSinceEpoch();
 }
 
-void setTime(tagTavu_StorageTime* out, time_t t)
+void putStorageTime(tagTavu_StorageTime* out, qint64 t)
 {
-    const QDateTime when = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(t));
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(t);
     out->nYear = when.date().year();
     out->nMonth = when.date().month();
     out->nDay = when.date().day();
@@ -61,25 +116,113 @@ void setTime(tagTavu_StorageTime* out, time_t t)
     out->nSecond = when.time().second();
 }
 
+// The disks as a device has them when they are first looked at (at library time `look`): a recorder
+// has a 2 TB disk split into a record and a snapshot part that hold 78 days, and an empty 1 TB disk;
+// a camera a 32 GB SD card that holds 9 days. The first recordings are of 08:00 of their day.
+Disks firstDisks(const DeviceState& device, qint64 look, const ClockHistory& clock)
+{
+    const qint64 ahead = clock.aheadAt(look);
+    const QDate today = QDateTime::fromSecsSinceEpoch(look + ahead).date();
+    auto partition = [&](int type, int total, int free, int days) {
+        Partition p;
+        p.type = type;
+        p.total = total;
+        p.free = free;
+        if (total != free) {
+            p.first = QDateTime(today.addDays(-days), QTime(8, 0, 0)).toSecsSinceEpoch() - ahead;
+            p.last = look;
+        }
+        return p;
+    };
+    Disks out;
+    if (isCamera(device)) {
+        out.disks = {{0, {partition(Tavu_Partition_ReadWrite, 30436, 12210, 9)}}};
+    } else {
+        out.disks = {{0,
+                      {partition(Tavu_Partition_ReadWrite, 1805824, 402117, 78),
+                       partition(Tavu_Partition_Snapshot, 102400, 88064, 78)}},
+                     {1, {partition(Tavu_Partition_ReadWrite, 953344, 953344, 0)}}};
+    }
+    return out;
+}
+
+// Disks as a disk record describes them, its times the device's, `ahead` of the library's clock.
+Disks disksOfRecord(const tagTavu_StorageInfo& info, qint64 ahead)
+{
+    Disks out;
+    out.snapshotType = info.bSnapshotDisk & 1;
+    out.operations = info.bOperationsAllowed & 1;
+    for (int d = 0; d < std::max(0, std::min(info.nDiskNum, 8)); ++d) {
+        Disk disk;
+        disk.number = info.stDisk[d].nDiskNo;
+        for (int i = 0; i < std::max(0, std::min(info.stDisk[d].nPartitionNum, 4)); ++i) {
+            const tagTavu_PartitionInfo& p = info.stDisk[d].stPartition[i];
+            Partition part;
+            part.type = p.nType;
+            part.total = p.nTotalSize;
+            part.free = p.nFreeSize;
+            part.status = p.nStatus;
+            const qint64 first = storageSeconds(p.stFirstRecord);
+            const qint64 last = storageSeconds(p.stLastRecord);
+            if (first && last) {
+                part.first = first - ahead;
+                part.last = last - ahead;
+            }
+            disk.partitions.push_back(part);
+        }
+        out.disks.push_back(disk);
+    }
+    return out;
+}
+
+// The disk record of disks, their times shown in the device's time of their moment.
+QByteArray recordOfDisks(const Disks& disks, const ClockHistory& clock)
+{
+    QByteArray record(int(sizeof(tagTavu_StorageInfo)), '\0');
+    RecordEdit<tagTavu_StorageInfo> info(&record);
+    info->bSnapshotDisk = disks.snapshotType ? 1 : 0;
+    info->bOperationsAllowed = disks.operations ? 1 : 0;
+    info->nDiskNum = int(disks.disks.size());
+    for (size_t d = 0; d < disks.disks.size(); ++d) {
+        tagTavu_DiskInfo& disk = info->stDisk[d];
+        disk.nDiskNo = disks.disks[d].number;
+        disk.nPartitionNum = int(disks.disks[d].partitions.size());
+        for (size_t i = 0; i < disks.disks[d].partitions.size(); ++i) {
+            const Partition& p = disks.disks[d].partitions[i];
+            tagTavu_PartitionInfo& out = disk.stPartition[i];
+            out.nType = p.type;
+            out.nTotalSize = p.total;
+            out.nFreeSize = p.free;
+            out.nStatus = p.status;
+            if (p.first) {
+                putStorageTime(&out.stFirstRecord, clock.deviceTime(p.first));
+                putStorageTime(&out.stLastRecord, clock.deviceTime(p.last));
+            }
+        }
+    }
+    return record;
+}
+
 // How much a device writes over time: the spans in which some of its channels write, each with the
 // number of channels writing, and what one channel writes per second.
 class Writing
 {
 public:
-    Writing(const std::vector<std::vector<TimeSpan>>& channels, double rate) : m_rate(rate)
+    // Spans of writing, each list written by that many channels at once.
+    Writing(const std::vector<std::pair<std::vector<TimeSpan>, int>>& writers, double rate) : m_rate(rate)
     {
-        std::map<time_t, int> changes;
-        for (const std::vector<TimeSpan>& spans : channels)
-            for (const TimeSpan& s : spans) {
-                ++changes[s.begin];
-                --changes[s.end];
+        std::map<qint64, int> changes;
+        for (const auto& w : writers)
+            for (const TimeSpan& s : w.first) {
+                changes[s.begin] += w.second;
+                changes[s.end] -= w.second;
             }
-        int writers = 0;
-        time_t at = 0;
+        int writing = 0;
+        qint64 at = 0;
         for (const auto& change : changes) {
-            if (writers > 0 && change.first > at)
-                m_spans.push_back({at, change.first, writers});
-            writers += change.second;
+            if (writing > 0 && change.first > at)
+                m_spans.push_back({at, change.first, writing});
+            writing += change.second;
             at = change.first;
         }
     }
@@ -94,26 +237,26 @@ public:
     }
 
     // The time at which the writes reached x megabytes (0 < x <= total).
-    time_t reached(double x) const
+    qint64 reached(double x) const
     {
         double sum = 0;
         for (const Span& s : m_spans) {
             const double w = amount(s);
             if (sum + w >= x)
-                return s.begin + static_cast<time_t>(std::llround((x - sum) / (m_rate * s.writers)));
+                return s.begin + std::llround((x - sum) / (m_rate * s.writers));
             sum += w;
         }
         return m_spans.empty() ? 0 : m_spans.back().end;
     }
 
     // The time at which the writes went past x megabytes (0 <= x < total).
-    time_t passed(double x) const
+    qint64 passed(double x) const
     {
         double sum = 0;
         for (const Span& s : m_spans) {
             const double w = amount(s);
             if (sum + w > x)
-                return s.begin + static_cast<time_t>(std::floor(std::max(0.0, x - sum) / (m_rate * s.writers)));
+                return s.begin + qint64(std::floor(std::max(0.0, x - sum) / (m_rate * s.writers)));
             sum += w;
         }
         return m_spans.empty() ? 0 : m_spans.back().end;
@@ -121,8 +264,8 @@ public:
 
 private:
     struct Span {
-        time_t begin;
-        time_t end;
+        qint64 begin;
+        qint64 end;
         int writers;
     };
 
@@ -132,234 +275,429 @@ private:
     std::vector<Span> m_spans;
 };
 
-// Fills partitions one after the other with what was written since the record held: each one's free
-// space, first recording (when it had none) and last recording. Once all are full, overwriting
-// moves every partition's recordings on by the time written since; otherwise the writing stopped.
-void fillPartitions(const std::vector<tagTavu_PartitionInfo*>& parts, const Writing& writing, bool overwrite)
+// Fills partitions one after the other with what was written: each one's free space, first
+// recording (when it had none) and last recording. Once all are full, overwriting moves every
+// partition's recordings on by the time written since; otherwise the writing stopped.
+void fillPartitions(const std::vector<Partition*>& parts, const Writing& writing, bool overwrite)
 {
     double capacity = 0;
-    for (tagTavu_PartitionInfo* p : parts)
-        capacity += std::max(0, p->nFreeSize);
+    for (const Partition* p : parts)
+        capacity += std::max(0, p->free);
     const double total = writing.total();
     if (total <= 0)
         return;
     const double kept = std::min(total, capacity);
     double start = 0;
-    for (tagTavu_PartitionInfo* p : parts) {
-        const double room = std::max(0, p->nFreeSize);
+    for (Partition* p : parts) {
+        const double room = std::max(0, p->free);
         const double used = std::min(room, kept - start);
         if (used > 0) {
-            p->nFreeSize = static_cast<int>(room - std::floor(used));
-            if (!timeOf(p->stFirstRecord))
-                setTime(&p->stFirstRecord, writing.passed(start));
-            setTime(&p->stLastRecord, writing.reached(start + used));
+            p->free = static_cast<int>(room - std::floor(used));
+            if (!p->first)
+                p->first = writing.passed(start);
+            p->last = writing.reached(start + used);
         }
         start += room;
     }
     if (!overwrite || total <= capacity)
         return;
-    const time_t full = capacity > 0 ? writing.reached(capacity) : writing.passed(0);
-    const time_t last = writing.reached(total);
-    const time_t moved = last - full;
-    for (tagTavu_PartitionInfo* p : parts) {
-        const time_t first = timeOf(p->stFirstRecord);
-        const time_t end = timeOf(p->stLastRecord);
-        if (!first || !end)
+    const qint64 full = capacity > 0 ? writing.reached(capacity) : writing.passed(0);
+    const qint64 last = writing.reached(total);
+    const qint64 moved = last - full;
+    for (Partition* p : parts) {
+        if (!p->first || !p->last)
             continue;
-        setTime(&p->stFirstRecord, std::min(first + moved, last));
-        setTime(&p->stLastRecord, std::min(end + moved, last));
+        p->first = std::min(p->first + moved, last);
+        p->last = std::min(p->last + moved, last);
     }
 }
 
-// The partitions of a record that can be used, in the device's order; types as given.
-std::vector<tagTavu_PartitionInfo*> partitionsOf(tagTavu_StorageInfo* info, std::initializer_list<int> types)
+// The partitions that can be used, in the device's order; types as given.
+std::vector<Partition*> usablePartitions(Disks* disks, std::initializer_list<int> types)
 {
-    std::vector<tagTavu_PartitionInfo*> out;
-    const int disks = std::max(0, std::min(info->nDiskNum, 8));
-    for (int d = 0; d < disks; ++d) {
-        tagTavu_DiskInfo& disk = info->stDisk[d];
-        const int parts = std::max(0, std::min(disk.nPartitionNum, 4));
-        for (int i = 0; i < parts; ++i) {
-            tagTavu_PartitionInfo& p = disk.stPartition[i];
-            if (p.nStatus == 0 && std::find(types.begin(), types.end(), p.nType) != types.end())
+    std::vector<Partition*> out;
+    for (Disk& disk : disks->disks)
+        for (Partition& p : disk.partitions)
+            if (p.status == 0 && std::find(types.begin(), types.end(), p.type) != types.end())
                 out.push_back(&p);
-        }
-    }
     return out;
 }
 
-// Carries out the disk operation of a storage record on the disks it describes; the operation
-// itself is cleared.
-void applyStorageOperation(QByteArray* record)
+// Carries out the disk operation of a disk record on the disks; false when it names none of them.
+bool applyDiskOperation(const tagTavu_StorageOperation& op, Disks* disks)
 {
-    RecordEdit<tagTavu_StorageInfo> info(record);
-    if (!info)
-        return;
-    tagTavu_StorageOperation& op = info->stOperation;
-    const int disks = std::max(0, std::min(info->nDiskNum, 8));
-    // A record that names no disk of its own carries no operation: it is kept as it came.
-    if (op.nDiskIndex < 0 || op.nDiskIndex >= disks)
-        return;
-    tagTavu_DiskInfo& disk = info->stDisk[op.nDiskIndex];
-    const int parts = std::max(0, std::min(disk.nPartitionNum, 4));
+    if (op.nDiskIndex < 0 || op.nDiskIndex >= int(disks->disks.size()))
+        return false;
+    Disk& disk = disks->disks[size_t(op.nDiskIndex)];
+    const int parts = int(disk.partitions.size());
     const bool onePart = op.nPartitionIndex >= 0 && op.nPartitionIndex < parts;
     switch (op.nOperation) {
     case Tavu_StorageOp_SetType:
         if (onePart
             && (op.nNewType == Tavu_Partition_ReadWrite || op.nNewType == Tavu_Partition_ReadOnly
                 || op.nNewType == Tavu_Partition_Redundant || op.nNewType == Tavu_Partition_Snapshot))
-            disk.stPartition[op.nPartitionIndex].nType = op.nNewType;
-        break;
+            disk.partitions[size_t(op.nPartitionIndex)].type = op.nNewType;
+        return true;
     case Tavu_StorageOp_Recover:
         if (onePart)
-            disk.stPartition[op.nPartitionIndex].nStatus = 0;
-        break;
+            disk.partitions[size_t(op.nPartitionIndex)].status = 0;
+        return true;
     case Tavu_StorageOp_Partition: { // a record and a picture part
         long long total = 0;
-        for (int i = 0; i < parts; ++i)
-            total += disk.stPartition[i].nTotalSize;
+        for (const Partition& p : disk.partitions)
+            total += p.total;
         if (op.nRecordSize < 0 || op.nPictureSize < 0 || static_cast<long long>(op.nRecordSize) + op.nPictureSize > total)
-            break;
-        std::memset(disk.stPartition, 0, sizeof disk.stPartition);
-        disk.nPartitionNum = 0;
+            return true;
+        disk.partitions.clear();
         for (const auto& part : {std::make_pair(int(Tavu_Partition_ReadWrite), op.nRecordSize),
                                  std::make_pair(int(Tavu_Partition_Snapshot), op.nPictureSize)}) {
             if (part.second <= 0)
                 continue;
-            tagTavu_PartitionInfo& p = disk.stPartition[disk.nPartitionNum++];
-            p.nType = part.first;
-            p.nTotalSize = part.second;
-            p.nFreeSize = part.second;
+            Partition p;
+            p.type = part.first;
+            p.total = part.second;
+            p.free = part.second;
+            disk.partitions.push_back(p);
         }
-        break;
+        return true;
     }
     case Tavu_StorageOp_Format: // empty, no recordings: the first one comes with the next write
         for (int i = 0; i < parts; ++i) {
-            tagTavu_PartitionInfo& p = disk.stPartition[i];
+            Partition& p = disk.partitions[size_t(i)];
             if (!onePart || i == op.nPartitionIndex) {
-                p.nFreeSize = p.nTotalSize;
-                p.nStatus = 0;
-                std::memset(&p.stFirstRecord, 0, sizeof p.stFirstRecord);
-                std::memset(&p.stLastRecord, 0, sizeof p.stLastRecord);
+                p.free = p.total;
+                p.status = 0;
+                p.first = 0;
+                p.last = 0;
             }
         }
-        break;
+        return true;
     default:
-        break;
+        return true;
     }
-    std::memset(&op, 0, sizeof op);
+}
+
+// The oldest time whose recordings the disks hold (0 when they hold none).
+qint64 oldestRecording(const Disks& disks)
+{
+    qint64 oldest = 0;
+    for (const Disk& d : disks.disks)
+        for (const Partition& p : d.partitions)
+            if (p.first && (!oldest || p.first < oldest))
+                oldest = p.first;
+    return oldest;
+}
+
+// The disks as kept and the library time from which that holds.
+struct KeptDisks {
+    qint64 since = 0;
+    Disks disks;
+};
+
+bool createDisksTable(sqlite3* db)
+{
+    // data: the disks as kept; none for the disks the device had when they were first looked at.
+    return execSql(db, "CREATE TABLE IF NOT EXISTS device_disks(device INTEGER PRIMARY KEY, since INTEGER, data BLOB)");
+}
+
+void disksStart()
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    createDisksTable(core.db());
+}
+
+TAVU_FAMILY("disks", disksStart, nullptr)
+
+KeptDisks keptDisks(const DeviceState& device, const ClockHistory& clock)
+{
+    KeptDisks out;
+    bool found = false;
+    QByteArray data;
+    {
+        Core& core = Core::instance();
+        std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+        Statement q(core.db(), "SELECT since, data FROM device_disks WHERE device = ?1");
+        q.bind(1, device.nKey);
+        if (q.step()) {
+            found = true;
+            out.since = q.integer(0);
+            data = q.blob(1);
+        }
+    }
+    if (!found) {
+        // The first look at the disks: what the device has from then on follows from it, and from
+        // the record settings its channels have then.
+        out.since = static_cast<qint64>(Core::instance().now());
+        const DeviceKey key = device.nKey;
+        const qint64 look = out.since;
+        StoreChange change;
+        change.keep([key, look](sqlite3* db) {
+            return Statement(db, "INSERT OR IGNORE INTO device_disks(device, since) VALUES(?1, ?2)").bind(1, key).bind(2, look).exec();
+        });
+        keepRecordSettingsUntilNow(change, device);
+        change.commit();
+    }
+    if (data.isEmpty() || !disksFromBytes(data, &out.disks))
+        out.disks = firstDisks(device, out.since, clock);
+    return out;
+}
+
+// The disks as they stand now: as kept, and what the device wrote onto them since.
+struct DiskView {
+    qint64 since = 0;
+    qint64 now = 0;
+    Disks disks;
+    ClockHistory clock;
+    std::vector<bool> pictures; // of each channel: whether it has pictures to record
+};
+
+DiskView liveView(const DeviceState& device)
+{
+    DiskView view;
+    view.clock = clockHistory(device.nKey);
+    const KeptDisks kept = keptDisks(device, view.clock);
+    view.since = kept.since;
+    view.disks = kept.disks;
+    view.now = static_cast<qint64>(Core::instance().now());
+    const int channels = deviceChannelCount(device);
+    view.pictures = channelsWithPicture(device, channels);
+    if (view.now <= view.since)
+        return view;
+    const auto general =
+        recordCopy<tagTavu_SystemConfig>(configLoadRecord(device, -1, Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig))));
+    const bool overwrite = general->nOverWrite != 0;
+
+    // Channels of the same settings write alike: their spans are made once.
+    const std::vector<bool>& pictures = view.pictures;
+    std::vector<std::pair<std::vector<TimeSpan>, int>> recording;
+    for (const auto& group : RecordHistory::of(device).sameSettings(view.since)) {
+        const int writers = int(std::count_if(group.second.begin(), group.second.end(),
+                                              [&pictures](int c) { return pictures[size_t(c)]; }));
+        if (writers > 0)
+            recording.emplace_back(recordingSpans(group.first, view.since, view.now, view.clock), writers);
+    }
+    fillPartitions(usablePartitions(&view.disks, {Tavu_Partition_ReadWrite}), Writing(recording, kRecordMBPerSecond),
+                   overwrite);
+    fillPartitions(usablePartitions(&view.disks, {Tavu_Partition_Snapshot}),
+                   Writing({{{{time_t(view.since), time_t(view.now)}}, channels}}, kPictureMBPerSecond), overwrite);
+    return view;
+}
+
+// The disks kept as they are from now on, with what the history needs no more forgotten.
+void keepDisks(StoreChange& change, const DeviceState& device, const DiskView& view)
+{
+    const DeviceKey key = device.nKey;
+    const qint64 since = view.now;
+    const QByteArray data = disksBytes(view.disks);
+    change.keep([key, since, data](sqlite3* db) {
+        return Statement(db, "INSERT OR REPLACE INTO device_disks(device, since, data) VALUES(?1, ?2, ?3)")
+            .bind(1, key)
+            .bind(2, since)
+            .bindBlob(3, data.constData(), data.size())
+            .exec();
+    });
+    const qint64 oldest = oldestRecording(view.disks);
+    const qint64 needed = oldest ? std::min(oldest, since) : since;
+    keepRecordSettingsFrom(change, key, needed);
+    keepClockSettingsFrom(change, key, needed);
+}
+
+// Deletes what was recorded before library time t: a partition all older is emptied, one partly
+// older frees the share of its space those recordings took.
+void deleteBefore(Disks* disks, qint64 t)
+{
+    for (Disk& d : disks->disks)
+        for (Partition& p : d.partitions) {
+            if (!p.first || p.first >= t)
+                continue;
+            if (p.last <= t) {
+                p.free = p.total;
+                p.first = 0;
+                p.last = 0;
+                continue;
+            }
+            const double used = std::max(0, p.total - p.free);
+            const double freed = used * double(t - p.first) / double(p.last - p.first);
+            p.free = std::min(p.total, p.free + int(std::floor(freed)));
+            p.first = t;
+        }
+}
+
+// Of the recordings from `oldest` on, oldest written first, where the first one lies whose device
+// time is not before `deviceTime` (now when there is none).
+qint64 firstNotBefore(const ClockHistory& clock, qint64 oldest, qint64 now, qint64 deviceTime)
+{
+    for (const ClockHistory::Span& s : clock.spans(oldest, now)) {
+        if (s.begin + s.ahead >= deviceTime)
+            return s.begin;
+        if (s.end + s.ahead > deviceTime)
+            return deviceTime - s.ahead;
+    }
+    return now;
 }
 
 } // namespace
 
-time_t disksSince(long lDeviceID)
-{
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement q(core.db(), "SELECT since FROM disk_since WHERE device = ?");
-    q.bind(1, static_cast<long long>(lDeviceID));
-    if (q.step())
-        return static_cast<time_t>(q.integer(0));
-    const time_t now = deviceNow(lDeviceID);
-    setSince(lDeviceID, now);
-    return now;
-}
-
 QByteArray liveDisks(const DeviceState& device)
 {
-    const long id = device.lDeviceID;
-    time_t since = 0;
-    QByteArray record;
-    {
-        // The record and the time it holds from, taken together.
-        std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-        since = disksSince(id);
-        record = configKeptRecord(device, -1, Tavu_Cfg_Storage, kStorageSize);
-    }
-    const time_t now = deviceNow(id);
-    if (now <= since)
-        return record;
-    const QByteArray general = configLoadRecord(device, -1, Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig)));
-    tagTavu_SystemConfig settings;
-    std::memcpy(&settings, general.constData(), sizeof settings);
-    const bool overwrite = settings.nOverWrite != 0;
+    const DiskView view = liveView(device);
+    return recordOfDisks(view.disks, view.clock);
+}
 
-    std::vector<std::vector<TimeSpan>> recording;
-    std::vector<std::vector<TimeSpan>> snapshots;
-    for (int channel = 0; channel < deviceChannelCount(device); ++channel) {
-        recording.push_back(recordingSpans(device, channel, since, now));
-        snapshots.push_back({{since, now}});
-    }
-    {
-        RecordEdit<tagTavu_StorageInfo> info(&record); // written back as it ends
-        if (info) {
-            fillPartitions(partitionsOf(info.get(), {Tavu_Partition_ReadWrite}), Writing(recording, kRecordMBPerSecond),
-                 overwrite);
-            fillPartitions(partitionsOf(info.get(), {Tavu_Partition_Snapshot}), Writing(snapshots, kPictureMBPerSecond),
-                 overwrite);
+void keepDiskOperation(StoreChange& change, const DeviceState& device, int, const QByteArray& record)
+{
+    if (record.size() != int(sizeof(tagTavu_StorageInfo)))
+        return;
+    DiskView view = liveView(device);
+    if (applyDiskOperation(recordCopy<tagTavu_StorageInfo>(record)->stOperation, &view.disks))
+        keepDisks(change, device, view);
+}
+
+bool keepDiskMaintenance(StoreChange& change, const DeviceState& device, int nDeleteDays)
+{
+    DiskView view = liveView(device);
+    bool deleted = false;
+    const qint64 oldest = oldestRecording(view.disks);
+    if (nDeleteDays > 0 && oldest) {
+        const qint64 deviceNow = view.clock.deviceTime(view.now);
+        const qint64 from = firstNotBefore(view.clock, oldest, view.now, deviceNow - qint64(nDeleteDays) * 86400);
+        if (from - oldest >= kDeletedAtOnce) {
+            deleteBefore(&view.disks, from);
+            deleted = true;
         }
     }
-    return record;
+    if (!deleted && view.now - view.since < kKeptAtMost)
+        return false;
+    keepDisks(change, device, view);
+    return true;
 }
 
-void saveDisks(const DeviceState& device, int nChannel, const QByteArray& record)
+void keepUnneededHistoryForgotten(StoreChange& change, const DeviceState& device)
 {
-    QByteArray disks = record;
-    applyStorageOperation(&disks);
-    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    configStoreRecord(device.lDeviceID, nChannel, Tavu_Cfg_Storage, disks);
-    setSince(device.lDeviceID, deviceNow(device.lDeviceID));
+    const DiskView view = liveView(device);
+    const qint64 oldest = oldestRecording(view.disks);
+    const qint64 needed = oldest ? std::min(oldest, view.since) : view.since;
+    keepRecordSettingsFrom(change, device.nKey, needed);
+    keepClockSettingsFrom(change, device.nKey, needed);
 }
 
-std::vector<TimeSpan> heldSpans(const DeviceState& device, bool bPictures)
+HeldRecordings heldRecordings(const DeviceState& device, bool bPictures)
 {
-    QByteArray record = liveDisks(device);
-    RecordEdit<tagTavu_StorageInfo> info(&record);
-    if (!info)
-        return {};
-    std::vector<tagTavu_PartitionInfo*> parts;
+    DiskView view = liveView(device);
+    std::vector<Partition*> parts;
     if (bPictures)
-        parts = partitionsOf(info.get(), {Tavu_Partition_Snapshot});
+        parts = usablePartitions(&view.disks, {Tavu_Partition_Snapshot});
     // Without a snapshot partition pictures are kept with the recordings.
     if (parts.empty())
-        parts = partitionsOf(info.get(),
-                             {Tavu_Partition_ReadWrite, Tavu_Partition_ReadOnly, Tavu_Partition_Redundant});
-    std::vector<TimeSpan> spans;
-    for (const tagTavu_PartitionInfo* p : parts) {
-        const time_t first = timeOf(p->stFirstRecord);
-        const time_t last = timeOf(p->stLastRecord);
-        if (first && last > first)
-            spans.push_back({first, last});
-    }
-    return joinSpans(spans);
+        parts = usablePartitions(&view.disks,
+                                 {Tavu_Partition_ReadWrite, Tavu_Partition_ReadOnly, Tavu_Partition_Redundant});
+    HeldRecordings out;
+    for (const Partition* p : parts)
+        if (p->first && p->last > p->first)
+            out.spans.push_back({time_t(p->first), time_t(p->last)});
+    out.spans = joinSpans(out.spans);
+    out.clock = view.clock;
+    out.pictures = view.pictures;
+    return out;
 }
 
 bool recordDisksFull(const DeviceState& device)
 {
-    QByteArray record = liveDisks(device);
-    RecordEdit<tagTavu_StorageInfo> info(&record);
-    if (!info)
-        return false;
-    const std::vector<tagTavu_PartitionInfo*> parts = partitionsOf(info.get(), {Tavu_Partition_ReadWrite});
-    return !parts.empty()
-           && std::all_of(parts.begin(), parts.end(), [](const tagTavu_PartitionInfo* p) { return p->nFreeSize <= 0; });
+    DiskView view = liveView(device);
+    const std::vector<Partition*> parts = usablePartitions(&view.disks, {Tavu_Partition_ReadWrite});
+    return !parts.empty() && std::all_of(parts.begin(), parts.end(), [](const Partition* p) { return p->free <= 0; });
 }
 
 bool diskError(const DeviceState& device)
 {
     // A partition's state is as the disks were kept: the recording since moves only their space.
-    QByteArray record = configKeptRecord(device, -1, Tavu_Cfg_Storage, kStorageSize);
-    RecordEdit<tagTavu_StorageInfo> info(&record);
-    if (!info)
-        return false;
-    const int disks = std::max(0, std::min(info->nDiskNum, 8));
-    for (int d = 0; d < disks; ++d) {
-        const tagTavu_DiskInfo& disk = info->stDisk[d];
-        for (int i = 0; i < std::max(0, std::min(disk.nPartitionNum, 4)); ++i)
-            if (disk.stPartition[i].nStatus != 0)
+    const KeptDisks kept = keptDisks(device, clockHistory(device.nKey));
+    for (const Disk& d : kept.disks.disks)
+        for (const Partition& p : d.partitions)
+            if (p.status != 0)
                 return true;
-    }
     return false;
 }
 
+bool takeOverDisks(sqlite3* db)
+{
+    if (!createDisksTable(db))
+        return false;
+    auto hasTable = [db](const char* name, bool* ok) {
+        Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        q.bind(1, QByteArray(name));
+        const bool found = q.step();
+        *ok = *ok && (found || q.finished());
+        return found;
+    };
+    bool ok = true;
+    const bool since = hasTable("disk_since", &ok);
+    const bool records = hasTable("config_records", &ok);
+    if (!ok || !since)
+        return ok && (!records || execSql(db, "DELETE FROM config_records WHERE command = 36"));
+    // Of the entries of a device the one whose disks were kept last: the time they held from and the
+    // disk record of then, both the device's time, made the library's by the clock's offset.
+    struct Old {
+        long long key;
+        qint64 since;
+        qint64 ahead;
+        QByteArray record;
+    };
+    std::vector<Old> old;
+    {
+        Statement q(db, "SELECT k.key, s.since, s.device, COALESCE((SELECT c.seconds_ahead FROM clock_settings c "
+                        "WHERE c.device = k.key ORDER BY c.rowid DESC LIMIT 1), 0) "
+                        "FROM disk_since s JOIN temp.entry_keys k ON k.entry = s.device "
+                        "WHERE s.rowid = (SELECT s2.rowid FROM disk_since s2 JOIN temp.entry_keys k2 "
+                        "                 ON k2.entry = s2.device WHERE k2.key = k.key ORDER BY s2.rowid DESC LIMIT 1)");
+        while (q.step()) {
+            Old o{q.integer(0), q.integer(1), q.integer(3), QByteArray()};
+            if (records) {
+                Statement r(db, "SELECT data FROM config_records WHERE command = 36 AND device IN (?1, ?2) "
+                                "ORDER BY rowid DESC LIMIT 1");
+                r.bind(1, q.integer(2)).bind(2, o.key);
+                if (r.step())
+                    o.record = r.blob(0);
+                else if (!r.finished())
+                    return false;
+            }
+            old.push_back(o);
+        }
+        if (!q.finished())
+            return false;
+    }
+    for (const Old& o : old) {
+        Statement put(db, "INSERT OR REPLACE INTO device_disks(device, since, data) VALUES(?1, ?2, ?3)");
+        put.bind(1, o.key).bind(2, o.since - o.ahead);
+        if (o.record.size() == int(sizeof(tagTavu_StorageInfo))) {
+            const QByteArray data = disksBytes(disksOfRecord(*recordCopy<tagTavu_StorageInfo>(o.record), o.ahead));
+            put.bindBlob(3, data.constData(), data.size());
+        }
+        if (!put.exec())
+            return false;
+    }
+    return (!records || execSql(db, "DELETE FROM config_records WHERE command = 36")) && execSql(db, "DROP TABLE disk_since");
+}
+
 } // namespace tavusim
+
+void TavuTest_SetDisks(long lDeviceID, const QByteArray& record)
+{
+    using namespace tavusim;
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device) || record.size() != int(sizeof(tagTavu_StorageInfo)))
+        return;
+    const ClockHistory clock = clockHistory(device.nKey);
+    const qint64 now = static_cast<qint64>(Core::instance().now());
+    const QByteArray data = disksBytes(disksOfRecord(*recordCopy<tagTavu_StorageInfo>(record), clock.aheadAt(now)));
+    StoreChange change;
+    change.keep([&device, now, &data](sqlite3* db) {
+        return Statement(db, "INSERT OR REPLACE INTO device_disks(device, since, data) VALUES(?1, ?2, ?3)")
+            .bind(1, device.nKey)
+            .bind(2, now)
+            .bindBlob(3, data.constData(), data.size())
+            .exec();
+    });
+    change.commit();
+}

@@ -3,7 +3,6 @@
 #include "alarms.h"
 #include "deviceclock.h"
 #include "diskstate.h"
-#include "recordhistory.h"
 
 namespace tavusim {
 
@@ -26,26 +25,17 @@ void fillLiveValues(const DeviceState& device, int nCommand, QByteArray* record)
     }
 }
 
-bool saveLiveValues(long lDeviceID, int nChannel, int nCommand, const QByteArray& record)
+LiveSave saveLiveValues(long lDeviceID, int nChannel, int nCommand, const QByteArray& record)
 {
     DeviceState device;
     if (!lookupDevice(lDeviceID, &device))
-        return false;
+        return LiveSave::NotMine;
     switch (nCommand) {
-    case Tavu_Cfg_SystemGeneral:
-        generalSettingsSaved(lDeviceID, record);
-        return false;
-    case Tavu_Cfg_Record:
-        noteRecordSettings(device, nChannel, record);
-        return false;
-    case Tavu_Cfg_Storage:
-        saveDisks(device, nChannel, record);
-        return true;
     case Tavu_Cfg_AlarmOutManual:
         manualAlarmOutput(lDeviceID, record);
-        return true;
+        return LiveSave::Kept;
     default:
-        return false;
+        return LiveSave::NotMine;
     }
 }
 

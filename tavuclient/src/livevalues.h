@@ -10,8 +10,13 @@ namespace tavusim {
 
 // Puts the device's current values into a record of a command read from its store.
 void fillLiveValues(const DeviceState& device, int nCommand, QByteArray* record);
-// Lets a save or an action of a command set what moves on the device. True when the save is done
-// with that (nothing else is to be kept), false when the record is to be kept as usual.
-bool saveLiveValues(long lDeviceID, int nChannel, int nCommand, const QByteArray& record);
+// What became of a save of a command that moves something on the device.
+enum class LiveSave {
+    NotMine, // the record is to be kept as usual
+    Kept,    // kept with what it moves: nothing else is to be kept
+    NotKept, // the store could not keep it: nothing moved, the save answers a failure
+};
+// Lets an action set what moves on the device (the manual alarm output).
+LiveSave saveLiveValues(long lDeviceID, int nChannel, int nCommand, const QByteArray& record);
 
 } // namespace tavusim

@@ -1,7 +1,9 @@
-// Recordings of the simulated library: device recordings derived from device, channel and time
+// Recordings of the simulated library: device recordings derived from the device, channel and time
 // (so that every search over the same span finds the same files) within what the device could have
-// recorded: while its record settings had the channel record, on disks that still hold it, up to its
-// clock; and the local recordings that window recording wrote, kept in the state database.
+// recorded: while its record settings had the channel record, on disks that still hold it, each
+// file at the device's time of its moment (a clock set back leaves two files of the same time of
+// day, each found); and the local recordings that window recording wrote, kept in the state
+// database.
 #include "deviceclock.h"
 #include "diskstate.h"
 #include "recordhistory.h"
@@ -12,7 +14,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace tavusim {
 namespace {
@@ -29,10 +33,12 @@ std::uint64_t mix(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-std::uint64_t slotHash(long lDeviceID, int nChannel, long long slot)
+// The files of a half hour of a channel: the same for every search, another set for the half
+// hours of another setting of the device's clock (`seed`), which may show the same time of day.
+std::uint64_t slotHash(DeviceKey key, int nChannel, long long slot, qint64 seed)
 {
-    return mix((static_cast<std::uint64_t>(lDeviceID) << 40) ^ (static_cast<std::uint64_t>(nChannel) << 32)
-               ^ static_cast<std::uint64_t>(slot));
+    return mix(mix(static_cast<std::uint64_t>(key) ^ (static_cast<std::uint64_t>(seed) << 20))
+               ^ (static_cast<std::uint64_t>(nChannel) << 40) ^ static_cast<std::uint64_t>(slot));
 }
 
 bool isPictureType(int nType)
@@ -96,13 +102,36 @@ namespace records {
 
 namespace {
 
-// The picture files of a half hour that lie in [from, to) and in a span the disks hold.
-void addPictures(long lDeviceID, int nChannel, long long slot, int nType, const TimeSpan& held, time_t from,
-                 time_t to, int nMax, std::vector<tagTavu_RecordInfo>* out)
+// The times of a half hour as the device names its files: their local date and time of day, the
+// local time read once for the half hour (a change of summer time falls on the hour), since every
+// reading of local time reads the zone.
+class SlotTime
 {
-    const std::uint64_t h = slotHash(lDeviceID, nChannel, slot);
+public:
+    explicit SlotTime(time_t slotBegin) : m_offset(QDateTime::fromSecsSinceEpoch(slotBegin).offsetFromUtc()) {}
+    // "yyyy-MM-dd" or "hh.mm.ss" of a time, into text of 16 bytes.
+    void date(time_t t, char* text) const
+    {
+        const QDate d = QDateTime::fromSecsSinceEpoch(t + m_offset, Qt::UTC).date();
+        std::snprintf(text, 16, "%04d-%02d-%02d", d.year() % 10000, d.month(), d.day());
+    }
+    void time(time_t t, char* text) const
+    {
+        const qint64 s = ((qint64(t) + m_offset) % 86400 + 86400) % 86400;
+        std::snprintf(text, 16, "%02d.%02d.%02d", int(s / 3600), int(s / 60 % 60), int(s % 60));
+    }
+
+private:
+    int m_offset;
+};
+
+// The picture files of a half hour that lie in [from, to) and in a span the disks hold.
+void addPictures(long lDeviceID, int nChannel, long long slot, std::uint64_t h, int nType, const TimeSpan& held,
+                 time_t from, time_t to, int nMax, std::vector<tagTavu_RecordInfo>* out)
+{
     const time_t slotBegin = static_cast<time_t>(slot * kSlotSeconds);
     const int count = static_cast<int>(h % 4);
+    std::optional<SlotTime> local;
     for (int i = 0; i < count && static_cast<int>(out->size()) < nMax; ++i) {
         time_t t = slotBegin + static_cast<time_t>((h >> (8 + 10 * i)) % kSlotSeconds);
         if (t < from || t >= to || t < held.begin || t >= held.end)
@@ -110,24 +139,23 @@ void addPictures(long lDeviceID, int nChannel, long long slot, int nType, const 
         const int type = (nType == 7 || nType == 16) ? 8 + static_cast<int>((h >> 50) % 4) : nType;
         const int sizeKB = 60 + static_cast<int>((h >> 40) % 200);
         tagTavu_RecordInfo rec = foundFile(lDeviceID, nChannel, true, type, sizeKB, t, t);
-        QDateTime dt = QDateTime::fromSecsSinceEpoch(t);
-        setName(rec, QStringLiteral("/idea0/%1/%2/%3[P][@%4][%5].jpg")
-                         .arg(dt.toString(QStringLiteral("yyyy-MM-dd")))
-                         .arg(nChannel + 1, 3, 10, QLatin1Char('0'))
-                         .arg(dt.toString(QStringLiteral("hh.mm.ss")))
-                         .arg(static_cast<uint>(h & 0xffff), 4, 16, QLatin1Char('0'))
-                         .arg(i)
-                         .toLocal8Bit());
+        if (!local)
+            local.emplace(slotBegin);
+        char date[16];
+        char time[16];
+        local->date(t, date);
+        local->time(t, time);
+        std::snprintf(rec.szFileName, sizeof rec.szFileName, "/idea0/%s/%03d/%s[P][@%04x][%d].jpg", date,
+                      nChannel + 1, time, static_cast<uint>(h & 0xffff), i);
         out->push_back(rec);
     }
 }
 
 // The record file of a half hour within a span in which the channel recorded onto disks that still
 // hold it, when it overlaps [from, to).
-void addRecording(long lDeviceID, int nChannel, long long slot, int nType, int nStream, const TimeSpan& recorded,
-                  time_t from, time_t to, std::vector<tagTavu_RecordInfo>* out)
+void addRecording(long lDeviceID, int nChannel, long long slot, std::uint64_t h, int nType, int nStream,
+                  const TimeSpan& recorded, time_t from, time_t to, std::vector<tagTavu_RecordInfo>* out)
 {
-    const std::uint64_t h = slotHash(lDeviceID, nChannel, slot);
     if (h % 8 == 0)
         return; // no recording in this half hour
     int recordType = 3;
@@ -147,15 +175,15 @@ void addRecording(long lDeviceID, int nChannel, long long slot, int nType, int n
         return;
     const int sizeKB = static_cast<int>((end - begin) * (nStream ? 32 : 256));
     tagTavu_RecordInfo rec = foundFile(lDeviceID, nChannel, true, recordType, sizeKB, begin, end);
-    QDateTime b = QDateTime::fromSecsSinceEpoch(begin);
-    QDateTime e = QDateTime::fromSecsSinceEpoch(end);
-    setName(rec, QStringLiteral("/idea0/%1/%2/%3-%4[%5][@%6][0].h264")
-                     .arg(b.toString(QStringLiteral("yyyy-MM-dd")))
-                     .arg(nChannel + 1, 3, 10, QLatin1Char('0'))
-                     .arg(b.toString(QStringLiteral("hh.mm.ss")), e.toString(QStringLiteral("hh.mm.ss")))
-                     .arg(QLatin1Char(typeLetter(recordType)))
-                     .arg(static_cast<uint>(h & 0xffff), 4, 16, QLatin1Char('0'))
-                     .toLocal8Bit());
+    const SlotTime local(slotBegin);
+    char date[16];
+    char started[16];
+    char ended[16];
+    local.date(begin, date);
+    local.time(begin, started);
+    local.time(end, ended);
+    std::snprintf(rec.szFileName, sizeof rec.szFileName, "/idea0/%s/%03d/%s-%s[%c][@%04x][0].h264", date, nChannel + 1,
+                  started, ended, typeLetter(recordType), static_cast<uint>(h & 0xffff));
     out->push_back(rec);
 }
 
@@ -169,34 +197,55 @@ std::vector<tagTavu_RecordInfo> deviceRecordings(long lDeviceID, int nChannel, t
     if (from >= to || nMax <= 0 || !lookupDevice(lDeviceID, &device))
         return out;
     const bool pictures = isPictureType(nType);
-    // Nothing before 1970 nor after the device's clock; whole half hours around the span, so that a
-    // file comes out the same whatever span finds it.
-    const time_t now = deviceNow(lDeviceID);
     from = std::max<time_t>(from, 0);
-    to = std::min<time_t>(to, now + 1);
     if (from >= to)
         return out;
-    const time_t first = from - from % kSlotSeconds;
-    const time_t last = std::min<time_t>((to - 1) - (to - 1) % kSlotSeconds + kSlotSeconds,
-                                         first + kSlotSeconds * kMaxSlots);
-    std::vector<TimeSpan> spans = heldSpans(device, pictures);
-    if (!pictures)
-        spans = intersectSpans(spans, recordingSpans(device, nChannel, first, last));
-    else
-        spans = intersectSpans(spans, {{first, last}});
+    // Whole half hours around the span, so that a file comes out the same whatever span finds it.
+    const qint64 first = from - from % kSlotSeconds;
+    const qint64 last = std::min<qint64>((to - 1) - (to - 1) % kSlotSeconds + kSlotSeconds, first + kSlotSeconds * kMaxSlots);
+    const HeldRecordings held = heldRecordings(device, pictures);
+    // A digital channel without a camera that answers has recorded nothing.
+    const bool recorded = nChannel < int(held.pictures.size()) && held.pictures[size_t(nChannel)];
+    if (held.spans.empty() || (!pictures && !recorded))
+        return out;
+    const std::vector<RecordSetting> settings = pictures ? std::vector<RecordSetting>()
+                                                         : RecordHistory::of(device, nChannel).settingsOf(nChannel);
+    // What the disks hold was written up to now on the library's clock, each part at the device's
+    // time of its setting of the clock.
+    const qint64 now = static_cast<qint64>(Core::instance().now());
     long long walked = 0;
-    for (const TimeSpan& span : spans) {
-        const long long firstSlot = static_cast<long long>(std::max(span.begin, from) / kSlotSeconds);
-        const long long lastSlot = static_cast<long long>((std::min(span.end, to) - 1) / kSlotSeconds);
-        for (long long slot = firstSlot; slot <= lastSlot && walked < kMaxSlots; ++slot, ++walked) {
-            if (static_cast<int>(out.size()) >= nMax)
-                return out;
-            if (pictures)
-                addPictures(lDeviceID, nChannel, slot, nType, span, from, to, nMax, &out);
-            else
-                addRecording(lDeviceID, nChannel, slot, nType, nStream, span, from, to, &out);
+    for (const ClockHistory::Span& part : held.clock.spans(held.spans.front().begin, std::min<qint64>(now, held.spans.back().end))) {
+        const qint64 ahead = part.ahead;
+        const qint64 begin = std::max(part.begin, first - ahead);
+        const qint64 end = std::min(part.end, last - ahead);
+        if (begin >= end)
+            continue;
+        std::vector<TimeSpan> spans = intersectSpans(held.spans, {{time_t(begin), time_t(end)}});
+        if (!pictures)
+            spans = intersectSpans(spans, recordingSpans(settings, begin, end, held.clock));
+        std::vector<tagTavu_RecordInfo> found;
+        for (const TimeSpan& library : spans) {
+            const TimeSpan span{time_t(library.begin + ahead), time_t(library.end + ahead)};
+            const long long firstSlot = static_cast<long long>(std::max(span.begin, from) / kSlotSeconds);
+            const long long lastSlot = static_cast<long long>((std::min(span.end, to) - 1) / kSlotSeconds);
+            for (long long slot = firstSlot; slot <= lastSlot && walked < kMaxSlots; ++slot, ++walked) {
+                if (static_cast<int>(found.size()) >= nMax)
+                    break;
+                const std::uint64_t h = slotHash(device.nKey, nChannel, slot, part.since);
+                if (pictures)
+                    addPictures(lDeviceID, nChannel, slot, h, nType, span, from, to, nMax, &found);
+                else
+                    addRecording(lDeviceID, nChannel, slot, h, nType, nStream, span, from, to, &found);
+            }
         }
+        out.insert(out.end(), found.begin(), found.end());
     }
+    // In the device's time order: the parts of a clock set back lie among those before.
+    std::stable_sort(out.begin(), out.end(), [](const tagTavu_RecordInfo& a, const tagTavu_RecordInfo& b) {
+        return a.nBeginTime < b.nBeginTime;
+    });
+    if (static_cast<int>(out.size()) > nMax)
+        out.resize(size_t(nMax));
     return out;
 }
 

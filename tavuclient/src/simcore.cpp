@@ -180,6 +180,7 @@ const char* const kFamilyOrder[] = {
     "diagnostic streams",
     "record history",
     "device logs",
+    "automatic maintenance",
     "camera places",
     "views",
     "tours",

@@ -234,6 +234,9 @@ int devTypeFromStore(int nStored);
 int devTypeToStore(int nDevType);
 // video.cpp: the device went offline: its open windows are reported as dropped.
 void devicesWentOffline(long lDeviceID);
+// devices.cpp: the added device starts again as at its reboot: offline, what it takes up at its
+// start (devicerestart.h), logged in again after its restart time. On the callback thread.
+void restartDevice(long lDeviceID);
 // devices.cpp: a client user logged in: every stored device that is not connected logs in again,
 // and the state of the connected ones is reported again.
 void devicesUserLoggedIn();

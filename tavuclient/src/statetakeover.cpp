@@ -6,6 +6,9 @@
 // the next start tries again.
 #include "configstore.h"
 #include "deviceaccounts.h"
+#include "deviceclock.h"
+#include "diskstate.h"
+#include "recordhistory.h"
 #include "sitecameras.h"
 #include "simcore.h"
 
@@ -46,9 +49,8 @@ struct KeyedTable {
     const char* column;
 };
 const KeyedTable kKeyedTables[] = {
-    {"config_json", "device"},     {"config_functions", "device"}, {"plate_lists", "device"},
-    {"config_imports", "device"},  {"device_clocks", "device"},    {"disk_since", "device"},
-    {"record_history", "device"},  {"alarm_out_manual", "device"}, {"device_log_cleared", "device"},
+    {"config_json", "device"},    {"config_functions", "device"},   {"plate_lists", "device"},
+    {"config_imports", "device"}, {"alarm_out_manual", "device"}, {"device_log_cleared", "device"},
 };
 
 bool takeOver(sqlite3* db)
@@ -57,6 +59,8 @@ bool takeOver(sqlite3* db)
     if (!ok || marked(db, &ok) || !ok)
         return ok;
     ok = fillEntryKeys(db) && takeOverDeviceAccounts(db) && takeOverCameraPlaces(db);
+    // The clocks first: their settings say the library's time of the disks' and history's times.
+    ok = ok && takeOverClocks(db) && takeOverDisks(db) && takeOverRecordHistory(db);
     for (const KeyedTable& t : kKeyedTables)
         ok = ok && rekeyTable(db, t.table, t.column);
     // The configuration records last: the accounts took theirs from them.

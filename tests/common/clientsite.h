@@ -117,6 +117,7 @@ public:
         TavuTest_SetSiteFile(siteFile);
         TavuTest_SetInstantSearch(true);
         TavuTest_SetAlarmInterval(0);
+        TavuTest_SetMaintenanceInterval(0);
         CStyleManager::_styleDir = KestoTest::runtimeDir() + QStringLiteral("/skin/default");
         CSeams::get().playSound = [](int, const QString&) {};
         if (withModels)
@@ -292,6 +293,7 @@ public:
         CGlobalLogic::Uninstance();
         FancyMessageBox::UnInstance();
         TavuTest_SetAlarmInterval(-1);
+        TavuTest_SetMaintenanceInterval(-1);
         TavuTest_SetInstantSearch(false);
         TavuTest_SetReconnectDelay(0);
         TavuTest_SetSiteFile(QString());

@@ -144,6 +144,7 @@ public:
         TavuTest_SetDataDir(dataDir());
         TavuTest_SetSiteFile(siteFile);
         TavuTest_SetAlarmInterval(0); // no timer alarms unless a test asks for them
+        TavuTest_SetMaintenanceInterval(0); // no automatic maintenance either
         TavuTest_SetInstantSearch(true);
         return Tavu_Client_Init(nullptr, &SimSite::callback, this, 0) > 0;
     }
@@ -160,6 +161,7 @@ public:
     {
         Tavu_Client_UnInit();
         TavuTest_SetAlarmInterval(-1);
+        TavuTest_SetMaintenanceInterval(-1);
         TavuTest_SetInstantSearch(false);
         TavuTest_SetReconnectDelay(0);
         TavuTest_SetSiteFile(QString());

@@ -3,6 +3,7 @@
 // alarms its detection settings arm and the recordings its record settings and disks allow.
 #include "livefields.h"
 #include "simsite.h"
+#include "simstore.h"
 #include "testregistry.h"
 
 #include <QDateTime>
@@ -244,8 +245,8 @@ private slots:
         general.nOverWrite = overwrite ? 1 : 0;
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(general)), 1);
 
-        // A disk with 10 s of room left on its first partition and an empty second one of 10 s: a
-        // record without an operation is kept as it came. A channel writes a quarter MB a second.
+        // A disk with 10 s of room left on its first partition and an empty second one of 10 s. A
+        // channel writes a quarter MB a second.
         const auto at = [](time_t t) {
             const QDateTime d = QDateTime::fromSecsSinceEpoch(t);
             return tagTavu_StorageTime{d.date().year(), d.date().month(), d.date().day(), 0,
@@ -263,8 +264,7 @@ private slots:
         }
         disks.stDisk[0].stPartition[0].stFirstRecord = at(first);
         disks.stDisk[0].stPartition[0].stLastRecord = at(t0);
-        disks.stOperation.nDiskIndex = -1;
-        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Storage, bytesOf(disks)), 1);
+        TavuTest_SetDisks(device, bytesOf(disks));
 
         TavuTest_SetClock(t0 + 600);
         const auto now = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
@@ -371,6 +371,169 @@ private slots:
             QVERIFY(rec->searchRecords(device, channel, noon + 6 * 3600, noon + 30 * 3600, 0, &files));
             QVERIFY2(files.isEmpty(), qPrintable(QString::number(channel)));
         }
+    }
+
+    void recordingsAtTheDeviceTimeOfTheirMoment_data()
+    {
+        QTest::addColumn<int>("moved"); // seconds the operator moves the device's clock by
+        QTest::newRow("clock set a day ahead") << 86400;
+        QTest::newRow("clock set a day back") << -86400;
+    }
+
+    // After the device's clock was set, what it records has the device's new time and is found
+    // there, up to its clock; what it recorded before keeps the time it had. A clock set back
+    // records a second time over hours its disks already hold: the search finds both.
+    void recordingsAtTheDeviceTimeOfTheirMoment()
+    {
+        QFETCH(int, moved);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        auto cfg = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
+        setGeneralTime(&cfg, t0 + moved);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(cfg)), 1);
+        TavuTest_SetClock(t0 + 2 * 3600);
+        const time_t now = t0 + moved + 2 * 3600;
+        QCOMPARE(deviceTime(device), now);
+
+        QList<tagTavu_RecordInfo> files;
+        QVERIFY(rec->searchRecords(device, 1, now - 2 * 3600, now + 3600, 0, &files));
+        QVERIFY(files.size() >= 3);
+        bool twice = false; // two files of one time of day
+        for (int i = 0; i < files.size(); ++i) {
+            // Ahead, nothing was recorded at those times before; back, the disks held them already.
+            if (moved > 0)
+                QVERIFY(files[i].nBeginTime >= now - 2 * 3600 && files[i].nEndTime <= now);
+            for (int j = i + 1; j < files.size(); ++j)
+                twice = twice || (files[i].nBeginTime < files[j].nEndTime && files[j].nBeginTime < files[i].nEndTime);
+        }
+        QCOMPARE(twice, moved < 0);
+        QVERIFY(rec->searchRecords(device, 1, t0 - 2 * 3600, t0, 0, &files));
+        QVERIFY(files.size() >= 3);
+        const auto disks = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        QCOMPARE(storageTime(disks.stDisk[0].stPartition[0].stLastRecord), now);
+    }
+
+    void weekPlanByDay_data()
+    {
+        QTest::addColumn<int>("daysAgo"); // the one day of the week the channel records
+        QTest::newRow("yesterday") << 1;
+        QTest::newRow("two days ago") << 2;
+        QTest::newRow("three days ago") << 3;
+    }
+
+    // A week plan that records on one day of the week only, from 10:00 to 11:00: the search over the
+    // days since finds files of that day's hour and of no other day.
+    void weekPlanByDay()
+    {
+        QFETCH(int, daysAgo);
+        const QDate today = QDate::currentDate();
+        const time_t midnight = time_t(today.startOfDay().toSecsSinceEpoch());
+        TavuTest_SetClock(midnight - 4 * 86400);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        auto cfg = readAs<tagTavu_RecordConfig>(device, 1, Tavu_Cfg_Record);
+        cfg.nRecordMode = 2;
+        std::memset(cfg.stSection, 0, sizeof cfg.stSection);
+        const QDate day = today.addDays(-daysAgo);
+        cfg.stSection[day.dayOfWeek() % 7][0] = tagTavu_TimeSection{1, 10, 0, 0, 11, 0, 0}; // Sunday first
+        QCOMPARE(rec->saveConfig(device, 1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
+        TavuTest_SetClock(midnight + 3600);
+
+        const time_t from = time_t(day.startOfDay().toSecsSinceEpoch()) + 10 * 3600;
+        QList<tagTavu_RecordInfo> files;
+        QVERIFY(rec->searchRecords(device, 1, midnight - 4 * 86400, midnight + 3600, 0, &files));
+        QVERIFY(!files.isEmpty());
+        for (const tagTavu_RecordInfo& file : files)
+            QVERIFY2(file.nBeginTime >= from && file.nEndTime <= from + 3600,
+                     qPrintable(QDateTime::fromSecsSinceEpoch(file.nBeginTime).toString()));
+    }
+
+    // A disk operation the page sends with the record it read an hour before acts on the disks as
+    // they are: the hour recorded since stays written, also after a restart.
+    void diskOperationOnTheDisksAsTheyAre()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int channels = channelsOf(device);
+        auto page = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        const tagTavu_PartitionInfo before = page.stDisk[0].stPartition[0];
+        TavuTest_SetClock(t0 + 3600);
+        page.stOperation = tagTavu_StorageOperation{Tavu_StorageOp_SetType, 1, 0, Tavu_Partition_ReadOnly, 0, 0, {}};
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Storage, bytesOf(page)), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            const auto now = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+            QCOMPARE(now.stDisk[1].stPartition[0].nType, int(Tavu_Partition_ReadOnly));
+            QCOMPARE(now.stDisk[0].stPartition[0].nFreeSize, before.nFreeSize - 900 * channels);
+            QCOMPARE(storageTime(now.stDisk[0].stPartition[0].stLastRecord), t0 + 3600);
+            QVERIFY(rec->restartOnline(device));
+        }
+    }
+
+    // The rows the store keeps of a table.
+    int rowsOf(const char* table)
+    {
+        sqlite3* db = nullptr;
+        int rows = -1;
+        if (sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            const QByteArray sql = QByteArray("SELECT COUNT(*) FROM ") + table;
+            if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                rows = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return rows;
+    }
+
+    // Record settings saved on "ALL" keep one row a save, the last of a second replacing the others;
+    // a setting the channels have adds none. What no recording on the disks needs any more (after a
+    // format, of the settings and of the clock's) is forgotten, and the device records and shows its
+    // time as before.
+    void historyStaysSmall()
+    {
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        QCOMPARE(rowsOf("record_setting_history"), 1); // every channel's setting at the first look
+        auto cfg = readAs<tagTavu_RecordConfig>(device, 0, Tavu_Cfg_Record);
+        QCOMPARE(cfg.nRecordMode, 2);
+        for (int save = 0; save < 6; ++save) {
+            cfg.nRecordMode = save % 2 ? 2 : 1;
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
+        }
+        QCOMPARE(rowsOf("record_setting_history"), 2);
+        cfg.nPreRecordTime = 7; // nothing of when the channels record
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
+        QCOMPARE(rowsOf("record_setting_history"), 2);
+        for (int save = 1; save <= 4; ++save) {
+            TavuTest_SetClock(t0 + save * 60);
+            cfg.nRecordMode = save % 2 ? 1 : 2;
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
+        }
+        QCOMPARE(rowsOf("record_setting_history"), 6);
+        auto general = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
+        setGeneralTime(&general, t0 + 7200);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(general)), 1);
+        TavuTest_SetClock(t0 + 300);
+        QVERIFY(Tavu_Client_SycDeviceTime(device) > 0);
+        QCOMPARE(rowsOf("clock_settings"), 2);
+
+        auto disks = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        for (int disk = 0; disk < 2; ++disk) {
+            disks.stOperation = tagTavu_StorageOperation{Tavu_StorageOp_Format, disk, -1, 0, 0, 0, {}};
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Storage, bytesOf(disks)), 1);
+        }
+        QCOMPARE(rowsOf("record_setting_history"), 1);
+        QCOMPARE(rowsOf("clock_settings"), 1);
+        TavuTest_SetClock(t0 + 3 * 3600);
+        QCOMPARE(deviceTime(device), t0 + 3 * 3600);
+        QList<tagTavu_RecordInfo> files;
+        QVERIFY(rec->searchRecords(device, 3, t0, t0 + 3 * 3600, 0, &files));
+        QVERIFY(files.size() >= 1);
+        for (const tagTavu_RecordInfo& file : files)
+            QVERIFY(file.nBeginTime >= t0 + 300);
     }
 
     // ---- alarm outputs ----------------------------------------------------------------------
@@ -574,7 +737,6 @@ private slots:
         if (disks != 0) {
             auto info = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
             QVERIFY(info.nDiskNum > 0 && info.stDisk[0].nPartitionNum > 0);
-            info.stOperation.nDiskIndex = -1; // no operation: the disks are kept as they come
             for (int d = 0; d < info.nDiskNum; ++d)
                 for (int p = 0; p < info.stDisk[d].nPartitionNum; ++p) {
                     tagTavu_PartitionInfo& part = info.stDisk[d].stPartition[p];
@@ -583,7 +745,7 @@ private slots:
                     if (disks == 2 && part.nType == Tavu_Partition_ReadWrite)
                         part.nFreeSize = 0;
                 }
-            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Storage, bytesOf(info)), 1);
+            TavuTest_SetDisks(device, bytesOf(info));
         }
         const QList<SimMessage> alarms = timerAlarms(12);
         QCOMPARE(alarms.size(), 12);

@@ -126,6 +126,42 @@ private slots:
                 QCOMPARE(recordOf(m).nRecordType, 3);
     }
 
+    // The recordings are the device's: removed and added again, it finds the same files; a disk
+    // formatted before stays formatted.
+    void recordingsStayWithTheDevice()
+    {
+        const time_t from = dayStart() + 3600;
+        const time_t to = from + 6 * 3600;
+        const auto files = [this](time_t begin, time_t end) {
+            QList<tagTavu_RecordInfo> out;
+            if (!fx->searchRecords(dev, 2, begin, end, 0, &out))
+                out.append(tagTavu_RecordInfo{});
+            for (tagTavu_RecordInfo& f : out)
+                f.lDeviceID = 0; // the entry's
+            return out;
+        };
+        const QList<tagTavu_RecordInfo> before = files(from, to);
+        QVERIFY(before.size() >= 3);
+        QVERIFY(files(from - 86400, to - 86400).size() >= 3);
+        QCOMPARE(Tavu_Client_RemoveDevice(dev), 1);
+        const long again = fx->addDevice();
+        QVERIFY(again > 0 && again != dev);
+        dev = again;
+        const QList<tagTavu_RecordInfo> after = files(from, to);
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < before.size(); ++i)
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(&after[i]), int(sizeof after[i])),
+                     QByteArray(reinterpret_cast<const char*>(&before[i]), int(sizeof before[i])));
+        tagTavu_StorageInfo disks = recordFrom<tagTavu_StorageInfo>(
+            fx->readConfig(dev, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo))));
+        disks.stOperation = tagTavu_StorageOperation{Tavu_StorageOp_Format, 0, -1, 0, 0, 0, {}};
+        QCOMPARE(fx->saveConfig(dev, -1, Tavu_Cfg_Storage, bytesOf(disks)), 1);
+        QCOMPARE(Tavu_Client_RemoveDevice(dev), 1);
+        dev = fx->addDevice();
+        QVERIFY(dev > 0);
+        QVERIFY(files(from - 86400, to - 86400).isEmpty());
+    }
+
     void deviceSearchWithoutFiles_data()
     {
         QTest::addColumn<int>("type");

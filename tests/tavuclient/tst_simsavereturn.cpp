@@ -104,6 +104,23 @@ private:
         return found;
     }
 
+    // Whether the store has a table of that name.
+    bool hasTable(const char* name)
+    {
+        sqlite3* db = nullptr;
+        bool found = false;
+        if (sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = ?1", -1, &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(st, 1, name, -1, SQLITE_TRANSIENT);
+                found = sqlite3_step(st) == SQLITE_ROW;
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return found;
+    }
+
     // The rates the device told for a stream after the last read of an encode record.
     QList<int> qualifiedRates(int stream)
     {
@@ -1441,6 +1458,271 @@ private:
         }
     }
 
+    // ---- what the disks keep: format, restore, the device's clock, automatic maintenance -------
+
+    static time_t storageTime(const tagTavu_StorageTime& t)
+    {
+        return SimLiveFields::timeOf(t.nYear, t.nMonth, t.nDay, t.nHour, t.nMinute, t.nSecond);
+    }
+
+    tagTavu_StorageInfo disksOf(long device)
+    {
+        return recordFrom<tagTavu_StorageInfo>(rec->readConfig(device, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo))));
+    }
+
+    // How many files a search of a channel finds in [from, to); -1 when it did not run to its end.
+    int found(long device, int channel, time_t from, time_t to)
+    {
+        QList<tagTavu_RecordInfo> files;
+        return rec->searchRecords(device, channel, from, to, 0, &files) ? files.size() : -1;
+    }
+
+    // The disk page formats every partition of a disk: the save's answer.
+    int formatDisk(long device, int disk)
+    {
+        tagTavu_StorageInfo info = disksOf(device);
+        info.stOperation = tagTavu_StorageOperation{Tavu_StorageOp_Format, disk, -1, 0, 0, 0, {}};
+        return rec->saveConfig(device, -1, Tavu_Cfg_Storage, bytesOf(info));
+    }
+
+    // The general page sets the device's time: the save's answer.
+    int setDeviceTime(long device, time_t t)
+    {
+        auto cfg = recordFrom<tagTavu_SystemConfig>(
+            rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig))));
+        SimLiveFields::setGeneralTime(&cfg, t);
+        return rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(cfg));
+    }
+
+    time_t deviceTime(long device)
+    {
+        return generalTime(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig))));
+    }
+
+    // Saves the automatic maintenance with a reboot day and hour and the days after which recordings
+    // are deleted: the save's answer.
+    int setMaintenance(long device, int day, int hour, int deleteDays)
+    {
+        auto cfg = recordFrom<tagTavu_AutoMaintainConfig>(
+            rec->readConfig(device, -1, Tavu_Cfg_AutoMaintain, int(sizeof(tagTavu_AutoMaintainConfig))));
+        cfg.nRebootDay = day;
+        cfg.nRebootHour = hour;
+        cfg.nDeleteDays = deleteDays;
+        return rec->saveConfig(device, -1, Tavu_Cfg_AutoMaintain, bytesOf(cfg));
+    }
+
+    // A disk formatted, then the device's settings restored (the factory state or the category
+    // given): the disks stay as the format left them, the search finds only what came after it,
+    // also after a restart.
+    void formatThenRestore(int byte)
+    {
+        const time_t t0 = time_t(QDateTime::currentSecsSinceEpoch());
+        TavuTest_SetClock(t0);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        QVERIFY(found(device, 0, t0 - 30 * 86400, t0 - 29 * 86400) > 0);
+        QCOMPARE(formatDisk(device, 0), 1);
+        TavuTest_SetClock(t0 + 2 * 3600);
+        QByteArray request = rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)));
+        request[byte] = 1;
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
+        QVERIFY(rec->rebootOnline(device));
+        TavuTest_SetClock(t0 + 3 * 3600);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(found(device, 0, t0 - 80 * 86400, t0), 0);
+            QList<tagTavu_RecordInfo> after;
+            QVERIFY(rec->searchRecords(device, 0, t0, t0 + 3 * 3600, 0, &after));
+            QVERIFY(after.size() >= 4);
+            for (const tagTavu_RecordInfo& file : after)
+                QVERIFY(file.nBeginTime >= t0 && file.nEndTime <= t0 + 3 * 3600);
+            const tagTavu_StorageInfo disks = disksOf(device);
+            QCOMPARE(disks.stDisk[0].nPartitionNum, 2);
+            for (const tagTavu_PartitionInfo& p : disks.stDisk[0].stPartition) {
+                if (p.nTotalSize == 0)
+                    continue;
+                QCOMPARE(storageTime(p.stFirstRecord), t0);
+                QCOMPARE(storageTime(p.stLastRecord), t0 + 3 * 3600);
+            }
+            QVERIFY(rec->restartOnline(device));
+        }
+    }
+    void formatThenFactoryRestore() { formatThenRestore(13); }
+    void formatThenRecordConfigRestore() { formatThenRestore(5); }
+
+    // The device's time set a day ahead, two hours recorded, then "Sync time" sets it back and
+    // recording is switched off on channel 2: the recordings keep the time the device had when it
+    // made them and are found there; channel 2 records nothing from its save on, the others go on;
+    // the disks keep filling, also after a restart.
+    void clockSetBackThenSearch()
+    {
+        const time_t t0 = time_t(QDateTime::currentSecsSinceEpoch());
+        TavuTest_SetClock(t0);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const tagTavu_StorageInfo first = disksOf(device);
+        QCOMPARE(setDeviceTime(device, t0 + 86400), 1);
+        TavuTest_SetClock(t0 + 2 * 3600);
+        const tagTavu_StorageInfo ahead = disksOf(device);
+        QCOMPARE(storageTime(ahead.stDisk[0].stPartition[0].stLastRecord), t0 + 86400 + 2 * 3600);
+        QVERIFY(Tavu_Client_SycDeviceTime(device) > 0);
+        QCOMPARE(deviceTime(device), t0 + 2 * 3600);
+        QByteArray record = rec->readConfig(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)));
+        setIntAt(&record, offsetof(tagTavu_RecordConfig, nRecordMode), 0);
+        QCOMPARE(rec->saveConfig(device, 2, Tavu_Cfg_Record, record), 1);
+        TavuTest_SetClock(t0 + 5 * 3600);
+        for (int pass = 0; pass < 2; ++pass) {
+            QVERIFY(found(device, 2, t0 + 86400, t0 + 86400 + 2 * 3600) >= 3);
+            QVERIFY(found(device, 2, t0 - 3600, t0) > 0);
+            QCOMPARE(found(device, 2, t0 + 2 * 3600 + 60, t0 + 5 * 3600), 0);
+            QVERIFY(found(device, 3, t0 + 2 * 3600, t0 + 5 * 3600) >= 4);
+            const tagTavu_StorageInfo now = disksOf(device);
+            const tagTavu_PartitionInfo& p = now.stDisk[0].stPartition[0];
+            QCOMPARE(storageTime(p.stFirstRecord), storageTime(first.stDisk[0].stPartition[0].stFirstRecord));
+            QCOMPARE(storageTime(p.stLastRecord), t0 + 5 * 3600);
+            QVERIFY(p.nFreeSize < ahead.stDisk[0].stPartition[0].nFreeSize);
+            QVERIFY(rec->restartOnline(device));
+        }
+    }
+
+    // The automatic maintenance deletes recordings older than its days by the device's clock,
+    // pictures as well: the default 30 of the 78 days the disks hold, then 10, then by a clock set
+    // five days ahead; switched off, nothing more goes, also after a restart.
+    void autoDelete()
+    {
+        const time_t t0 = time_t(QDateTime::currentSecsSinceEpoch());
+        TavuTest_SetClock(t0);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const tagTavu_StorageInfo full = disksOf(device);
+        QVERIFY(storageTime(full.stDisk[0].stPartition[0].stFirstRecord) < t0 - 77 * 86400);
+        QVERIFY(found(device, 0, t0 - 60 * 86400, t0 - 59 * 86400) > 0);
+        const auto firstRecording = [this, device](int partition) {
+            return storageTime(disksOf(device).stDisk[0].stPartition[partition].stFirstRecord);
+        };
+        TavuTest_SetMaintenanceInterval(20);
+        QTRY_COMPARE_WITH_TIMEOUT(firstRecording(0), t0 - 30 * 86400, 5000);
+        QCOMPARE(firstRecording(1), t0 - 30 * 86400);
+        const tagTavu_StorageInfo trimmed = disksOf(device);
+        QVERIFY(trimmed.stDisk[0].stPartition[0].nFreeSize > full.stDisk[0].stPartition[0].nFreeSize);
+        QCOMPARE(found(device, 0, t0 - 60 * 86400, t0 - 30 * 86400), 0);
+        QVERIFY(found(device, 0, t0 - 29 * 86400, t0 - 28 * 86400) > 0);
+        QCOMPARE(setMaintenance(device, 0, 0, 10), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(firstRecording(0), t0 - 10 * 86400, 5000);
+        QCOMPARE(setDeviceTime(device, t0 + 5 * 86400), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(firstRecording(0), t0 - 5 * 86400, 5000);
+        QCOMPARE(setMaintenance(device, 0, 0, 0), 1);
+        TavuTest_SetClock(t0 + 2 * 86400);
+        QTest::qWait(200);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(firstRecording(0), t0 - 5 * 86400);
+            QCOMPARE(found(device, 0, t0 - 6 * 86400, t0 - 5 * 86400), 0);
+            QVERIFY(found(device, 0, t0 - 5 * 86400, t0 - 4 * 86400) > 0);
+            QVERIFY(rec->restartOnline(device));
+            QTest::qWait(200);
+        }
+    }
+
+    // The automatic maintenance restarts the device as its clock passes the hour of its day, and the
+    // device takes up the restore asked for; another day's hour restarts nothing.
+    void autoRebootTakesUpPendingRestore()
+    {
+        const QDate today = QDate::currentDate();
+        const time_t before = time_t(QDateTime(today, QTime(11, 59, 50)).toSecsSinceEpoch());
+        TavuTest_SetClock(before);
+        TavuTest_SetRestartTime(200);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int size = int(sizeof(tagTavu_SystemConfig));
+        const std::size_t dateFormat = offsetof(tagTavu_SystemConfig, nDateFormat);
+        QByteArray general = rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, size);
+        const int restored = intAt(general, dateFormat);
+        setIntAt(&general, dateFormat, restored == 2 ? 1 : 2);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, general), 1);
+        QByteArray request = rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)));
+        request[3] = 1; // "General Config"
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
+        // Days: 1 every day, 2 .. 8 Sunday .. Saturday.
+        const int todays = today.dayOfWeek() % 7 + 2;
+        QCOMPARE(setMaintenance(device, todays == 8 ? 2 : todays + 1, 12, 0), 1);
+        TavuTest_SetMaintenanceInterval(20);
+        QTest::qWait(100);
+        rec->clear();
+        TavuTest_SetClock(before + 20);
+        QTest::qWait(300);
+        QCOMPARE(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device), 0);
+        QVERIFY(intAt(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, size), dateFormat) != restored);
+
+        TavuTest_SetClock(before);
+        QCOMPARE(setMaintenance(device, todays, 12, 0), 1);
+        QTest::qWait(100);
+        QVERIFY(rec->backOnlineAfter(device, [before] {
+            TavuTest_SetClock(before + 20);
+            return true;
+        }));
+        QCOMPARE(intAt(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, size), dateFormat), restored);
+        QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault))).mid(3),
+                 QByteArray(11, '\0'));
+        rec->clear();
+        QTest::qWait(300);
+        QCOMPARE(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device), 0); // once in the hour
+    }
+
+    // A save or an action while another connection holds the store: answered as a failure, and
+    // nothing moved: neither the disks, nor the clock, nor the record settings and what the channel
+    // records, also after the store is released and after a restart.
+    enum HeldAction { HeldDiskOperation, HeldGeneralTime, HeldSyncTime, HeldRecordSettings };
+    void storeHeldDuring(HeldAction action)
+    {
+        const time_t t0 = time_t(QDateTime::currentSecsSinceEpoch());
+        TavuTest_SetClock(t0);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        if (action == HeldSyncTime)
+            QCOMPARE(setDeviceTime(device, t0 + 3600), 1);
+        const int recordSize = int(sizeof(tagTavu_RecordConfig));
+        const QByteArray disks = rec->readConfig(device, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)));
+        const QByteArray record = rec->readConfig(device, 2, Tavu_Cfg_Record, recordSize);
+        const time_t shown = deviceTime(device);
+        TavuTest_SetStoreBusyTimeout(100);
+        QVERIFY(rec->restartOnline(device));
+
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
+        const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
+        QVERIFY(runSql(other, "BEGIN IMMEDIATE"));
+        switch (action) {
+        case HeldDiskOperation:
+            QCOMPARE(formatDisk(device, 0), int(Tavu_Result_Unknown));
+            break;
+        case HeldGeneralTime:
+            QCOMPARE(setDeviceTime(device, t0 + 86400), int(Tavu_Result_Unknown));
+            break;
+        case HeldSyncTime:
+            QCOMPARE(Tavu_Client_SycDeviceTime(device), int(Tavu_Result_Unknown));
+            break;
+        case HeldRecordSettings: {
+            QByteArray closed = record;
+            setIntAt(&closed, offsetof(tagTavu_RecordConfig, nRecordMode), 0);
+            QCOMPARE(rec->saveConfig(device, 2, Tavu_Cfg_Record, closed), int(Tavu_Result_Unknown));
+            break;
+        }
+        }
+        QVERIFY(runSql(other, "ROLLBACK"));
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo))), disks);
+            QCOMPARE(rec->readConfig(device, 2, Tavu_Cfg_Record, recordSize), record);
+            QCOMPARE(deviceTime(device), shown);
+            TavuTest_SetStoreBusyTimeout(-1);
+            QVERIFY(rec->restartOnline(device));
+        }
+        TavuTest_SetClock(t0 + 3600);
+        QVERIFY(found(device, 2, shown + 60, shown + 3600) >= 2);
+    }
+    void storeHeldDuringDiskOperation() { storeHeldDuring(HeldDiskOperation); }
+    void storeHeldDuringGeneralTime() { storeHeldDuring(HeldGeneralTime); }
+    void storeHeldDuringSyncTime() { storeHeldDuring(HeldSyncTime); }
+    void storeHeldDuringRecordSettings() { storeHeldDuring(HeldRecordSettings); }
+
     // A sequence of saves and actions and what the device then shows, each a member of its own.
     using Sequence = void (TestSimSaveReturn::*)();
     static QMap<QString, Sequence> sequenceTable()
@@ -1472,6 +1754,15 @@ private:
             {QStringLiteral("the AI box's two pages"), &TestSimSaveReturn::aiBoxTwoPages},
             {QStringLiteral("a camera moved seen from a second recorder"), &TestSimSaveReturn::cameraMovedSeenElsewhere},
             {QStringLiteral("a binding with a wrong password"), &TestSimSaveReturn::bindingWithWrongPassword},
+            {QStringLiteral("format then factory restore"), &TestSimSaveReturn::formatThenFactoryRestore},
+            {QStringLiteral("format then Record Config restore"), &TestSimSaveReturn::formatThenRecordConfigRestore},
+            {QStringLiteral("clock set back then search"), &TestSimSaveReturn::clockSetBackThenSearch},
+            {QStringLiteral("AutoDelete"), &TestSimSaveReturn::autoDelete},
+            {QStringLiteral("AutoReboot takes up a pending restore"), &TestSimSaveReturn::autoRebootTakesUpPendingRestore},
+            {QStringLiteral("store held during a disk operation"), &TestSimSaveReturn::storeHeldDuringDiskOperation},
+            {QStringLiteral("store held during General Config time"), &TestSimSaveReturn::storeHeldDuringGeneralTime},
+            {QStringLiteral("store held during Sync time"), &TestSimSaveReturn::storeHeldDuringSyncTime},
+            {QStringLiteral("store held during a record settings save"), &TestSimSaveReturn::storeHeldDuringRecordSettings},
         };
     }
 
@@ -1757,6 +2048,91 @@ private slots:
         // Taken over once: a later start leaves the store as it stands.
         QVERIFY(rec->restartOnline(device));
         QCOMPARE(shown(2), as(deviceEntryLast ? onDevice : onChannel));
+    }
+
+    void oldClockDisksAndHistory_data()
+    {
+        QTest::addColumn<bool>("heldFirst");
+        QTest::newRow("taken over at the first start") << false;
+        QTest::newRow("store held at the first start") << true;
+    }
+
+    // A store that kept the clock, the disks and the record history per client entry, in the
+    // device's time: taken over once by the entry's device (a start that cannot write the store
+    // leaves it for the next), and the old tables are gone. The device's clock an hour ahead, its disk
+    // formatted two hours ago, its channel 2 closed an hour ago: so it stays.
+    void oldClockDisksAndHistory()
+    {
+        QFETCH(bool, heldFirst);
+        const time_t t0 = time_t(QDateTime::currentSecsSinceEpoch());
+        TavuTest_SetClock(t0);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const time_t ahead = 3600;
+        const QByteArray allDay = rec->readConfig(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)));
+        QByteArray closed = allDay;
+        setIntAt(&closed, offsetof(tagTavu_RecordConfig, nRecordMode), 0);
+        tagTavu_StorageInfo formatted = {};
+        formatted.bOperationsAllowed = 1;
+        formatted.nDiskNum = 1;
+        formatted.stDisk[0].nPartitionNum = 1;
+        formatted.stDisk[0].stPartition[0].nTotalSize = 100000;
+        formatted.stDisk[0].stPartition[0].nFreeSize = 100000;
+        Tavu_Client_UnInit();
+        {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db), SQLITE_OK);
+            const auto closeAtEnd = qScopeGuard([db] { sqlite3_close(db); });
+            const QByteArray id = QByteArray::number(qlonglong(device));
+            QVERIFY(makeOldStore(db));
+            QVERIFY(runSql(db, "CREATE TABLE device_clocks(device INTEGER PRIMARY KEY, seconds_ahead INTEGER); "
+                               "CREATE TABLE disk_since(device INTEGER PRIMARY KEY, since INTEGER); "
+                               "CREATE TABLE record_history(device INTEGER, channel INTEGER, since INTEGER, data BLOB)"));
+            QVERIFY(runSql(db, "INSERT INTO device_clocks VALUES(" + id + ", 3600)"));
+            QVERIFY(runSql(db, "INSERT INTO disk_since VALUES(" + id + ", " + QByteArray::number(qlonglong(t0 + ahead - 7200)) + ")"));
+            sqlite3_stmt* st = nullptr;
+            QCOMPARE(prepareConfigRecord(db, &st, device, -1, Tavu_Cfg_Storage, &formatted, int(sizeof formatted)), SQLITE_OK);
+            QCOMPARE(sqlite3_step(st), SQLITE_DONE);
+            sqlite3_finalize(st);
+            const std::pair<qint64, QByteArray> history[] = {{0, allDay}, {t0 + ahead - 3600, closed}};
+            for (const auto& row : history) {
+                QCOMPARE(sqlite3_prepare_v2(db, "INSERT INTO record_history VALUES(?1, 2, ?2, ?3)", -1, &st, nullptr), SQLITE_OK);
+                sqlite3_bind_int64(st, 1, device);
+                sqlite3_bind_int64(st, 2, row.first);
+                sqlite3_bind_blob(st, 3, row.second.constData(), row.second.size(), SQLITE_TRANSIENT);
+                QCOMPARE(sqlite3_step(st), SQLITE_DONE);
+                sqlite3_finalize(st);
+            }
+        }
+        if (heldFirst) {
+            sqlite3* other = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
+            const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
+            QVERIFY(runSql(other, "BEGIN IMMEDIATE"));
+            TavuTest_SetStoreBusyTimeout(100);
+            QVERIFY(rec->restart());
+            QVERIFY(runSql(other, "ROLLBACK"));
+            for (const char* table : {"device_clocks", "disk_since", "record_history", "config_records"})
+                QVERIFY2(hasTable(table), table);
+            Tavu_Client_UnInit();
+            TavuTest_SetStoreBusyTimeout(-1);
+        }
+        QVERIFY(rec->restartOnline(device));
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(deviceTime(device), t0 + ahead);
+            const tagTavu_PartitionInfo p = disksOf(device).stDisk[0].stPartition[0];
+            QCOMPARE(p.nTotalSize, 100000);
+            QCOMPARE(p.nFreeSize, 100000 - (2 * 8 - 1) * 900); // 900 MB a channel's hour, channel 2 closed for one
+            QCOMPARE(storageTime(p.stFirstRecord), t0 + ahead - 7200);
+            QCOMPARE(storageTime(p.stLastRecord), t0 + ahead);
+            QCOMPARE(found(device, 2, t0 + ahead - 3600 + 60, t0 + ahead), 0);
+            QVERIFY(found(device, 2, t0 + ahead - 7200, t0 + ahead - 3600) > 0);
+            QVERIFY(found(device, 3, t0 + ahead - 3600, t0 + ahead) > 0);
+            for (const char* table : {"device_clocks", "disk_since", "record_history", "config_records"})
+                QVERIFY2(!hasTable(table), table);
+            QCOMPARE(storedChannels(device, Tavu_Cfg_Storage), QList<int>());
+            QVERIFY(rec->restartOnline(device));
+        }
     }
 
     // The takeover cannot be made at a start (another connection holds the store past the busy

@@ -36,6 +36,7 @@ inline long startSite(const QTemporaryDir& dir, const QString& strDeviceName, co
     TavuTest_SetDataDir(dir.path() + "/data");
     TavuTest_SetSiteFile(QString());
     TavuTest_SetAlarmInterval(0);
+    TavuTest_SetMaintenanceInterval(0);
     CStyleManager::_styleDir = KestoTest::runtimeDir() + "/skin/default";
     CSeams::get().playSound = [](int, const QString&) {};
     CModelManager::Instance();

@@ -157,9 +157,9 @@ const QVector<PageRow>& pageRows()
         {"snapshot", ConfigFunction_SnapConfig, -1, Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig)), 2,
          {{int(offsetof(tagTavu_SnapConfig, stSection)), int(sizeof(tagTavu_SnapConfig))}},
          [](QByteArray& data) { as<tagTavu_SnapConfig>(data)->nPreSnap = 2; }, nullptr},
-        // The simulated device carries out the disk operation a stored record names: name none.
-        {"disk", ConfigFunction_DiskManager, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)), 2, {},
-         [](QByteArray& data) { as<tagTavu_StorageInfo>(data)->stOperation.nDiskIndex = -1; }, nullptr},
+        // The disks are the device's own report: a save carries out the operation it names on them.
+        {"disk", ConfigFunction_DiskManager, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)), 2, {}, nullptr,
+         nullptr, {}, true},
         {"timed snapshot", ConfigFunction_SnapSchedule, -1, Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)),
          2,
          {{2 * int(sizeof(tagTavu_SnapScheduleChannel)), 3 * int(sizeof(tagTavu_SnapScheduleChannel))}},

@@ -64,6 +64,15 @@ private:
         settle();
     }
 
+    // The disk page shows a disk record as the bound device answered it. The disks are the device's
+    // own state, which no save replaces: a test hands the page the record it is to show.
+    void answerDisks(CDiskConfig* page, const QByteArray& record)
+    {
+        QCOMPARE(page->configLength(), record.size());
+        std::memcpy(page->configBuffer(), record.constData(), size_t(record.size()));
+        page->onUpdateConfig(36, m_dvr, 2, page->configBuffer(), 1);
+    }
+
     // Shows the page of a function, which reads its record for the bound channel.
     template <typename Page>
     Page* open(int nFunction)
@@ -364,10 +373,6 @@ private slots:
 
     void diskPageTable()
     {
-        // The clock stands, so that the device records nothing onto the disks between their save and
-        // the page's read.
-        TavuTest_SetClock(QDateTime::currentSecsSinceEpoch());
-        const auto runningAgain = qScopeGuard([] { TavuTest_SetClock(0); });
         QByteArray stored(5608, '\0');
         auto* info = as<tagTavu_StorageInfo>(stored);
         info->bSnapshotDisk = 0;
@@ -381,10 +386,9 @@ private slots:
         info->stDisk[1].nDiskNo = 4;
         info->stDisk[1].nPartitionNum = 1;
         info->stDisk[1].stPartition[0] = {4, 0, 1024, 0, 0, 0, {}, {}, {}};
-        store(2, 36, stored);
-
         auto* page = open<CDiskConfig>(ConfigFunction_DiskManager);
         QVERIFY(page && page->isConfigLoaded());
+        answerDisks(page, stored);
         QStandardItemModel* model = page->model();
         auto row = [model](int r) {
             QStringList cells;
@@ -488,9 +492,9 @@ private slots:
         info->stDisk[1].nPartitionNum = 2;
         info->stDisk[1].stPartition[0].nType = 0;
         info->stDisk[1].stPartition[1].nType = 3;
-        store(2, 36, stored);
         auto* page = open<CDiskConfig>(ConfigFunction_DiskManager);
         QVERIFY(page && page->isConfigLoaded());
+        answerDisks(page, stored);
         auto* target = button<QToolButton>(page, text);
         QVERIFY(target && target->isEnabled());
         SentRecords sent(page);
@@ -610,9 +614,9 @@ private slots:
         info->stDisk[1].nPartitionNum = 2;
         info->stDisk[1].stPartition[0] = {0, 0, 8000, 0, 0, 0, {}, {}, {}};
         info->stDisk[1].stPartition[1] = {1, 0, 2000, 0, 0, 0, {}, {}, {}};
-        store(2, 36, stored);
         auto* page = open<CDiskConfig>(ConfigFunction_DiskManager);
         QVERIFY(page && page->isConfigLoaded());
+        answerDisks(page, stored);
         SentRecords sent(page);
 
         // A disk with a read-only partition is refused before the dialog opens.
