@@ -21,6 +21,10 @@
 #include "simcore.h"
 #include "streamformats.h"
 #include "videosession.h"
+// h-alarms hook: the calls below until the save path keeps them in its one change.
+#include "alarms.h"
+#include "devicelog.h"
+#include "storechange.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -560,6 +564,11 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
 {
     if (nResult <= 0 && nResult != Tavu_Result_NeedReboot)
         return nResult;
+    // h-alarms hook, for the save path's one change: the manual alarm output is kept before it acts.
+    if (nCommand == Tavu_Cfg_AlarmOutManual) {
+        DeviceState device;
+        return lookupDevice(lDeviceID, &device) && manualAlarmOutput(device, record) ? nResult : Tavu_Result_Unknown;
+    }
     if (saveLiveValues(lDeviceID, nChannel, nCommand, record))
         return nResult; // what moves on the device is set, nothing else kept
     if (nCommand == Tavu_Cfg_AlarmOutManual || configIsVariableSize(nCommand))
@@ -589,7 +598,16 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return saveAccounts(lDeviceID, record, nResult);
     // A setting the device could not keep is answered as a failure.
     const QByteArray kept = nCommand == Tavu_Cfg_ChannelTitle ? titlesFollowNames(lDeviceID, record) : record;
-    return storeRecord(lDeviceID, nChannel, nCommand, kept) ? nResult : Tavu_Result_Unknown;
+    if (!storeRecord(lDeviceID, nChannel, nCommand, kept))
+        return Tavu_Result_Unknown;
+    // h-alarms hook, for the save path's one change: the device logs the save.
+    DeviceState device;
+    if (lookupDevice(lDeviceID, &device)) {
+        StoreChange change;
+        keepDeviceLog(change, device, savedConfigLog(device, nCommand, nChannel));
+        change.commit();
+    }
+    return nResult;
 }
 
 // The save of one digital channel (a decoder's binding): the channel's settings of the whole record

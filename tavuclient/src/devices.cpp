@@ -3,6 +3,7 @@
 // status, address queries and firmware upgrades. Devices and groups persist in the state database.
 #include "netdiag.h"
 #include "deviceclock.h"
+#include "devicelog.h"
 #include "simcore.h"
 #include "channelnames.h"
 #include "deviceaccounts.h"
@@ -216,6 +217,10 @@ void runLogin(long id, std::uint64_t seq)
         if (result == Tavu_Result_Timeout && d.keepConnected)
             scheduleReconnect(d);
     }
+    // h-alarms: the device logs the login.
+    DeviceState logged;
+    if (result > 0 && lookupDevice(id, &logged))
+        writeDeviceLog(logged, loginLog(logged));
     core.deliver(Tavu_Msg_Device, Tavu_DevMsg_Status, id, 0, result, nullptr, nullptr, 0);
 }
 
@@ -971,6 +976,10 @@ int Tavu_Client_RebootDevice(long lDeviceID)
     core.post(
         [lDeviceID] {
             Core& c = Core::instance();
+            // h-alarms: the device logs the reboot it was asked for.
+            DeviceState rebooted;
+            if (lookupDevice(lDeviceID, &rebooted))
+                writeDeviceLog(rebooted, rebootLog(rebooted));
             c.deliver(Tavu_Msg_Device, Tavu_DevMsg_Reboot, lDeviceID, 0, Tavu_Result_Success, nullptr, nullptr, 0);
             std::uint64_t seq = 0;
             {

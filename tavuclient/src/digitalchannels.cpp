@@ -556,6 +556,19 @@ bool channelHasPicture(const DeviceState& device, int nChannel)
     return digital < int(states.size()) && states[size_t(digital)].connected;
 }
 
+std::vector<bool> channelsWithPicture(const DeviceState& device, int nCount)
+{
+    std::vector<bool> out(size_t(std::max(0, nCount)), true);
+    if (!hasDigitalChannels(device))
+        return out;
+    const std::vector<DigitalState> states = digitalStates(device);
+    for (int c = std::max(0, device.nChannelNum); c < nCount; ++c) {
+        const int digital = c - device.nChannelNum;
+        out[size_t(c)] = digital < int(states.size()) && states[size_t(digital)].connected;
+    }
+    return out;
+}
+
 void showDigitalChannels(const DeviceState& device, QByteArray* encodeRecord)
 {
     using All = tagTavu_NetDecorderConfigAll_V3;

@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 
+#include <vector>
+
 namespace tavusim {
 
 void digitalChannelsDefault(const DeviceState& device, int nChannel, QByteArray* record);
@@ -29,6 +31,8 @@ void digitalStatusDefault(const DeviceState& device, int nChannel, QByteArray* r
 // Whether a channel of a device sends pictures: every channel of a device without digital channels
 // and every analog one; a digital channel while its source is connected.
 bool channelHasPicture(const DeviceState& device, int nChannel);
+// The same for each of the first nCount channels, the bindings read once.
+std::vector<bool> channelsWithPicture(const DeviceState& device, int nCount);
 // Shows the state of the digital channels in an encode record (command 41): their switch, their
 // status text and whether they have a source.
 void showDigitalChannels(const DeviceState& device, QByteArray* encodeRecord);

@@ -41,9 +41,6 @@ bool saveLiveValues(long lDeviceID, int nChannel, int nCommand, const QByteArray
     case Tavu_Cfg_Storage:
         saveDisks(device, nChannel, record);
         return true;
-    case Tavu_Cfg_AlarmOutManual:
-        manualAlarmOutput(lDeviceID, record);
-        return true;
     default:
         return false;
     }

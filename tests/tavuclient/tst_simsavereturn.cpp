@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QSet>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -17,6 +18,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -737,6 +739,194 @@ private:
         }
     }
 
+    // An alarm of a device as (kind, channel or input).
+    using AlarmSource = QPair<int, int>;
+
+    // The sources of the alarms the site's timer starts on each device until `done` holds for
+    // them (or fifteen seconds passed).
+    QMap<long, QSet<AlarmSource>> timerAlarmSources(const std::function<bool(const QMap<long, QSet<AlarmSource>>&)>& done)
+    {
+        rec->clear();
+        QMap<long, QSet<AlarmSource>> seen;
+        TavuTest_SetAlarmInterval(20);
+        for (int i = 0; i < 1500 && !done(seen); ++i) {
+            QTest::qWait(10);
+            seen.clear();
+            for (const SimMessage& m : rec->all())
+                if (m.type == Tavu_Msg_Alarm && m.textValue == (m.sub == Tavu_Alarm_Input ? 1 : 0))
+                    seen[m.id].insert(AlarmSource(m.sub, m.a));
+        }
+        TavuTest_SetAlarmInterval(0);
+        return seen;
+    }
+
+    // The sources of a text such as "1:0-3 2:0-7": alarm inputs 1 to 4 and motion on channels 1 to 8.
+    static QSet<AlarmSource> sourcesOf(const QString& text)
+    {
+        QSet<AlarmSource> out;
+        for (const QString& kind : text.split(' ', Qt::SkipEmptyParts)) {
+            const QStringList parts = kind.split(':');
+            const QStringList range = parts.value(1).split('-');
+            for (int c = range.first().toInt(); c <= range.last().toInt(); ++c)
+                out.insert(AlarmSource(parts.first().toInt(), c));
+        }
+        return out;
+    }
+
+    static QString textOf(const QSet<AlarmSource>& sources)
+    {
+        QList<AlarmSource> sorted = sources.values();
+        std::sort(sorted.begin(), sorted.end());
+        QStringList out;
+        for (const AlarmSource& s : sorted)
+            out << QStringLiteral("%1:%2").arg(s.first).arg(s.second);
+        return out.join(' ');
+    }
+
+    // Every device of the site as shipped, online: over a run each raises every alarm its settings
+    // arm, from every channel (input) it comes from, and no other. Video loss comes only from a
+    // channel without a picture, motion only from one with; human detection is on for the first
+    // channel of the recorders that have it, video analysis on the cameras, face detection on the
+    // cameras and the AI box; blind detection and blur checks are off as shipped, and the disks are
+    // neither full nor failing.
+    void everyKindFromEveryDevice()
+    {
+        struct Shipped {
+            const char* ip;
+            int channels;
+            int devType;
+            const char* alarms;
+        };
+        const Shipped site[] = {
+            {"192.168.1.10", 8, Tavu_DevType_DVR, "1:0-3 2:0-7"},
+            {"192.168.1.11", 8, Tavu_DevType_HVR, "0:7 1:0-3 2:0-6 8:0"},
+            {"192.168.1.12", 8, Tavu_DevType_NVR, "0:7 1:0-1 2:0-6 8:0"},
+            {"192.168.1.20", 1, Tavu_DevType_IPC, "1:0 2:0 3:0 9:0"},
+            {"192.168.1.21", 1, Tavu_DevType_IPC, "2:0 3:0 9:0"},
+            {"192.168.1.22", 1, Tavu_DevType_IPC, "2:0 3:0 9:0"},
+            {"192.168.1.30", 4, Tavu_DevType_Decoder, "0:3 2:0-2"},
+            {"192.168.1.40", 8, Tavu_DevType_AIBox, "0:7 1:0-1 2:0-6 8:0 9:0-6"},
+        };
+        QMap<long, QSet<AlarmSource>> expected;
+        for (const Shipped& d : site) {
+            const long id = rec->addDevice(d.ip, d.channels, d.devType, d.ip);
+            QVERIFY2(id > 0, d.ip);
+            expected[id] = sourcesOf(QString::fromLatin1(d.alarms));
+        }
+        const auto seen = timerAlarmSources([&expected](const QMap<long, QSet<AlarmSource>>& now) {
+            for (auto it = expected.begin(); it != expected.end(); ++it)
+                if (!now.value(it.key()).contains(it.value()))
+                    return false;
+            return true;
+        });
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(textOf(seen.value(it.key())), textOf(it.value()));
+    }
+
+    // The lobby recorder's eighth channel has no camera: it raises video loss and no motion. Bound
+    // to a camera, it raises motion and no video loss, also after a restart.
+    void channelWithoutPicture()
+    {
+        const long device = rec->addDevice("192.168.1.12", 8);
+        QVERIFY(device > 0);
+        // Until two alarms came from the channel: a round of every source at least.
+        const auto twice = [this, device](const AlarmSource& source) {
+            return timerAlarmSources([=](const QMap<long, QSet<AlarmSource>>&) {
+                       int n = 0;
+                       for (const SimMessage& m : rec->all())
+                           n += m.type == Tavu_Msg_Alarm && m.id == device && m.sub == source.first
+                                && m.a == source.second && m.textValue == 0;
+                       return n >= 2;
+                   })
+                .value(device);
+        };
+        QSet<AlarmSource> seen = twice(AlarmSource(Tavu_Alarm_VideoLoss, 7));
+        QVERIFY(seen.contains(AlarmSource(Tavu_Alarm_VideoLoss, 7)));
+        QVERIFY(!seen.contains(AlarmSource(Tavu_Alarm_Motion, 7)));
+        QVERIFY(seen.contains(AlarmSource(Tavu_Alarm_Motion, 6)));
+
+        const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
+        QByteArray bindings = rec->readConfig(device, -1, Tavu_Cfg_DigitalChannels, size);
+        tagTavu_DigitalChannelBlock& block = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(bindings.data())->stChannel[7];
+        std::strcpy(block.stConfig[0].szDevIP, "192.168.1.102");
+        block.stConfig[0].nProtocol = 1;
+        block.stConfig[0].nPort = 80;
+        block.nConnected = 1;
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            seen = twice(AlarmSource(Tavu_Alarm_Motion, 7));
+            QVERIFY(seen.contains(AlarmSource(Tavu_Alarm_Motion, 7)));
+            QVERIFY(!seen.contains(AlarmSource(Tavu_Alarm_VideoLoss, 7)));
+            QVERIFY(rec->restartOnline(device));
+        }
+    }
+
+    // The manual alarm output with the store held by another connection: the device answers a
+    // failure and the output stays off, after the store is released and after a restart; it logs
+    // nothing of it.
+    void storeHeldDuringManualAlarmOutput()
+    {
+        const long device = rec->addDevice("192.168.1.11", 8, 0, "hvr", "admin");
+        QVERIFY(device > 0);
+        TavuTest_SetStoreBusyTimeout(100);
+        QVERIFY(rec->restartOnline(device));
+        const auto status = [this, device] {
+            return recordFrom<tagTavu_AlarmOutConfig>(
+                       rec->readConfig(device, -1, Tavu_Cfg_AlarmOutput, int(sizeof(tagTavu_AlarmOutConfig))))
+                .stOutput[0]
+                .nStatus;
+        };
+        QCOMPARE(status(), 0);
+        QByteArray on(528, '\0');
+        setIntAt(&on, 12, 1);
+        {
+            sqlite3* other = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
+            const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
+            QVERIFY(runSql(other, "BEGIN IMMEDIATE"));
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_AlarmOutManual, on), int(Tavu_Result_Unknown));
+            QCOMPARE(status(), 0);
+            QVERIFY(runSql(other, "ROLLBACK"));
+        }
+        QCOMPARE(status(), 0);
+        QVERIFY(rec->restartOnline(device));
+        QCOMPARE(status(), 0);
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_AlarmOutManual, on), 1);
+        QCOMPARE(status(), 1);
+    }
+
+    // A store whose manual alarm output was kept by the client's entry: taken over to the device at
+    // the start, once; the old log marks are dropped.
+    void oldStoreManualAlarmOutput()
+    {
+        const long device = rec->addDevice("192.168.1.11", 8, 0, "hvr", "admin");
+        QVERIFY(device > 0);
+        Tavu_Client_UnInit();
+        {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db), SQLITE_OK);
+            const auto closeAtEnd = qScopeGuard([db] { sqlite3_close(db); });
+            QVERIFY(runSql(db, "CREATE TABLE alarm_out_manual(device INTEGER PRIMARY KEY, value INTEGER)"));
+            QVERIFY(runSql(db, "INSERT INTO alarm_out_manual VALUES(" + QByteArray::number(qlonglong(device)) + ", 1)"));
+            QVERIFY(runSql(db, "CREATE TABLE device_log_cleared(device INTEGER PRIMARY KEY, cleared INTEGER)"));
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            QVERIFY(rec->restartOnline(device));
+            const auto out = recordFrom<tagTavu_AlarmOutConfig>(
+                rec->readConfig(device, -1, Tavu_Cfg_AlarmOutput, int(sizeof(tagTavu_AlarmOutConfig))));
+            QCOMPARE(out.stOutput[0].nStatus, 1);
+        }
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db), SQLITE_OK);
+        const auto closeAtEnd = qScopeGuard([db] { sqlite3_close(db); });
+        sqlite3_stmt* st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE name IN ('alarm_out_manual', 'device_log_cleared')",
+                                    -1, &st, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+    }
+
     // A sequence of saves and actions and what the device then shows, each a member of its own.
     using Sequence = void (TestSimSaveReturn::*)();
     static QMap<QString, Sequence> sequenceTable()
@@ -756,6 +946,13 @@ private:
             {QStringLiteral("clock moved"), &TestSimSaveReturn::clockMoved},
             {QStringLiteral("detection off then no alarm"), &TestSimSaveReturn::detectionOffNoAlarm},
             {QStringLiteral("format then search"), &TestSimSaveReturn::formatThenSearch},
+            {QStringLiteral("every kind of alarm seen from every device over a run"),
+             &TestSimSaveReturn::everyKindFromEveryDevice},
+            {QStringLiteral("a channel without a picture: video loss yes, motion no"),
+             &TestSimSaveReturn::channelWithoutPicture},
+            {QStringLiteral("store held during the manual alarm output"),
+             &TestSimSaveReturn::storeHeldDuringManualAlarmOutput},
+            {QStringLiteral("manual alarm output of an old store"), &TestSimSaveReturn::oldStoreManualAlarmOutput},
         };
     }
 
