@@ -24,6 +24,7 @@
 // h-alarms hook: the calls below until the save path keeps them in its one change.
 #include "alarms.h"
 #include "devicelog.h"
+#include "pictures.h"
 #include "storechange.h"
 
 #include <QFile>
@@ -600,11 +601,13 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
     const QByteArray kept = nCommand == Tavu_Cfg_ChannelTitle ? titlesFollowNames(lDeviceID, record) : record;
     if (!storeRecord(lDeviceID, nChannel, nCommand, kept))
         return Tavu_Result_Unknown;
-    // h-alarms hook, for the save path's one change: the device logs the save.
+    // h-alarms hook, for the save path's one change: the device logs the save, and snapshot settings
+    // take their pictures from now on.
     DeviceState device;
     if (lookupDevice(lDeviceID, &device)) {
         StoreChange change;
         keepDeviceLog(change, device, savedConfigLog(device, nCommand, nChannel));
+        keepPicturePlan(change, device, nChannel, nCommand, kept);
         change.commit();
     }
     return nResult;

@@ -4,6 +4,7 @@
 // clock; and the local recordings that window recording wrote, kept in the state database.
 #include "deviceclock.h"
 #include "diskstate.h"
+#include "pictures.h"
 #include "recordhistory.h"
 #include "simcore.h"
 #include "videosession.h"
@@ -33,11 +34,6 @@ std::uint64_t slotHash(long lDeviceID, int nChannel, long long slot)
 {
     return mix((static_cast<std::uint64_t>(lDeviceID) << 40) ^ (static_cast<std::uint64_t>(nChannel) << 32)
                ^ static_cast<std::uint64_t>(slot));
-}
-
-bool isPictureType(int nType)
-{
-    return (nType >= 7 && nType <= 14) || nType == 16;
 }
 
 char typeLetter(int nType)
@@ -96,32 +92,6 @@ namespace records {
 
 namespace {
 
-// The picture files of a half hour that lie in [from, to) and in a span the disks hold.
-void addPictures(long lDeviceID, int nChannel, long long slot, int nType, const TimeSpan& held, time_t from,
-                 time_t to, int nMax, std::vector<tagTavu_RecordInfo>* out)
-{
-    const std::uint64_t h = slotHash(lDeviceID, nChannel, slot);
-    const time_t slotBegin = static_cast<time_t>(slot * kSlotSeconds);
-    const int count = static_cast<int>(h % 4);
-    for (int i = 0; i < count && static_cast<int>(out->size()) < nMax; ++i) {
-        time_t t = slotBegin + static_cast<time_t>((h >> (8 + 10 * i)) % kSlotSeconds);
-        if (t < from || t >= to || t < held.begin || t >= held.end)
-            continue;
-        const int type = (nType == 7 || nType == 16) ? 8 + static_cast<int>((h >> 50) % 4) : nType;
-        const int sizeKB = 60 + static_cast<int>((h >> 40) % 200);
-        tagTavu_RecordInfo rec = foundFile(lDeviceID, nChannel, true, type, sizeKB, t, t);
-        QDateTime dt = QDateTime::fromSecsSinceEpoch(t);
-        setName(rec, QStringLiteral("/idea0/%1/%2/%3[P][@%4][%5].jpg")
-                         .arg(dt.toString(QStringLiteral("yyyy-MM-dd")))
-                         .arg(nChannel + 1, 3, 10, QLatin1Char('0'))
-                         .arg(dt.toString(QStringLiteral("hh.mm.ss")))
-                         .arg(static_cast<uint>(h & 0xffff), 4, 16, QLatin1Char('0'))
-                         .arg(i)
-                         .toLocal8Bit());
-        out->push_back(rec);
-    }
-}
-
 // The record file of a half hour within a span in which the channel recorded onto disks that still
 // hold it, when it overlaps [from, to).
 void addRecording(long lDeviceID, int nChannel, long long slot, int nType, int nStream, const TimeSpan& recorded,
@@ -168,7 +138,8 @@ std::vector<tagTavu_RecordInfo> deviceRecordings(long lDeviceID, int nChannel, t
     DeviceState device;
     if (from >= to || nMax <= 0 || !lookupDevice(lDeviceID, &device))
         return out;
-    const bool pictures = isPictureType(nType);
+    if (isPictureSearch(nType))
+        return devicePictures(device, nChannel, from, to, nType, nMax);
     // Nothing before 1970 nor after the device's clock; whole half hours around the span, so that a
     // file comes out the same whatever span finds it.
     const time_t now = deviceNow(lDeviceID);
@@ -179,11 +150,8 @@ std::vector<tagTavu_RecordInfo> deviceRecordings(long lDeviceID, int nChannel, t
     const time_t first = from - from % kSlotSeconds;
     const time_t last = std::min<time_t>((to - 1) - (to - 1) % kSlotSeconds + kSlotSeconds,
                                          first + kSlotSeconds * kMaxSlots);
-    std::vector<TimeSpan> spans = heldSpans(device, pictures);
-    if (!pictures)
-        spans = intersectSpans(spans, recordingSpans(device, nChannel, first, last));
-    else
-        spans = intersectSpans(spans, {{first, last}});
+    std::vector<TimeSpan> spans = heldSpans(device, false);
+    spans = intersectSpans(spans, recordingSpans(device, nChannel, first, last));
     long long walked = 0;
     for (const TimeSpan& span : spans) {
         const long long firstSlot = static_cast<long long>(std::max(span.begin, from) / kSlotSeconds);
@@ -191,10 +159,7 @@ std::vector<tagTavu_RecordInfo> deviceRecordings(long lDeviceID, int nChannel, t
         for (long long slot = firstSlot; slot <= lastSlot && walked < kMaxSlots; ++slot, ++walked) {
             if (static_cast<int>(out.size()) >= nMax)
                 return out;
-            if (pictures)
-                addPictures(lDeviceID, nChannel, slot, nType, span, from, to, nMax, &out);
-            else
-                addRecording(lDeviceID, nChannel, slot, nType, nStream, span, from, to, &out);
+            addRecording(lDeviceID, nChannel, slot, nType, nStream, span, from, to, &out);
         }
     }
     return out;

@@ -147,6 +147,7 @@ const char* const kFamilyOrder[] = {
     "diagnostic streams",
     "record history",
     "device logs",
+    "pictures",
     "camera places",
     "views",
     "tours",

@@ -316,6 +316,14 @@ private slots:
         const auto disks = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
         const time_t first = storageTime(disks.stDisk[0].stPartition[type ? 1 : 0].stFirstRecord);
         QVERIFY(first > 0 && first < t0);
+        if (type != 0) {
+            // Snapshots switched on long before the disks' first picture, by the all-day plan.
+            TavuTest_SetClock(t0 - 100 * 86400);
+            auto snap = readAs<tagTavu_SnapConfig>(device, 0, Tavu_Cfg_Snap);
+            snap.nSnapMode = 2;
+            QCOMPARE(rec->saveConfig(device, 0, Tavu_Cfg_Snap, bytesOf(snap)), 1);
+            TavuTest_SetClock(t0);
+        }
         QList<tagTavu_RecordInfo> files;
         QVERIFY(rec->searchRecords(device, 0, t0 + from, t0 + to, type, &files));
         QCOMPARE(!files.isEmpty(), found);

@@ -861,6 +861,72 @@ private:
         }
     }
 
+    // The pictures a search finds on a channel within a span, as (time, type).
+    QList<QPair<time_t, int>> picturesOf(long device, int channel, time_t from, time_t to)
+    {
+        QList<tagTavu_RecordInfo> files;
+        if (!rec->searchRecords(device, channel, from, to, 16, &files))
+            return {{0, -1}};
+        QList<QPair<time_t, int>> out;
+        for (const tagTavu_RecordInfo& f : files)
+            out << qMakePair(time_t(f.nBeginTime), f.nRecordType);
+        return out;
+    }
+
+    // Snapshots closed and no timed snapshot, as the recorder ships: no pictures. A timed snapshot
+    // at its two times of day switched on at noon on channel 1, and automatic snapshots from 13:00
+    // to 14:00 on channel 2, take their pictures from then on; closed again a day later they take no
+    // more, and what they took stays, also after a restart.
+    void snapshotsClosedThenNoPictures()
+    {
+        const QDate day = QDate::currentDate().addDays(-3);
+        const auto at = [day](int days, int hour, int minute) {
+            return time_t(QDateTime(day.addDays(days), QTime(hour, minute)).toSecsSinceEpoch());
+        };
+        TavuTest_SetClock(at(0, 12, 0));
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        for (int channel : {1, 2})
+            QCOMPARE(picturesOf(device, channel, at(-2, 0, 0), at(0, 12, 0)), (QList<QPair<time_t, int>>{}));
+
+        const int planSize = int(sizeof(tagTavu_SnapSchedule));
+        QByteArray timed = rec->readConfig(device, 1, Tavu_Cfg_SnapSchedule, planSize);
+        auto* plan = reinterpret_cast<tagTavu_SnapSchedule*>(timed.data());
+        QCOMPARE(plan->stChannel[1].nMode, 2); // closed
+        plan->stChannel[1].nMode = 1;          // at 08:00 and 18:30
+        QCOMPARE(rec->saveConfig(device, 1, Tavu_Cfg_SnapSchedule, timed), 1);
+        auto snap = recordFrom<tagTavu_SnapConfig>(
+            rec->readConfig(device, 2, Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig))));
+        QCOMPARE(snap.nSnapMode, 0); // closed
+        snap.nSnapMode = 2;
+        for (int d = 0; d < 7; ++d)
+            snap.stSection[d][0] = tagTavu_TimeSection{1, 13, 0, 0, 14, 0, 0};
+        QCOMPARE(rec->saveConfig(device, 2, Tavu_Cfg_Snap, bytesOf(snap)), 1);
+
+        TavuTest_SetClock(at(1, 12, 0));
+        QList<QPair<time_t, int>> timedPictures{{at(0, 18, 30), 10}, {at(1, 8, 0), 10}};
+        QList<QPair<time_t, int>> planPictures;
+        for (int d = 0; d < 2; ++d)
+            for (int m = 0; m < 60; m += 5)
+                planPictures << qMakePair(at(d, 13, m), 10);
+        planPictures = planPictures.mid(0, 12); // the next day's 13:00 is still to come
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(picturesOf(device, 1, at(-2, 0, 0), at(2, 0, 0)), timedPictures);
+            QCOMPARE(picturesOf(device, 2, at(-2, 0, 0), at(2, 0, 0)), planPictures);
+            QCOMPARE(picturesOf(device, 3, at(-2, 0, 0), at(2, 0, 0)), (QList<QPair<time_t, int>>{}));
+            QVERIFY(rec->restartOnline(device));
+        }
+
+        plan->stChannel[1].nMode = 2;
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SnapSchedule, timed), 1);
+        snap.nSnapMode = 0;
+        QCOMPARE(rec->saveConfig(device, 2, Tavu_Cfg_Snap, bytesOf(snap)), 1);
+        TavuTest_SetClock(at(2, 20, 0));
+        QVERIFY(rec->restartOnline(device));
+        QCOMPARE(picturesOf(device, 1, at(-2, 0, 0), at(3, 0, 0)), timedPictures);
+        QCOMPARE(picturesOf(device, 2, at(-2, 0, 0), at(3, 0, 0)), planPictures);
+    }
+
     // The manual alarm output with the store held by another connection: the device answers a
     // failure and the output stays off, after the store is released and after a restart; it logs
     // nothing of it.
@@ -950,6 +1016,7 @@ private:
              &TestSimSaveReturn::everyKindFromEveryDevice},
             {QStringLiteral("a channel without a picture: video loss yes, motion no"),
              &TestSimSaveReturn::channelWithoutPicture},
+            {QStringLiteral("snapshots closed then no pictures"), &TestSimSaveReturn::snapshotsClosedThenNoPictures},
             {QStringLiteral("store held during the manual alarm output"),
              &TestSimSaveReturn::storeHeldDuringManualAlarmOutput},
             {QStringLiteral("manual alarm output of an old store"), &TestSimSaveReturn::oldStoreManualAlarmOutput},
