@@ -41,14 +41,6 @@ std::uint64_t g_timerGeneration = 0;
 using Place = std::pair<int, int>;
 std::map<DeviceKey, Place> g_lastPlace;
 
-// An alarm that has not stopped yet.
-struct Lasting {
-    DeviceKey key;
-    int nKind;
-    int nChannel;
-};
-std::vector<Lasting> g_lasting;
-
 // Alarm outputs switched on by the alarms raised, until a time of the monotonic clock.
 struct DrivenOutputs {
     DeviceKey key;
@@ -152,45 +144,27 @@ void raise(const OnlineDevice& device, const ArmedAlarm& alarm, int durationMs)
     const DeviceKey key = device.state.nKey;
     const int kind = alarm.nKind;
     const int channel = alarm.nChannel;
-    {
+    if (!alarm.outputs.empty()) {
         std::lock_guard<std::mutex> lock(g_alarmMutex);
-        g_lasting.push_back({key, kind, channel});
-        if (!alarm.outputs.empty()) {
-            const std::int64_t now = monotonicMs();
-            g_driven.erase(std::remove_if(g_driven.begin(), g_driven.end(),
-                                          [now](const DrivenOutputs& d) { return d.untilMs <= now; }),
-                           g_driven.end());
-            g_driven.push_back({key, alarm.outputs, now + durationMs + alarm.nOutputDelaySeconds * 1000LL});
-        }
+        const std::int64_t now = monotonicMs();
+        g_driven.erase(std::remove_if(g_driven.begin(), g_driven.end(),
+                                      [now](const DrivenOutputs& d) { return d.untilMs <= now; }),
+                       g_driven.end());
+        g_driven.push_back({key, alarm.outputs, now + durationMs + alarm.nOutputDelaySeconds * 1000LL});
     }
     DeviceLogEntry started = alarmLog(kind, channel, true);
     started.snapChannels = alarm.snapChannels;
     writeDeviceLog(device.state, started);
     sendAlarm(device, channel, kind, startState(kind));
     Core::instance().post(
-        [device, key, kind, channel] {
+        [device, kind, channel] {
             writeDeviceLog(device.state, alarmLog(kind, channel, false));
             sendAlarm(device, channel, kind, stopState(kind));
-            std::lock_guard<std::mutex> lock(g_alarmMutex);
-            g_lasting.erase(std::remove_if(g_lasting.begin(), g_lasting.end(),
-                                           [&](const Lasting& l) {
-                                               return l.key == key && l.nKind == kind && l.nChannel == channel;
-                                           }),
-                            g_lasting.end());
         },
         durationMs);
 }
 
-bool lasting(DeviceKey key, const ArmedAlarm& alarm)
-{
-    for (const Lasting& l : g_lasting)
-        if (l.key == key && l.nKind == alarm.nKind && l.nChannel == alarm.nChannel)
-            return true;
-    return false;
-}
-
-// The alarms of the device's turn: the next `count` armed ones after the last it raised, going
-// round, but for those that still last.
+// The alarms of the device's turn: the next ones after the last it raised, going round.
 std::vector<ArmedAlarm> turnOf(DeviceKey key, const std::vector<ArmedAlarm>& armed, const QList<int>& kinds)
 {
     std::vector<ArmedAlarm> out;
@@ -202,13 +176,10 @@ std::vector<ArmedAlarm> turnOf(DeviceKey key, const std::vector<ArmedAlarm>& arm
     if (last != g_lastPlace.end())
         while (first < armed.size() && placeOf(armed[first]) <= last->second)
             ++first;
-    for (size_t i = 0; i < armed.size() && out.size() < count; ++i) {
-        const ArmedAlarm& a = armed[(first + i) % armed.size()];
-        if (lasting(key, a))
-            continue;
-        out.push_back(a);
-        g_lastPlace[key] = placeOf(a);
-    }
+    for (size_t i = 0; i < std::min(count, armed.size()); ++i)
+        out.push_back(armed[(first + i) % armed.size()]);
+    if (!out.empty())
+        g_lastPlace[key] = placeOf(out.back());
     return out;
 }
 
@@ -246,7 +217,8 @@ void alarmTick(std::uint64_t generation)
     const int interval = currentInterval();
     if (interval <= 0)
         return;
-    // An alarm lasts the site's time, but no longer than a turn: the next turn finds it over.
+    // An alarm lasts the site's time, but no longer than a turn: it is over before the device's next
+    // turn may raise it again.
     const int duration = std::min(Site::instance().alarmDurationMs(), interval);
     const QList<int> kinds = Site::instance().alarmKinds();
     for (const OnlineDevice& device : onlineDevices()) {
@@ -279,7 +251,6 @@ void alarmsStop()
     std::lock_guard<std::mutex> lock(g_alarmMutex);
     ++g_timerGeneration;
     g_driven.clear();
-    g_lasting.clear();
     g_lastPlace.clear();
 }
 
