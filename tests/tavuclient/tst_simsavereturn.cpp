@@ -821,6 +821,19 @@ private:
         });
         for (auto it = expected.begin(); it != expected.end(); ++it)
             QCOMPARE(textOf(seen.value(it.key())), textOf(it.value()));
+        // Each alarm stopped before its source started again.
+        QSet<QPair<long, AlarmSource>> on;
+        for (const SimMessage& m : rec->all()) {
+            if (m.type != Tavu_Msg_Alarm)
+                continue;
+            const QPair<long, AlarmSource> source(m.id, AlarmSource(m.sub, m.a));
+            const bool start = m.textValue == (m.sub == Tavu_Alarm_Input ? 1 : 0);
+            QVERIFY2(start != on.contains(source), qPrintable(textOf({source.second})));
+            if (start)
+                on.insert(source);
+            else
+                on.remove(source);
+        }
     }
 
     // The lobby recorder's eighth channel has no camera: it raises video loss and no motion. Bound
