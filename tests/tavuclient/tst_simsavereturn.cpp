@@ -836,12 +836,17 @@ private:
         }
     }
 
-    // The lobby recorder's eighth channel has no camera: it raises video loss and no motion. Bound
-    // to a camera, it raises motion and no video loss, also after a restart.
+    // The lobby recorder's eighth channel has no camera: it raises video loss and no motion, nor
+    // human detection switched on for it. Bound to a camera, it raises motion and human detection
+    // and no video loss, also after a restart.
     void channelWithoutPicture()
     {
         const long device = rec->addDevice("192.168.1.12", 8);
         QVERIFY(device > 0);
+        const int humanSize = int(sizeof(tagTavu_DVRHumanDetectAll));
+        QByteArray human = rec->readConfig(device, 7, Tavu_Cfg_SmartAlert, humanSize);
+        reinterpret_cast<tagTavu_DVRHumanDetectAll*>(human.data())->stChannel[7].bEnable = 1;
+        QCOMPARE(rec->saveConfig(device, 7, Tavu_Cfg_SmartAlert, human), 1);
         // Until two alarms came from the channel: a round of every source at least.
         const auto twice = [this, device](const AlarmSource& source) {
             return timerAlarmSources([=](const QMap<long, QSet<AlarmSource>>&) {
@@ -856,6 +861,7 @@ private:
         QSet<AlarmSource> seen = twice(AlarmSource(Tavu_Alarm_VideoLoss, 7));
         QVERIFY(seen.contains(AlarmSource(Tavu_Alarm_VideoLoss, 7)));
         QVERIFY(!seen.contains(AlarmSource(Tavu_Alarm_Motion, 7)));
+        QVERIFY(!seen.contains(AlarmSource(Tavu_Alarm_Human, 7)));
         QVERIFY(seen.contains(AlarmSource(Tavu_Alarm_Motion, 6)));
 
         const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
@@ -869,6 +875,7 @@ private:
         for (int pass = 0; pass < 2; ++pass) {
             seen = twice(AlarmSource(Tavu_Alarm_Motion, 7));
             QVERIFY(seen.contains(AlarmSource(Tavu_Alarm_Motion, 7)));
+            QVERIFY(seen.contains(AlarmSource(Tavu_Alarm_Human, 7)));
             QVERIFY(!seen.contains(AlarmSource(Tavu_Alarm_VideoLoss, 7)));
             QVERIFY(rec->restartOnline(device));
         }
