@@ -74,10 +74,11 @@ QByteArray planOf(int nCommand, int nChannel, const QByteArray& record)
     return record.mid(nChannel * size, size);
 }
 
-QByteArray defaultPlan(const DeviceState& device, int nChannel, int nCommand)
+// The record of a command the device starts with, of which planOf takes a channel's plan.
+QByteArray defaultRecord(const DeviceState& device, int nChannel, int nCommand)
 {
     const int size = nCommand == Tavu_Cfg_Snap ? planSize(nCommand) : int(sizeof(tagTavu_SnapSchedule));
-    return planOf(nCommand, nChannel, configDefaultRecord(device, nChannel, nCommand, size));
+    return configDefaultRecord(device, nChannel, nCommand, size);
 }
 
 // The plans kept for a channel, in the order kept: the device time each holds from, and the plan.
@@ -129,7 +130,8 @@ struct PlanSpan {
 };
 
 // The plans of a channel over [from, to): the device's default before the first one kept, each
-// kept one until the next.
+// kept one until the next. A plan in force that was not kept as it changed (a store written before
+// plans were kept, settings restored or imported) is kept first, as holding from now.
 std::vector<PlanSpan> planSpans(const DeviceState& device, int nChannel, int nCommand, time_t from, time_t to)
 {
     std::vector<KeptPlan> kept;
@@ -138,9 +140,20 @@ std::vector<PlanSpan> planSpans(const DeviceState& device, int nChannel, int nCo
         std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
         kept = keptPlans(core.db(), device.nKey, nChannel, nCommand);
     }
+    const QByteArray byDefault = planOf(nCommand, nChannel, defaultRecord(device, nChannel, nCommand));
+    const int size = nCommand == Tavu_Cfg_Snap ? planSize(nCommand) : int(sizeof(tagTavu_SnapSchedule));
+    const QByteArray current =
+        planOf(nCommand, nChannel, configLoadRecord(device, nCommand == Tavu_Cfg_Snap ? nChannel : -1, nCommand, size));
+    if (!current.isEmpty() && current != (kept.empty() ? byDefault : kept.back().plan)) {
+        const time_t now = deviceNow(device.lDeviceID);
+        StoreChange change;
+        change.keep(planStep(device.nKey, nChannel, nCommand, now, current, byDefault));
+        if (change.commit())
+            kept.push_back({now, current});
+    }
     std::vector<PlanSpan> out;
     time_t begin = from;
-    QByteArray plan = defaultPlan(device, nChannel, nCommand);
+    QByteArray plan = byDefault;
     for (const KeptPlan& k : kept) {
         const time_t end = std::min(k.since, to);
         if (begin < end)
@@ -151,21 +164,6 @@ std::vector<PlanSpan> planSpans(const DeviceState& device, int nChannel, int nCo
     if (begin < to)
         out.push_back({{begin, to}, plan});
     return out;
-}
-
-// A plan in force that was not kept as it changed (a store written before plans were kept, settings
-// restored or imported): it holds from now.
-void noteUnkeptPlan(const DeviceState& device, int nChannel, int nCommand)
-{
-    const int size = nCommand == Tavu_Cfg_Snap ? planSize(nCommand) : int(sizeof(tagTavu_SnapSchedule));
-    const QByteArray plan = planOf(nCommand, nChannel, configLoadRecord(device, nCommand == Tavu_Cfg_Snap ? nChannel : -1,
-                                                                        nCommand, size));
-    if (plan.isEmpty())
-        return;
-    StoreChange change;
-    change.keep(planStep(device.nKey, nChannel, nCommand, deviceNow(device.lDeviceID), plan,
-                         defaultPlan(device, nChannel, nCommand)));
-    change.commit();
 }
 
 // Whether a week of sections takes normal pictures at a time.
@@ -325,10 +323,16 @@ void keepPicturePlan(StoreChange& change, const DeviceState& device, int nChanne
     const int channels = std::min(deviceChannelCount(device), 64);
     const bool every = nChannel < 0 || nCommand == Tavu_Cfg_SnapSchedule;
     const time_t since = deviceNow(device.lDeviceID);
+    // The defaults of every channel are one record of the timed plans, a record per channel of the
+    // snapshot settings.
+    QByteArray byDefault;
     for (int c = every ? 0 : nChannel; c < (every ? channels : nChannel + 1); ++c) {
         const QByteArray plan = planOf(nCommand, c, record);
-        if (!plan.isEmpty())
-            change.keep(planStep(device.nKey, c, nCommand, since, plan, defaultPlan(device, c, nCommand)));
+        if (plan.isEmpty())
+            continue;
+        if (byDefault.isEmpty() || nCommand == Tavu_Cfg_Snap)
+            byDefault = defaultRecord(device, c, nCommand);
+        change.keep(planStep(device.nKey, c, nCommand, since, plan, planOf(nCommand, c, byDefault)));
     }
 }
 
@@ -351,8 +355,6 @@ std::vector<tagTavu_RecordInfo> devicePictures(const DeviceState& device, int nC
         return out;
     std::vector<Taken> taken;
     if (wanted(nType, kRegularPicture) || wanted(nType, kManualPicture)) {
-        noteUnkeptPlan(device, nChannel, Tavu_Cfg_Snap);
-        noteUnkeptPlan(device, nChannel, Tavu_Cfg_SnapSchedule);
         snapshotPictures(planSpans(device, nChannel, Tavu_Cfg_Snap, from, to), held, nType, nMax, &taken);
         timedPictures(planSpans(device, nChannel, Tavu_Cfg_SnapSchedule, from, to), held, nType, nMax, &taken);
     }

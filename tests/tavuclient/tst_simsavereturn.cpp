@@ -947,6 +947,33 @@ private:
         QCOMPARE(picturesOf(device, 2, at(-2, 0, 0), at(3, 0, 0)), planPictures);
     }
 
+    // A timed snapshot every hour from noon, then the record settings restored at 15:00: the device
+    // takes its pictures until the restart that restores them and none after, also after a restart.
+    void snapshotsRestoredByDefault()
+    {
+        const time_t noon = time_t(QDate::currentDate().addDays(-2).startOfDay().toSecsSinceEpoch()) + 12 * 3600;
+        TavuTest_SetClock(noon);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        QByteArray timed = rec->readConfig(device, 1, Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)));
+        tagTavu_SnapScheduleChannel& plan = reinterpret_cast<tagTavu_SnapSchedule*>(timed.data())->stChannel[1];
+        plan.nMode = 0;
+        plan.nStorageInterval = 3600;
+        QCOMPARE(rec->saveConfig(device, 1, Tavu_Cfg_SnapSchedule, timed), 1);
+        TavuTest_SetClock(noon + 3 * 3600);
+        QByteArray request = rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, 14);
+        request[5] = 1; // record settings, snapshots with them
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
+        QVERIFY(rec->rebootOnline(device));
+        const QList<QPair<time_t, int>> taken{{noon, 10}, {noon + 3600, 10}, {noon + 7200, 10}};
+        QCOMPARE(picturesOf(device, 1, noon - 3600, noon + 3 * 3600 + 1), taken);
+        TavuTest_SetClock(noon + 6 * 3600);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(picturesOf(device, 1, noon - 3600, noon + 6 * 3600), taken);
+            QVERIFY(rec->restartOnline(device));
+        }
+    }
+
     // The manual alarm output with the store held by another connection: the device answers a
     // failure and the output stays off, after the store is released and after a restart; it logs
     // nothing of it.
@@ -1037,6 +1064,7 @@ private:
             {QStringLiteral("a channel without a picture: video loss yes, motion no"),
              &TestSimSaveReturn::channelWithoutPicture},
             {QStringLiteral("snapshots closed then no pictures"), &TestSimSaveReturn::snapshotsClosedThenNoPictures},
+            {QStringLiteral("snapshots restored by default"), &TestSimSaveReturn::snapshotsRestoredByDefault},
             {QStringLiteral("store held during the manual alarm output"),
              &TestSimSaveReturn::storeHeldDuringManualAlarmOutput},
             {QStringLiteral("manual alarm output of an old store"), &TestSimSaveReturn::oldStoreManualAlarmOutput},
