@@ -1,11 +1,12 @@
 // Alarms of the simulated site: a timer that, every turn, raises on each online device the next of
-// the alarms its settings arm (alarmsources.cpp), going round all of them so that within a few turns
-// (two minutes at the site's 20 s) every armed source of every kind has come up, and clears each
-// again after a while. Each alarm is a type 8 message: sub the alarm kind, id the device, a the channel, b the
-// alarm time (seconds since 1970, the device's clock), text the state as a number. An alarm starts
-// with state 0 and stops with state 1, except an alarm input (kind 1), which starts with 1 and
-// stops with 0. The device logs each start and stop; while an alarm lasts, the alarm outputs its
-// linkage names are on, and at its start the device takes the pictures its linkage asks for.
+// the alarms its settings arm (alarmsources.cpp), going round all of them so that within a few
+// turns (two minutes at the site's 20 s) every armed source of every kind has come up, and clears
+// each again after a while. Each alarm is a type 8 message to every added device of it: sub the
+// alarm kind, id the device, a the channel, b the alarm time (seconds since 1970, the device's
+// clock), text the state as a number. An alarm starts with state 0 and stops with state 1, except
+// an alarm input (kind 1), which starts with 1 and stops with 0. The device logs each start and
+// stop; while an alarm lasts, the alarm outputs its linkage names are on, and at its start the
+// device takes the pictures its linkage asks for.
 #include "alarms.h"
 
 #include "alarmsources.h"
