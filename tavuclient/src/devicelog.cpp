@@ -40,7 +40,8 @@ enum {
     kModifyGroup = 9,
 };
 
-// The configuration each command saves, as the device's log names it.
+// The configuration each command saves, as the device's log names it; a command whose settings
+// have no name of their own is logged as "ParameterEx".
 struct ConfigName {
     int nCommand;
     const char* szName;
@@ -72,7 +73,6 @@ const ConfigName kConfigNames[] = {
     {Tavu_Cfg_NetSPVMN, "NetSPVMN"},
     {Tavu_Cfg_NetVPN, "NetVPN"},
     {Tavu_Cfg_NetIPv6, "NetIPv6"},
-    {Tavu_Cfg_Storage, "StorageNotExist"},
     {Tavu_Cfg_Record, "Record"},
     {Tavu_Cfg_Snap, "Snapshot"},
     {Tavu_Cfg_SystemGeneral, "General"},
@@ -81,7 +81,7 @@ const ConfigName kConfigNames[] = {
     {Tavu_Cfg_EncodeSnap, "EncodeStaticParam"},
     {Tavu_Cfg_PTZ, "PTZAlarmProtocol"},
     {Tavu_Cfg_CameraParam, "Param"},
-    {Tavu_Cfg_Exception, "NetAbort"},
+    {Tavu_Cfg_Exception, "StorageNotExist"}, // the first of the exceptions the record holds
     {Tavu_Cfg_MotionDetect, "MotionDetect"},
     {Tavu_Cfg_BlindDetect, "BlindDetect"},
     {Tavu_Cfg_VideoLoss, "LossDetect"},
