@@ -1,56 +1,82 @@
-// Alarms of the simulated site: a timer that raises an alarm on a channel of an online device and
-// clears it again after a while, only where the device's settings arm that kind of alarm on that
-// channel (alarmsources.cpp). Each alarm is a type 8 message: sub the alarm kind, id the device, a
-// the channel, b the alarm time (seconds since 1970, the device's clock), text the state as a number.
-// An alarm starts with state 0 and stops with state 1, except an alarm input (kind 1), which starts
-// with 1 and stops with 0. While an alarm lasts, the alarm outputs its linkage names are on.
+// Alarms of the simulated site: a timer that, every turn, raises on each online device the next of
+// the alarms its settings arm (alarmsources.cpp), going round all of them so that within a few
+// turns (two minutes at the site's 20 s) every armed source of every kind has come up, and clears
+// each again after a while. Each alarm is a type 8 message to every added device of it: sub the
+// alarm kind, id the device, a the channel, b the alarm time (seconds since 1970, the device's
+// clock), text the state as a number. An alarm starts with state 0 and stops with state 1, except
+// an alarm input (kind 1), which starts with 1 and stops with 0. The device logs each start and
+// stop; while an alarm lasts, the alarm outputs its linkage names are on, and at its start the
+// device takes the pictures its linkage asks for.
 #include "alarms.h"
 
 #include "alarmsources.h"
+#include "devicelog.h"
 #include "deviceclock.h"
 #include "recordbytes.h"
 #include "simcore.h"
 #include "site.h"
+#include "storechange.h"
 
 #include "TavuTestControl.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <vector>
 
 namespace tavusim {
 namespace {
 
+// The turns in which the timer goes round every armed source of a device: it raises as many alarms
+// of a device per turn as that takes.
+constexpr size_t kTurnsPerRound = 6;
+
 std::atomic<int> g_intervalOverride{-1}; // set by the tests; below 0: the site's interval
 std::mutex g_alarmMutex;
 std::uint64_t g_timerGeneration = 0;
-std::uint64_t g_turn = 0;
+
+// Where the round of each device stands: the place (kind's position in the site's list, channel) of
+// the alarm it raised last.
+using Place = std::pair<int, int>;
+std::map<DeviceKey, Place> g_lastPlace;
 
 // Alarm outputs switched on by the alarms raised, until a time of the monotonic clock.
 struct DrivenOutputs {
-    long lDeviceID;
+    DeviceKey key;
     std::vector<int> outputs;
     std::int64_t untilMs;
 };
 std::vector<DrivenOutputs> g_driven;
 
-void alarmsTableStart()
+bool tableExists(sqlite3* db, const char* name)
 {
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement(core.db(), "CREATE TABLE IF NOT EXISTS alarm_out_manual(device INTEGER PRIMARY KEY, value INTEGER)").exec();
+    Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    q.bind(1, QByteArray(name));
+    return q.step();
 }
 
-TAVU_FAMILY("alarm outputs", alarmsTableStart, nullptr)
+bool createTable(sqlite3* db)
+{
+    return execSql(db, "CREATE TABLE IF NOT EXISTS manual_alarm_output(key INTEGER PRIMARY KEY, value INTEGER)");
+}
 
-bool manualAlarmOn(long lDeviceID)
+void alarmOutputsStart()
 {
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement q(core.db(), "SELECT value FROM alarm_out_manual WHERE device = ?");
-    q.bind(1, static_cast<long long>(lDeviceID));
+    createTable(core.db());
+}
+
+TAVU_FAMILY("alarm outputs", alarmOutputsStart, nullptr)
+
+bool manualAlarmOn(DeviceKey key)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "SELECT value FROM manual_alarm_output WHERE key = ?1");
+    q.bind(1, key);
     return q.step() && q.integer(0) != 0;
 }
 
@@ -70,24 +96,80 @@ int stopState(int kind)
     return kind == Tavu_Alarm_Input ? 0 : 1;
 }
 
-void sendAlarm(long id, int channel, int kind, int state)
+// An online device as every added device of it sees it: its state and the ids of those devices.
+struct OnlineDevice {
+    DeviceState state;
+    std::vector<long> ids;
+};
+
+void sendAlarm(const OnlineDevice& device, int channel, int kind, int state)
 {
-    Core::instance().deliver(Tavu_Msg_Alarm, kind, id, channel, static_cast<int>(deviceNow(id)),
-                             reinterpret_cast<char*>(static_cast<intptr_t>(state)), nullptr, 0);
+    for (long id : device.ids)
+        Core::instance().deliver(Tavu_Msg_Alarm, kind, id, channel, static_cast<int>(deviceNow(id)),
+                                 reinterpret_cast<char*>(static_cast<intptr_t>(state)), nullptr, 0);
 }
 
-// The first channel (or input) from the turn's one on that the device's settings arm for the kind.
-bool pickArmed(const DeviceState& device, int kind, std::uint64_t turn, ArmedAlarm* alarm)
+// The alarm starts: the device logs it (with the pictures its linkage takes), drives its outputs
+// and tells every added device of it; it stops after durationMs.
+void raise(const OnlineDevice& device, const ArmedAlarm& alarm, int durationMs)
 {
-    const int count = alarmSourceCount(device, kind);
-    if (count <= 0)
-        return false;
-    const std::uint64_t step = kind == Tavu_Alarm_Input ? 1 : 3;
-    const int start = static_cast<int>((turn * step) % static_cast<std::uint64_t>(count));
-    for (int i = 0; i < count; ++i)
-        if (alarmArmed(device, kind, (start + i) % count, alarm))
-            return true;
-    return false;
+    const DeviceKey key = device.state.nKey;
+    const int kind = alarm.nKind;
+    const int channel = alarm.nChannel;
+    if (!alarm.outputs.empty()) {
+        std::lock_guard<std::mutex> lock(g_alarmMutex);
+        const std::int64_t now = monotonicMs();
+        g_driven.erase(std::remove_if(g_driven.begin(), g_driven.end(),
+                                      [now](const DrivenOutputs& d) { return d.untilMs <= now; }),
+                       g_driven.end());
+        g_driven.push_back({key, alarm.outputs, now + durationMs + alarm.nOutputDelaySeconds * 1000LL});
+    }
+    DeviceLogEntry started = alarmLog(kind, channel, true);
+    started.snapChannels = alarm.snapChannels;
+    writeDeviceLog(device.state, started);
+    sendAlarm(device, channel, kind, startState(kind));
+    Core::instance().post(
+        [device, kind, channel] {
+            writeDeviceLog(device.state, alarmLog(kind, channel, false));
+            sendAlarm(device, channel, kind, stopState(kind));
+        },
+        durationMs);
+}
+
+// The alarms of the device's turn: the next ones after the last it raised, going round.
+std::vector<ArmedAlarm> turnOf(DeviceKey key, const std::vector<ArmedAlarm>& armed, const QList<int>& kinds)
+{
+    std::vector<ArmedAlarm> out;
+    const auto placeOf = [&kinds](const ArmedAlarm& a) { return Place(kinds.indexOf(a.nKind), a.nChannel); };
+    const size_t count = (armed.size() + kTurnsPerRound - 1) / kTurnsPerRound;
+    std::lock_guard<std::mutex> lock(g_alarmMutex);
+    size_t first = 0;
+    const auto last = g_lastPlace.find(key);
+    if (last != g_lastPlace.end())
+        while (first < armed.size() && placeOf(armed[first]) <= last->second)
+            ++first;
+    for (size_t i = 0; i < std::min(count, armed.size()); ++i)
+        out.push_back(armed[(first + i) % armed.size()]);
+    if (!out.empty())
+        g_lastPlace[key] = placeOf(out.back());
+    return out;
+}
+
+// The online devices, each once however many added devices reach it, in the order first added.
+std::vector<OnlineDevice> onlineDevices()
+{
+    std::vector<OnlineDevice> out;
+    for (long id : deviceIds()) {
+        DeviceState s;
+        if (!lookupDevice(id, &s) || !s.online)
+            continue;
+        auto same = std::find_if(out.begin(), out.end(), [&s](const OnlineDevice& d) { return d.state.nKey == s.nKey; });
+        if (same != out.end())
+            same->ids.push_back(id);
+        else
+            out.push_back({s, {id}});
+    }
+    return out;
 }
 
 void alarmTick(std::uint64_t generation);
@@ -99,43 +181,22 @@ void schedule(std::uint64_t generation, int intervalMs)
 
 void alarmTick(std::uint64_t generation)
 {
-    std::uint64_t turn = 0;
     {
         std::lock_guard<std::mutex> lock(g_alarmMutex);
         if (generation != g_timerGeneration)
             return;
-        turn = g_turn++;
     }
-    int interval = currentInterval();
+    const int interval = currentInterval();
     if (interval <= 0)
         return;
-
-    std::vector<DeviceState> online;
-    for (long id : deviceIds()) {
-        DeviceState s;
-        if (lookupDevice(id, &s) && s.online)
-            online.push_back(s);
-    }
+    // An alarm lasts the site's time, but no longer than a turn: it is over before the device's next
+    // turn may raise it again.
+    const int duration = std::min(Site::instance().alarmDurationMs(), interval);
     const QList<int> kinds = Site::instance().alarmKinds();
-    ArmedAlarm alarm;
-    if (!online.empty() && !kinds.isEmpty()) {
-        const DeviceState& device = online[turn % online.size()];
-        const int kind = kinds.at(static_cast<int>(turn % static_cast<std::uint64_t>(kinds.size())));
-        if (pickArmed(device, kind, turn, &alarm)) {
-            const long id = device.lDeviceID;
-            const int channel = alarm.nChannel;
-            const int duration = Site::instance().alarmDurationMs();
-            if (!alarm.outputs.empty()) {
-                std::lock_guard<std::mutex> lock(g_alarmMutex);
-                const std::int64_t now = monotonicMs();
-                g_driven.erase(std::remove_if(g_driven.begin(), g_driven.end(),
-                                              [now](const DrivenOutputs& d) { return d.untilMs <= now; }),
-                               g_driven.end());
-                g_driven.push_back({id, alarm.outputs, now + duration + alarm.nOutputDelaySeconds * 1000LL});
-            }
-            sendAlarm(id, channel, kind, startState(kind));
-            Core::instance().post([id, channel, kind] { sendAlarm(id, channel, kind, stopState(kind)); }, duration);
-        }
+    for (const OnlineDevice& device : onlineDevices()) {
+        const std::vector<ArmedAlarm> armed = armedAlarms(device.state, kinds);
+        for (const ArmedAlarm& alarm : turnOf(device.state.nKey, armed, kinds))
+            raise(device, alarm, duration);
     }
     schedule(generation, interval);
 }
@@ -162,17 +223,17 @@ void alarmsStop()
     std::lock_guard<std::mutex> lock(g_alarmMutex);
     ++g_timerGeneration;
     g_driven.clear();
+    g_lastPlace.clear();
 }
 
 TAVU_FAMILY("alarm timer", alarmsStart, alarmsStop)
 
-bool drivenByAlarm(long lDeviceID, int nOutput)
+bool drivenByAlarm(DeviceKey key, int nOutput)
 {
     std::lock_guard<std::mutex> lock(g_alarmMutex);
     const std::int64_t now = monotonicMs();
     for (const DrivenOutputs& d : g_driven)
-        if (d.lDeviceID == lDeviceID && d.untilMs > now
-            && std::find(d.outputs.begin(), d.outputs.end(), nOutput) != d.outputs.end())
+        if (d.key == key && d.untilMs > now && std::find(d.outputs.begin(), d.outputs.end(), nOutput) != d.outputs.end())
             return true;
     return false;
 }
@@ -185,7 +246,7 @@ void fillAlarmOutputStatus(const DeviceState& device, QByteArray* record)
     if (!cfg)
         return;
     const int outputs = std::max(0, std::min(cfg->nOutputNum, 64));
-    const bool manual = manualAlarmOn(device.lDeviceID);
+    const bool manual = manualAlarmOn(device.nKey);
     for (int i = 0; i < outputs; ++i) {
         auto& output = cfg->stOutput[i];
         switch (output.nMode) {
@@ -193,7 +254,7 @@ void fillAlarmOutputStatus(const DeviceState& device, QByteArray* record)
             output.nStatus = 1;
             break;
         case 0: // by the alarms
-            output.nStatus = manual || drivenByAlarm(device.lDeviceID, i) ? 1 : 0;
+            output.nStatus = manual || drivenByAlarm(device.nKey, i) ? 1 : 0;
             break;
         default: // closed
             output.nStatus = 0;
@@ -202,14 +263,39 @@ void fillAlarmOutputStatus(const DeviceState& device, QByteArray* record)
     }
 }
 
-void manualAlarmOutput(long lDeviceID, const QByteArray& request)
+bool keepManualAlarmOutput(StoreChange& change, const DeviceState& device, const QByteArray& request)
 {
     if (request.size() < 16)
-        return;
+        return false;
     int value = 0;
     std::memcpy(&value, request.constData() + 12, sizeof value);
-    storeDeviceNumber("INSERT OR REPLACE INTO alarm_out_manual(device, value) VALUES(?, ?)", lDeviceID,
-                      value != 0 ? 1 : 0);
+    const DeviceKey key = device.nKey;
+    change.keep([key, value](sqlite3* db) {
+        return Statement(db, "INSERT OR REPLACE INTO manual_alarm_output(key, value) VALUES(?1, ?2)")
+            .bind(1, key)
+            .bind(2, value != 0 ? 1 : 0)
+            .exec();
+    });
+    keepDeviceLog(change, device, manualAlarmLog(device, value != 0));
+    return true;
+}
+
+bool manualAlarmOutput(const DeviceState& device, const QByteArray& request)
+{
+    StoreChange change;
+    return keepManualAlarmOutput(change, device, request) && change.commit();
+}
+
+bool takeOverAlarmOutputs(sqlite3* db)
+{
+    if (!tableExists(db, "alarm_out_manual"))
+        return true;
+    // What the new table holds was set since; of two old entries of one device the one added last
+    // (the higher id) wins.
+    return createTable(db)
+           && execSql(db, "INSERT OR IGNORE INTO manual_alarm_output(key, value) SELECT k.key, o.value "
+                          "FROM alarm_out_manual o JOIN temp.entry_keys k ON k.entry = o.device ORDER BY o.device DESC")
+           && execSql(db, "DROP TABLE alarm_out_manual");
 }
 
 } // namespace tavusim
@@ -222,8 +308,14 @@ void TavuTest_SetAlarmInterval(int nMs)
     tavusim::restart();
 }
 
+// The device raises the alarm as it comes: it logs it, and the message goes through the callback.
 void TavuTest_InjectAlarm(long lDeviceID, int nChannel, int nKind, int nState)
 {
     tavusim::Core& core = tavusim::Core::instance();
+    tavusim::DeviceState device;
+    if (tavusim::lookupDevice(lDeviceID, &device)) {
+        const bool start = nKind == Tavu_Alarm_Input ? nState != 0 : nState == 0;
+        tavusim::writeDeviceLog(device, tavusim::alarmLog(nKind, nChannel, start));
+    }
     core.messageValues(Tavu_Msg_Alarm, nKind, lDeviceID, nChannel, static_cast<int>(core.now()), nState, 0, 0);
 }

@@ -1,4 +1,5 @@
-// The alarms of the simulated site as the devices' alarm outputs follow them (alarms.cpp).
+// The alarms of the simulated site as the devices raise them and their alarm outputs follow them
+// (alarms.cpp), and the manual alarm output (command 343).
 #pragma once
 
 #include "simcore.h"
@@ -7,12 +8,24 @@
 
 namespace tavusim {
 
+class StoreChange;
+
 // Fills the state of each output into an alarm output record (command 51) read from the store: on
 // while held on by hand (mode 1 "Manual"), off while closed (mode 2), and in automatic mode (0) on
-// while an alarm whose linkage switches the output lasts (and for its delay after), or while a manual
-// alarm is on.
+// while an alarm whose linkage switches the output lasts (and for its delay after), or while the
+// manual alarm output is on.
 void fillAlarmOutputStatus(const DeviceState& device, QByteArray* record);
-// A manual alarm (command 343): the value at byte 12 switches it on (non-zero) or off (0).
-void manualAlarmOutput(long lDeviceID, const QByteArray& request);
+
+// The manual alarm output (command 343): the value at byte 12 of the request switches it on
+// (non-zero) or off (0). Adds keeping it, and the device's log entry of it, to a change; false when
+// the request is too short to be one (nothing added).
+bool keepManualAlarmOutput(StoreChange& change, const DeviceState& device, const QByteArray& request);
+// The same kept at once; false when it was not kept (nothing changed).
+bool manualAlarmOutput(const DeviceState& device, const QByteArray& request);
+
+// Takes over an old store's manual alarm outputs, kept by the client's entry, to their devices'
+// keys (temp.entry_keys); of two entries of one device the one added last wins. False when a step
+// failed.
+bool takeOverAlarmOutputs(sqlite3* db);
 
 } // namespace tavusim

@@ -3,6 +3,7 @@
 #include "alarmsettings.h"
 #include "configstore.h"
 #include "deviceclock.h"
+#include "digitalchannels.h"
 #include "diskstate.h"
 #include "netdiag.h"
 #include "recordbytes.h"
@@ -29,12 +30,6 @@ std::unique_ptr<Record> recordOf(const DeviceState& device, int nChannel, int nC
     return recordCopy<Record>(configLoadRecord(device, nChannel, nCommand, int(sizeof(Record))));
 }
 
-bool hasAbility(const DeviceState& device, int nPosition)
-{
-    const QByteArray ability = configLoadRecord(device, -1, Tavu_Cfg_Ability, int(sizeof(tagTavu_DeviceAbility)));
-    return nPosition >= 0 && nPosition < ability.size() && ability.at(nPosition) != 0;
-}
-
 // Whether a week plan arms the alarm at a time: an enabled section of the day holds it.
 bool weekArmed(const tagTavu_WorkSheet& week, const QDateTime& at)
 {
@@ -51,121 +46,222 @@ bool weekArmed(const tagTavu_WorkSheet& week, const QDateTime& at)
     return false;
 }
 
-// A detection switched on (bit 0 of its switch) and armed by its linkage's week plan now (an
-// exception has no plan: it is armed while switched on); the linkage's alarm outputs go into *alarm.
-bool armedBy(const DeviceState& device, unsigned char bEnable, const tagTavu_AlarmLinkage& linkage, ArmedAlarm* alarm,
-             bool byWeek = true)
+// The alarms of one device being gathered: what every check of this turn shares.
+class Gathering
 {
-    if (!(bEnable & 1) || (byWeek && !weekArmed(linkage.stWorkSheet, deviceDateTime(device.lDeviceID))))
-        return false;
-    alarm->outputs.clear();
-    if (linkage.bAlarmOutEnable & 1)
-        for (int i = 0; i < std::min(device.nAlarmOutNum, 128); ++i)
-            if (linkage.byAlarmOutChannel[i])
-                alarm->outputs.push_back(i);
-    alarm->nOutputDelaySeconds = std::max(0, std::min(linkage.nAlarmOutDelay, 3600));
-    return true;
-}
-
-bool humanArmed(const DeviceState& device, int nChannel, ArmedAlarm* alarm)
-{
-    if (!hasAbility(device, Tavu_Ability_HumanDetect) || nChannel >= 64)
-        return false;
-    // Human detection as part of the channel's motion detection.
-    auto motion = recordOf<tagTavu_MotionDetectConfig>(device, nChannel, Tavu_Cfg_MotionDetect);
-    if ((motion->bHumanDetectSupport & 1) && (motion->bEnable & 1)
-        && armedBy(device, motion->stHumanDetect[nChannel].bEnable, motion->stLinkage, alarm))
-        return true;
-    // A recorder's human detection of its own.
-    if (isCamera(device))
-        return false;
-    auto human = recordOf<tagTavu_DVRHumanDetectAll>(device, nChannel, Tavu_Cfg_SmartAlert);
-    const tagTavu_DVRHumanDetect& entry = human->stChannel[nChannel];
-    return armedBy(device, entry.bEnable, entry.stLinkage, alarm);
-}
-
-bool faceArmed(const DeviceState& device, int nChannel, ArmedAlarm* alarm)
-{
-    if (isCamera(device)) {
-        if (!hasAbility(device, Tavu_Ability_FaceAlarm))
-            return false;
-        auto face = recordOf<tagTavu_FaceDetectAlarmCfg>(device, nChannel, Tavu_Cfg_FaceAlarm);
-        return armedBy(device, face->bEnable, face->stLinkage, alarm);
+public:
+    explicit Gathering(const DeviceState& device)
+        : m_device(device)
+        , m_channels(deviceChannelCount(device))
+        , m_now(deviceDateTime(device.lDeviceID))
+        , m_pictures(channelsWithPicture(device, m_channels))
+    {
+        m_ability = configLoadRecord(device, -1, Tavu_Cfg_Ability, int(sizeof(tagTavu_DeviceAbility)));
     }
-    if (!hasAbility(device, Tavu_Ability_FaceDetect))
-        return false;
-    auto face = recordOf<tagTavu_FaceMotionDetectCfg>(device, nChannel, Tavu_Cfg_FaceDetect);
-    return armedBy(device, face->bEnable, face->stLinkage, alarm);
+
+    int channels() const { return m_channels; }
+    bool hasPicture(int nChannel) const { return m_pictures[size_t(nChannel)]; }
+
+    bool hasAbility(int nPosition) const
+    {
+        return nPosition >= 0 && nPosition < m_ability.size() && (m_ability.at(nPosition) & 1);
+    }
+
+    // A detection switched on (bit 0 of its switch) and armed by its linkage's week plan now (an
+    // exception has no plan: it is armed while switched on): the alarm with its linkage's outputs
+    // and snapshots is kept.
+    void add(int nKind, int nChannel, unsigned char bEnable, const tagTavu_AlarmLinkage& linkage, bool byWeek = true)
+    {
+        if (!(bEnable & 1) || (byWeek && !weekArmed(linkage.stWorkSheet, m_now)))
+            return;
+        ArmedAlarm alarm;
+        alarm.nKind = nKind;
+        alarm.nChannel = nChannel;
+        if (linkage.bAlarmOutEnable & 1)
+            for (int i = 0; i < std::min(m_device.nAlarmOutNum, 128); ++i)
+                if (linkage.byAlarmOutChannel[i])
+                    alarm.outputs.push_back(i);
+        alarm.nOutputDelaySeconds = std::max(0, std::min(linkage.nAlarmOutDelay, 3600));
+        if (linkage.bSnapEnable & 1)
+            for (int c = 0; c < std::min(m_channels, 128); ++c)
+                if (linkage.bySnapChannel[c])
+                    alarm.snapChannels.push_back(c);
+        m_alarms.push_back(std::move(alarm));
+    }
+
+    std::vector<ArmedAlarm> take() { return std::move(m_alarms); }
+
+private:
+    const DeviceState& m_device;
+    const int m_channels;
+    const QDateTime m_now;
+    const std::vector<bool> m_pictures;
+    QByteArray m_ability;
+    std::vector<ArmedAlarm> m_alarms;
+};
+
+void videoLoss(const DeviceState& device, Gathering* g)
+{
+    for (int c = 0; c < g->channels(); ++c) {
+        if (g->hasPicture(c) || !clientArmed(device, c, kRowChannel, kArmVideoLoss))
+            continue;
+        auto r = recordOf<tagTavu_VideoLossConfig>(device, c, Tavu_Cfg_VideoLoss);
+        g->add(Tavu_Alarm_VideoLoss, c, r->bEnable, r->stLinkage);
+    }
+}
+
+void motion(const DeviceState& device, Gathering* g)
+{
+    for (int c = 0; c < g->channels(); ++c) {
+        if (!g->hasPicture(c) || !clientArmed(device, c, kRowChannel, kArmMotion))
+            continue;
+        auto r = recordOf<tagTavu_MotionDetectConfig>(device, c, Tavu_Cfg_MotionDetect);
+        g->add(Tavu_Alarm_Motion, c, r->bEnable, r->stLinkage);
+    }
+}
+
+void blind(const DeviceState& device, Gathering* g)
+{
+    for (int c = 0; c < g->channels(); ++c) {
+        if (!g->hasPicture(c) || !clientArmed(device, c, kRowChannel, kArmBlind))
+            continue;
+        auto r = recordOf<tagTavu_BlindDetectConfig>(device, c, Tavu_Cfg_BlindDetect);
+        g->add(Tavu_Alarm_Blind, c, r->bEnable, r->stLinkage);
+    }
+}
+
+void inputs(const DeviceState& device, Gathering* g)
+{
+    for (int i = 0; i < std::max(0, device.nAlarmInNum); ++i) {
+        if (!clientArmed(device, i, kRowInput, 0))
+            continue;
+        // The record read on an input's number holds that input as its local entry.
+        auto r = recordOf<tagTavu_AlarmInConfig>(device, i, Tavu_Cfg_AlarmInput);
+        g->add(Tavu_Alarm_Input, i, r->stLocalAlarmIn.bEnable, r->stLocalAlarmIn.stLinkage);
+    }
+}
+
+void videoAnalysis(const DeviceState& device, Gathering* g)
+{
+    if (!g->hasAbility(Tavu_Ability_VideoAnalyse))
+        return;
+    for (int c = 0; c < g->channels(); ++c) {
+        if (!g->hasPicture(c))
+            continue;
+        auto r = recordOf<tagTavu_VideoAnalyseCfg>(device, c, Tavu_Cfg_VideoAnalyse);
+        g->add(Tavu_Alarm_VideoAnalyse, c, r->bEnable, r->stLinkage);
+    }
+}
+
+void blur(const DeviceState& device, Gathering* g)
+{
+    if (!g->hasAbility(Tavu_Ability_BlurAlarm))
+        return;
+    for (int c = 0; c < g->channels(); ++c) {
+        if (!g->hasPicture(c))
+            continue;
+        auto r = recordOf<tagTavu_BlurCheckAlarmCfg>(device, c, Tavu_Cfg_BlurDetect);
+        g->add(Tavu_Alarm_BlurCheck, c, r->bEnable, r->stLinkage);
+    }
+}
+
+// Human detection as part of a channel's motion detection, or a recorder's human detection of its
+// own (one record of every channel).
+void human(const DeviceState& device, Gathering* g)
+{
+    if (!g->hasAbility(Tavu_Ability_HumanDetect))
+        return;
+    std::unique_ptr<tagTavu_DVRHumanDetectAll> own;
+    if (!isCamera(device))
+        own = recordOf<tagTavu_DVRHumanDetectAll>(device, -1, Tavu_Cfg_SmartAlert);
+    for (int c = 0; c < std::min(g->channels(), 64); ++c) {
+        if (!g->hasPicture(c))
+            continue;
+        auto m = recordOf<tagTavu_MotionDetectConfig>(device, c, Tavu_Cfg_MotionDetect);
+        if ((m->bHumanDetectSupport & 1) && (m->bEnable & 1) && (m->stHumanDetect[c].bEnable & 1)) {
+            g->add(Tavu_Alarm_Human, c, m->stHumanDetect[c].bEnable, m->stLinkage);
+            continue;
+        }
+        if (own)
+            g->add(Tavu_Alarm_Human, c, own->stChannel[c].bEnable, own->stChannel[c].stLinkage);
+    }
+}
+
+// Face detection: a camera's face alarm, another device's face detection of each channel.
+void face(const DeviceState& device, Gathering* g)
+{
+    const bool camera = isCamera(device);
+    if (!g->hasAbility(camera ? Tavu_Ability_FaceAlarm : Tavu_Ability_FaceDetect))
+        return;
+    for (int c = 0; c < g->channels(); ++c) {
+        if (!g->hasPicture(c))
+            continue;
+        if (camera) {
+            auto r = recordOf<tagTavu_FaceDetectAlarmCfg>(device, c, Tavu_Cfg_FaceAlarm);
+            g->add(Tavu_Alarm_Face, c, r->bEnable, r->stLinkage);
+        } else {
+            auto r = recordOf<tagTavu_FaceMotionDetectCfg>(device, c, Tavu_Cfg_FaceDetect);
+            g->add(Tavu_Alarm_Face, c, r->bEnable, r->stLinkage);
+        }
+    }
+}
+
+void diskFull(const DeviceState& device, Gathering* g)
+{
+    auto r = recordOf<tagTavu_ExceptionConfig>(device, -1, Tavu_Cfg_Exception);
+    if ((r->bLowSpaceEnable & 1) && recordDisksFull(device))
+        g->add(Tavu_Alarm_DiskFull, 0, 1, r->stLowSpaceLinkage, false);
+}
+
+void diskError(const DeviceState& device, Gathering* g)
+{
+    auto r = recordOf<tagTavu_ExceptionConfig>(device, -1, Tavu_Cfg_Exception);
+    if ((r->stStorageFailure.bEnable & 1) && diskError(device))
+        g->add(Tavu_Alarm_DiskError, 0, r->stStorageFailure.bEnable, r->stStorageFailure.stLinkage, false);
 }
 
 } // namespace
 
-int alarmSourceCount(const DeviceState& device, int nKind)
+std::vector<ArmedAlarm> armedAlarms(const DeviceState& device, const QList<int>& kinds)
 {
-    switch (nKind) {
-    case Tavu_Alarm_Input:
-        return std::max(0, device.nAlarmInNum);
-    case Tavu_Alarm_DiskFull:
-    case Tavu_Alarm_DiskError:
-        return 1;
-    default:
-        return deviceChannelCount(device);
+    Gathering g(device);
+    for (int kind : kinds) {
+        switch (kind) {
+        case Tavu_Alarm_VideoLoss:
+            videoLoss(device, &g);
+            break;
+        case Tavu_Alarm_Input:
+            inputs(device, &g);
+            break;
+        case Tavu_Alarm_Motion:
+            motion(device, &g);
+            break;
+        case Tavu_Alarm_VideoAnalyse:
+            videoAnalysis(device, &g);
+            break;
+        case Tavu_Alarm_Blind:
+            blind(device, &g);
+            break;
+        case Tavu_Alarm_DiskFull:
+            diskFull(device, &g);
+            break;
+        case Tavu_Alarm_DiskError:
+            diskError(device, &g);
+            break;
+        case Tavu_Alarm_BlurCheck:
+            blur(device, &g);
+            break;
+        case Tavu_Alarm_Human:
+            human(device, &g);
+            break;
+        case Tavu_Alarm_Face:
+            face(device, &g);
+            break;
+        default:
+            break;
+        }
     }
-}
-
-bool alarmArmed(const DeviceState& device, int nKind, int nChannel, ArmedAlarm* alarm)
-{
-    if (nChannel < 0 || nChannel >= alarmSourceCount(device, nKind))
-        return false;
-    alarm->nChannel = nChannel;
-    switch (nKind) {
-    case Tavu_Alarm_VideoLoss: {
-        auto r = recordOf<tagTavu_VideoLossConfig>(device, nChannel, Tavu_Cfg_VideoLoss);
-        return clientArmed(device, nChannel, kRowChannel, kArmVideoLoss) && armedBy(device, r->bEnable, r->stLinkage, alarm);
-    }
-    case Tavu_Alarm_Motion: {
-        auto r = recordOf<tagTavu_MotionDetectConfig>(device, nChannel, Tavu_Cfg_MotionDetect);
-        return clientArmed(device, nChannel, kRowChannel, kArmMotion) && armedBy(device, r->bEnable, r->stLinkage, alarm);
-    }
-    case Tavu_Alarm_Blind: {
-        auto r = recordOf<tagTavu_BlindDetectConfig>(device, nChannel, Tavu_Cfg_BlindDetect);
-        return clientArmed(device, nChannel, kRowChannel, kArmBlind) && armedBy(device, r->bEnable, r->stLinkage, alarm);
-    }
-    case Tavu_Alarm_Input: {
-        // The record read on an input's number holds that input as its local entry.
-        auto r = recordOf<tagTavu_AlarmInConfig>(device, nChannel, Tavu_Cfg_AlarmInput);
-        return clientArmed(device, nChannel, kRowInput, 0)
-               && armedBy(device, r->stLocalAlarmIn.bEnable, r->stLocalAlarmIn.stLinkage, alarm);
-    }
-    case Tavu_Alarm_VideoAnalyse: {
-        if (!hasAbility(device, Tavu_Ability_VideoAnalyse))
-            return false;
-        auto r = recordOf<tagTavu_VideoAnalyseCfg>(device, nChannel, Tavu_Cfg_VideoAnalyse);
-        return armedBy(device, r->bEnable, r->stLinkage, alarm);
-    }
-    case Tavu_Alarm_BlurCheck: {
-        if (!hasAbility(device, Tavu_Ability_BlurAlarm))
-            return false;
-        auto r = recordOf<tagTavu_BlurCheckAlarmCfg>(device, nChannel, Tavu_Cfg_BlurDetect);
-        return armedBy(device, r->bEnable, r->stLinkage, alarm);
-    }
-    case Tavu_Alarm_Human:
-        return humanArmed(device, nChannel, alarm);
-    case Tavu_Alarm_Face:
-        return faceArmed(device, nChannel, alarm);
-    case Tavu_Alarm_DiskFull: {
-        auto r = recordOf<tagTavu_ExceptionConfig>(device, -1, Tavu_Cfg_Exception);
-        return (r->bLowSpaceEnable & 1) && recordDisksFull(device)
-               && armedBy(device, 1, r->stLowSpaceLinkage, alarm, false);
-    }
-    case Tavu_Alarm_DiskError: {
-        auto r = recordOf<tagTavu_ExceptionConfig>(device, -1, Tavu_Cfg_Exception);
-        return (r->stStorageFailure.bEnable & 1) && diskError(device)
-               && armedBy(device, r->stStorageFailure.bEnable, r->stStorageFailure.stLinkage, alarm, false);
-    }
-    default:
-        return false;
-    }
+    return g.take();
 }
 
 } // namespace tavusim

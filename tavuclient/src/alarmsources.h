@@ -1,26 +1,30 @@
 // What a device's settings arm: for each alarm kind the channels (for alarm inputs, the inputs the
 // device has) whose detection is switched on and armed by its week plan at the device's time and by
 // the client's arming record where one covers the kind; the disk alarms while a disk is full or
-// failing and their exception is switched on; and the alarm outputs each alarm's linkage drives.
+// failing and their exception is switched on; and what each alarm's linkage does. An alarm that
+// watches the picture comes only from a channel that sends one; video loss only from a channel
+// that sends none.
 #pragma once
 
 #include "simcore.h"
+
+#include <QList>
 
 #include <vector>
 
 namespace tavusim {
 
-// An alarm the device raises now: its channel (or input) and what its linkage does with the alarm
-// outputs.
+// An alarm the device raises now: its kind, its channel (or input) and what its linkage does.
 struct ArmedAlarm {
+    int nKind = 0;
     int nChannel = 0;
-    std::vector<int> outputs; // alarm outputs switched on while the alarm lasts
-    int nOutputDelaySeconds = 0; // how long they stay on after it
+    std::vector<int> outputs;      // alarm outputs switched on while the alarm lasts
+    int nOutputDelaySeconds = 0;   // how long they stay on after it
+    std::vector<int> snapChannels; // channels whose picture the device takes when the alarm starts
 };
 
-// How many channels or inputs an alarm kind can come from on the device (1 for the disk alarms).
-int alarmSourceCount(const DeviceState& device, int nKind);
-// Whether the device raises an alarm of the kind on the channel now; its linkage's outputs in *alarm.
-bool alarmArmed(const DeviceState& device, int nKind, int nChannel, ArmedAlarm* alarm);
+// Every alarm of the kinds that the device's settings arm now, kind by kind in the order given,
+// each kind's channels (inputs) in their order. Each record is read once.
+std::vector<ArmedAlarm> armedAlarms(const DeviceState& device, const QList<int>& kinds);
 
 } // namespace tavusim

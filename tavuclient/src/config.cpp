@@ -28,6 +28,10 @@
 #include "simcore.h"
 #include "streamformats.h"
 #include "videosession.h"
+#include "alarms.h"
+#include "devicelog.h"
+#include "pictures.h"
+#include "storechange.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -573,13 +577,24 @@ int carryOut(const DeviceState& device, int nChannel, const CommandRow& row, con
         return importConfigFromBlock(id, request) > 0 ? nResult : Tavu_Result_InvalidParam;
     case Tavu_Cfg_ExportConfig:
         return Tavu_Result_NotSupported; // an export is read, never saved
-    case Tavu_Cfg_AlarmOutManual:
-        return saveLiveValues(id, nChannel, row.nCommand, request) == LiveSave::NotKept ? Tavu_Result_Unknown : nResult;
+    case Tavu_Cfg_AlarmOutManual: {
+        StoreChange change;
+        keepManualAlarmOutput(change, device, request);
+        return change.commit() ? nResult : Tavu_Result_Unknown;
+    }
     default:
         break;
     }
-    if (isAccountCommand(row.nCommand))
-        return saveAccountCommand(device, row.nCommand, request);
+    if (isAccountCommand(row.nCommand)) {
+        // The accounts read and the change kept as one: no other command comes in between.
+        std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
+        StoreChange change;
+        const int r = keepAccountCommand(change, device, row.nCommand, request);
+        if (r <= 0)
+            return r;
+        keepDeviceLog(change, device, savedConfigLog(device, row.nCommand, nChannel, request));
+        return change.commit() ? r : Tavu_Account_UnknownError;
+    }
     // Tests of a service's settings and the camera's debugging commands: sent, nothing kept.
     return nResult;
 }
@@ -589,11 +604,20 @@ int carryOut(const DeviceState& device, int nChannel, const CommandRow& row, con
 int keepSetting(const DeviceState& device, int nChannel, const CommandRow& row, const QByteArray& data, int nResult)
 {
     StoreChange change;
-    // The disks carry out the operation a save of their record asks for, on the disks as they are.
-    if (row.nCommand == Tavu_Cfg_Storage)
+    if (row.nCommand == Tavu_Cfg_Storage) {
+        // The disks carry out the operation a save of their record asks for, on the disks as they
+        // are; a format is the log's own kind of entry.
         keepDiskOperation(change, device, nChannel, data);
-    else if (!keepConfigRecord(change, device, nChannel, row.nCommand, data))
+        const auto disks = recordCopy<tagTavu_StorageInfo>(data);
+        keepDeviceLog(change, device,
+                      disks->stOperation.nOperation == Tavu_StorageOp_Format
+                          ? formatLog(device, disks->stOperation.nDiskIndex)
+                          : savedConfigLog(device, row.nCommand, nChannel));
+    } else if (!keepConfigRecord(change, device, nChannel, row.nCommand, data)) {
         return Tavu_Result_NotSupported;
+    } else {
+        keepDeviceLog(change, device, savedConfigLog(device, row.nCommand, nChannel));
+    }
     return change.commit() ? nResult : Tavu_Result_Unknown;
 }
 
@@ -631,6 +655,7 @@ int saveDigitalChannel(const DeviceState& device, int nChannel, const char* pBuf
                    int(sizeof(tagTavu_DigitalChannelBlock)));
     StoreChange change;
     keepConfigRecord(change, device, -1, Tavu_Cfg_DigitalChannels, stored);
+    keepDeviceLog(change, device, savedConfigLog(device, Tavu_Cfg_DigitalChannels, nChannel));
     return change.commit() ? nResult : Tavu_Result_Unknown;
 }
 
@@ -683,10 +708,16 @@ bool keepConfigRecord(StoreChange& change, const DeviceState& device, int nChann
     }
     // What moves on the device with the settings (its recording history, its clock), from what it
     // kept until this save.
-    if (row->nStoredAs == Tavu_Cfg_Record)
+    if (row->nStoredAs == Tavu_Cfg_Record) {
         keepRecordSettings(change, device, nChannel, kept);
-    else if (row->nStoredAs == Tavu_Cfg_SystemGeneral)
-        keepGeneralSettingsTime(change, device, kept);
+    } else if (row->nStoredAs == Tavu_Cfg_SystemGeneral) {
+        const time_t set = keepGeneralSettingsTime(change, device, kept);
+        if (set != 0)
+            keepDeviceLog(change, device, clockSetLog(device, set));
+    }
+    // Snapshot plans take pictures from their save on.
+    if (row->nStoredAs == Tavu_Cfg_Snap || row->nStoredAs == Tavu_Cfg_SnapSchedule)
+        keepPicturePlan(change, device, nChannel, row->nStoredAs, kept);
     keepStored(change, device, nChannel, *row, kept);
     if (row->nStoredAs == Tavu_Cfg_CameraParam)
         keepChannelOrientation(change, device, kept);

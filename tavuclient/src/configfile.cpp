@@ -4,6 +4,7 @@
 #include "configdefaults.h"
 #include "commands.h"
 #include "configstore.h"
+#include "devicelog.h"
 #include "recordbytes.h"
 #include "site.h"
 
@@ -512,9 +513,10 @@ void keepImportedConfig(StoreChange& change, const DeviceState& device)
         file = q.blob(0);
     }
     std::vector<FileEntry> entries;
-    if (parseConfigFile(device, file, &entries))
+    if (parseConfigFile(device, file, &entries)) {
         keepFileSettings(change, device, entries);
-    else
+        keepDeviceLog(change, device, importLog(device));
+    } else
         qWarning("tavuclient: device %ld could not take up its imported configuration", device.lDeviceID);
     const DeviceKey key = device.nKey;
     change.keep([key](sqlite3* db) { return Statement(db, "DELETE FROM config_imports WHERE device = ?1").bind(1, key).exec(); });

@@ -178,19 +178,20 @@ ClockHistory clockHistory(DeviceKey key)
     return it == g_clocks.end() ? ClockHistory() : ClockHistory(it->second);
 }
 
-void keepGeneralSettingsTime(StoreChange& change, const DeviceState& device, const QByteArray& record)
+time_t keepGeneralSettingsTime(StoreChange& change, const DeviceState& device, const QByteArray& record)
 {
     if (record.size() != int(sizeof(tagTavu_SystemConfig)))
-        return;
+        return 0;
     const auto cfg = recordCopy<tagTavu_SystemConfig>(record);
     const QDateTime sent = recordTime(cfg->nYear, cfg->nMonth, cfg->nDay, cfg->nHour, cfg->nMinute, cfg->nSecond);
     if (!sent.isValid())
-        return;
+        return 0;
     const qint64 t = sent.toSecsSinceEpoch();
     const qint64 now = static_cast<qint64>(Core::instance().now());
     if (std::llabs(t - (now + aheadNow(device.nKey))) <= kSameTimeSeconds)
-        return;
+        return 0;
     keepClockAhead(change, device, t - now);
+    return static_cast<time_t>(t);
 }
 
 void keepClockSync(StoreChange& change, const DeviceState& device)

@@ -63,8 +63,9 @@ ClockHistory clockHistory(DeviceKey key);
 
 // A save of the general settings (command 39) sets the clock from its date and time fields, unless
 // they name a time within a few seconds of the device's own (the page sends back the running time
-// it shows) or no valid time at all. The clock moves once the change is kept.
-void keepGeneralSettingsTime(StoreChange& change, const DeviceState& device, const QByteArray& record);
+// it shows) or no valid time at all. The clock moves once the change is kept. The time it sets, 0 when
+// it sets none.
+time_t keepGeneralSettingsTime(StoreChange& change, const DeviceState& device, const QByteArray& record);
 // "Sync time": the device's clock set from the computer's, once the change is kept.
 void keepClockSync(StoreChange& change, const DeviceState& device);
 // Forgets the settings that no time from `before` (library time) on needs.

@@ -5,11 +5,14 @@
 #include "configfile.h"
 #include "configstore.h"
 #include "deviceaccounts.h"
+#include "devicelog.h"
 #include "devicerecords.h"
 #include "recordhistory.h"
 #include "simcore.h"
 #include "site.h"
 #include "storechange.h"
+
+#include <QByteArrayList>
 
 #include <vector>
 
@@ -30,6 +33,7 @@ struct RestoreCategory {
     int nByte;    // the byte of the restore record that asks for it
     int nAbility; // the byte that says the device can restore it (-1: every device can)
     int extras;
+    const char* szName; // as the device's log names it
 };
 
 // "General Config", "Encode Config", "Record Config", "Network Service", "Network Config", "Alarm
@@ -37,10 +41,11 @@ struct RestoreCategory {
 // configurations), "User Manager" (the accounts), "Display Config" (with a decoder's screen split),
 // "Camera Parameter".
 const RestoreCategory kRestoreCategories[] = {
-    {3, -1, NoExtra},        {4, 2, NoExtra},       {5, -1, NoExtra},
-    {6, -1, NoExtra},        {7, -1, NoExtra},      {8, -1, PlateFunctions},
-    {9, 0, NamedConfigs},    {10, -1, DeviceAccounts}, {11, -1, ScreenSplit},
-    {12, 1, NoExtra},
+    {3, -1, NoExtra, "General"},          {4, 2, NoExtra, "Encode"},
+    {5, -1, NoExtra, "Record"},           {6, -1, NoExtra, "NetService"},
+    {7, -1, NoExtra, "NetConfig"},        {8, -1, PlateFunctions, "Alarm"},
+    {9, 0, NamedConfigs, "Common"},       {10, -1, DeviceAccounts, "UserManager"},
+    {11, -1, ScreenSplit, "Display"},     {12, 1, NoExtra, "CameraParam"},
 };
 
 // The decoder's screen split among the settings by function; the others are a plate camera's.
@@ -85,6 +90,7 @@ void keepAskedDefaults(StoreChange& change, const DeviceState& device)
     const QByteArray request = configLoadRecord(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize);
     const QByteArray abilities = configDefaultRecord(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize);
     if (restoreAsked(request, kFactoryByte)) {
+        keepDeviceLog(change, device, restoreLog(device, QByteArray()));
         forgetStoredDevice(change, key);
         forgetRows(change, "DELETE FROM config_json WHERE device = ?1", key);
         forgetRows(change, "DELETE FROM config_functions WHERE device = ?1", key);
@@ -92,10 +98,12 @@ void keepAskedDefaults(StoreChange& change, const DeviceState& device)
         forgetAccounts(change, device);
         return;
     }
+    QByteArrayList restored;
     for (const RestoreCategory& category : kRestoreCategories) {
         const bool able = category.nAbility < 0 || restoreAsked(abilities, category.nAbility);
         if (!able || !restoreAsked(request, category.nByte))
             continue;
+        restored << category.szName;
         for (const CommandRow* row = commandRowsBegin(); row != commandRowsEnd(); ++row)
             if (row->nRestoreByte == category.nByte)
                 forgetStored(change, key, row->nCommand);
@@ -108,6 +116,8 @@ void keepAskedDefaults(StoreChange& change, const DeviceState& device)
         if (category.extras & DeviceAccounts)
             forgetAccounts(change, device);
     }
+    if (!restored.isEmpty())
+        keepDeviceLog(change, device, restoreLog(device, restored.join(", ")));
     forgetStored(change, key, Tavu_Cfg_RestoreDefault);
 }
 

@@ -3,6 +3,7 @@
 // status, address queries and firmware upgrades. Devices and groups persist in the state database.
 #include "netdiag.h"
 #include "deviceclock.h"
+#include "devicelog.h"
 #include "simcore.h"
 #include "channelnames.h"
 #include "deviceaccounts.h"
@@ -223,6 +224,10 @@ void runLogin(long id, std::uint64_t seq)
         if (result == Tavu_Result_Timeout && d.keepConnected)
             scheduleReconnect(d);
     }
+    // The device logs the login.
+    DeviceState logged;
+    if (result > 0 && lookupDevice(id, &logged))
+        writeDeviceLog(logged, loginLog(logged));
     core.deliver(Tavu_Msg_Device, Tavu_DevMsg_Status, id, 0, result, nullptr, nullptr, 0);
 }
 
@@ -717,6 +722,9 @@ std::vector<long> deviceIds()
 void restartDevice(long lDeviceID)
 {
     Core& c = Core::instance();
+    DeviceState rebooted;
+    if (lookupDevice(lDeviceID, &rebooted))
+        writeDeviceLog(rebooted, rebootLog(rebooted));
     std::uint64_t seq = 0;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
@@ -1033,13 +1041,17 @@ int Tavu_Client_SycDeviceTime(long lDeviceID)
 {
     TAVU_BEGIN(lDeviceID);
     const int r = checkOnline(lDeviceID);
-    // The clock moves once its setting is kept; one not kept answers a failure
+    // The clock moves once its setting is kept (with the entry of the device's log that tells of it);
+    // one not kept answers a failure.
     DeviceState device;
     if (r <= 0 || !lookupDevice(lDeviceID, &device))
         return r;
     StoreChange change;
     keepClockSync(change, device);
-    return change.empty() || change.commit() ? r : Tavu_Result_Unknown;
+    if (change.empty())
+        return r;
+    keepDeviceLog(change, device, clockSyncLog(device));
+    return change.commit() ? r : Tavu_Result_Unknown;
 }
 
 int Tavu_Client_GetOemDeviceStatusInfo(long lDeviceID)

@@ -1,12 +1,43 @@
 #include "jsondefaults.h"
 
 #include "configdefaults.h"
+#include "deviceclock.h"
 #include "digitalchannels.h"
+#include "recordbytes.h"
+#include "streamformats.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace tavusim {
+
+namespace {
+
+// The bit rate (kbit/s) of the main stream each channel encodes, as its encode record sets it: a
+// constant rate as set, a variable one moving below it with the picture; 0 for a channel without a
+// picture.
+std::vector<int> runningBitRates(const DeviceState& device, int nChannels)
+{
+    std::vector<int> rates(size_t(std::max(0, nChannels)), 0);
+    const std::unique_ptr<tagTavu_EncodeConfigAll> cfg = deviceEncodeRecord(device);
+    const std::vector<bool> pictures = channelsWithPicture(device, nChannels);
+    const qint64 t = qint64(deviceNow(device.lDeviceID));
+    for (int ch = 0; cfg && ch < nChannels; ++ch) {
+        tagTavu_VIDEO_FORMAT format;
+        bool thirty = false;
+        if (!pictures[size_t(ch)] || !streamVideoFormat(*cfg, ch, 0, &format, &thirty))
+            continue;
+        const int rate = std::max(0, format.nBitRate);
+        rates[size_t(ch)] = format.nStreamControl == 1 ? rate - int(qint64(rate) * ((t + ch * 7) % 5) / 20) : rate;
+    }
+    return rates;
+}
+
+} // namespace
 
 QJsonValue configJsonDefault(const DeviceState& device, const QString& strName)
 {
@@ -22,14 +53,12 @@ QJsonValue configJsonDefault(const DeviceState& device, const QString& strName)
         return o;
     }
     if (strName == QLatin1String("WorkState")) {
-        // Bit rates move a little with the clock so that charts show a live curve.
-        const qint64 t = static_cast<qint64>(Core::instance().now());
         QJsonArray states;
+        const std::vector<int> rates = runningBitRates(device, channels);
         for (int ch = 0; ch < channels; ++ch) {
             QJsonObject s;
-            const qint64 rate = 1024 + (ch * 131 + t * 37 + device.lDeviceID * 17) % 1024;
-            s.insert(QStringLiteral("Bitrate"), static_cast<int>(rate));
-            s.insert(QStringLiteral("VideoLoss"), false);
+            s.insert(QStringLiteral("Bitrate"), rates[size_t(ch)]);
+            s.insert(QStringLiteral("VideoLoss"), rates[size_t(ch)] == 0);
             states.append(s);
         }
         QJsonObject o;

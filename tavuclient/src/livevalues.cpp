@@ -25,18 +25,4 @@ void fillLiveValues(const DeviceState& device, int nCommand, QByteArray* record)
     }
 }
 
-LiveSave saveLiveValues(long lDeviceID, int nChannel, int nCommand, const QByteArray& record)
-{
-    DeviceState device;
-    if (!lookupDevice(lDeviceID, &device))
-        return LiveSave::NotMine;
-    switch (nCommand) {
-    case Tavu_Cfg_AlarmOutManual:
-        manualAlarmOutput(lDeviceID, record);
-        return LiveSave::Kept;
-    default:
-        return LiveSave::NotMine;
-    }
-}
-
 } // namespace tavusim

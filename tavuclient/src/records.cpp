@@ -6,6 +6,7 @@
 // database.
 #include "deviceclock.h"
 #include "diskstate.h"
+#include "pictures.h"
 #include "recordhistory.h"
 #include "simcore.h"
 #include "videosession.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
 namespace tavusim {
 namespace {
@@ -39,11 +39,6 @@ std::uint64_t slotHash(DeviceKey key, int nChannel, long long slot, qint64 seed)
 {
     return mix(mix(static_cast<std::uint64_t>(key) ^ (static_cast<std::uint64_t>(seed) << 20))
                ^ (static_cast<std::uint64_t>(nChannel) << 40) ^ static_cast<std::uint64_t>(slot));
-}
-
-bool isPictureType(int nType)
-{
-    return (nType >= 7 && nType <= 14) || nType == 16;
 }
 
 char typeLetter(int nType)
@@ -125,32 +120,6 @@ private:
     int m_offset;
 };
 
-// The picture files of a half hour that lie in [from, to) and in a span the disks hold.
-void addPictures(long lDeviceID, int nChannel, long long slot, std::uint64_t h, int nType, const TimeSpan& held,
-                 time_t from, time_t to, int nMax, std::vector<tagTavu_RecordInfo>* out)
-{
-    const time_t slotBegin = static_cast<time_t>(slot * kSlotSeconds);
-    const int count = static_cast<int>(h % 4);
-    std::optional<SlotTime> local;
-    for (int i = 0; i < count && static_cast<int>(out->size()) < nMax; ++i) {
-        time_t t = slotBegin + static_cast<time_t>((h >> (8 + 10 * i)) % kSlotSeconds);
-        if (t < from || t >= to || t < held.begin || t >= held.end)
-            continue;
-        const int type = (nType == 7 || nType == 16) ? 8 + static_cast<int>((h >> 50) % 4) : nType;
-        const int sizeKB = 60 + static_cast<int>((h >> 40) % 200);
-        tagTavu_RecordInfo rec = foundFile(lDeviceID, nChannel, true, type, sizeKB, t, t);
-        if (!local)
-            local.emplace(slotBegin);
-        char date[16];
-        char time[16];
-        local->date(t, date);
-        local->time(t, time);
-        std::snprintf(rec.szFileName, sizeof rec.szFileName, "/idea0/%s/%03d/%s[P][@%04x][%d].jpg", date,
-                      nChannel + 1, time, static_cast<uint>(h & 0xffff), i);
-        out->push_back(rec);
-    }
-}
-
 // The record file of a half hour within a span in which the channel recorded onto disks that still
 // hold it, when it overlaps [from, to).
 void addRecording(long lDeviceID, int nChannel, long long slot, std::uint64_t h, int nType, int nStream,
@@ -196,20 +165,20 @@ std::vector<tagTavu_RecordInfo> deviceRecordings(long lDeviceID, int nChannel, t
     DeviceState device;
     if (from >= to || nMax <= 0 || !lookupDevice(lDeviceID, &device))
         return out;
-    const bool pictures = isPictureType(nType);
+    if (isPictureSearch(nType))
+        return devicePictures(device, nChannel, from, to, nType, nMax);
     from = std::max<time_t>(from, 0);
     if (from >= to)
         return out;
     // Whole half hours around the span, so that a file comes out the same whatever span finds it.
     const qint64 first = from - from % kSlotSeconds;
     const qint64 last = std::min<qint64>((to - 1) - (to - 1) % kSlotSeconds + kSlotSeconds, first + kSlotSeconds * kMaxSlots);
-    const HeldRecordings held = heldRecordings(device, pictures);
+    const HeldRecordings held = heldRecordings(device, false);
     // A digital channel without a camera that answers has recorded nothing.
     const bool recorded = nChannel < int(held.pictures.size()) && held.pictures[size_t(nChannel)];
-    if (held.spans.empty() || (!pictures && !recorded))
+    if (held.spans.empty() || !recorded)
         return out;
-    const std::vector<RecordSetting> settings = pictures ? std::vector<RecordSetting>()
-                                                         : RecordHistory::of(device, nChannel).settingsOf(nChannel);
+    const std::vector<RecordSetting> settings = RecordHistory::of(device, nChannel).settingsOf(nChannel);
     // What the disks hold was written up to now on the library's clock, each part at the device's
     // time of its setting of the clock.
     const qint64 now = static_cast<qint64>(Core::instance().now());
@@ -221,8 +190,7 @@ std::vector<tagTavu_RecordInfo> deviceRecordings(long lDeviceID, int nChannel, t
         if (begin >= end)
             continue;
         std::vector<TimeSpan> spans = intersectSpans(held.spans, {{time_t(begin), time_t(end)}});
-        if (!pictures)
-            spans = intersectSpans(spans, recordingSpans(settings, begin, end, held.clock));
+        spans = intersectSpans(spans, recordingSpans(settings, begin, end, held.clock));
         std::vector<tagTavu_RecordInfo> found;
         for (const TimeSpan& library : spans) {
             const TimeSpan span{time_t(library.begin + ahead), time_t(library.end + ahead)};
@@ -232,10 +200,7 @@ std::vector<tagTavu_RecordInfo> deviceRecordings(long lDeviceID, int nChannel, t
                 if (static_cast<int>(found.size()) >= nMax)
                     break;
                 const std::uint64_t h = slotHash(device.nKey, nChannel, slot, part.since);
-                if (pictures)
-                    addPictures(lDeviceID, nChannel, slot, h, nType, span, from, to, nMax, &found);
-                else
-                    addRecording(lDeviceID, nChannel, slot, h, nType, nStream, span, from, to, &found);
+                addRecording(lDeviceID, nChannel, slot, h, nType, nStream, span, from, to, &found);
             }
         }
         out.insert(out.end(), found.begin(), found.end());

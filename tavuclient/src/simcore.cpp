@@ -181,6 +181,7 @@ const char* const kFamilyOrder[] = {
     "record history",
     "device logs",
     "automatic maintenance",
+    "pictures",
     "camera places",
     "views",
     "tours",

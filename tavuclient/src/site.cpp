@@ -166,7 +166,7 @@ void Site::load()
         m_devices = builtInDevices();
         m_alarmIntervalMs = 20000;
         m_alarmDurationMs = 5000;
-        m_alarmKinds = {0, 1, 2, 4};
+        m_alarmKinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}; // every kind a device raises
         m_vendorCap = 2;
         m_newestVersion.clear();
         m_updateInfo.clear();

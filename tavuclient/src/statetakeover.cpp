@@ -4,9 +4,11 @@
 // device, and the store is marked. A step that fails (another writer holds the store past the busy
 // timeout, a row that cannot be written) rolls the whole takeover back; the store stays unmarked and
 // the next start tries again.
+#include "alarms.h"
 #include "configstore.h"
 #include "deviceaccounts.h"
 #include "deviceclock.h"
+#include "devicelog.h"
 #include "diskstate.h"
 #include "recordhistory.h"
 #include "sitecameras.h"
@@ -49,8 +51,10 @@ struct KeyedTable {
     const char* column;
 };
 const KeyedTable kKeyedTables[] = {
-    {"config_json", "device"},    {"config_functions", "device"},   {"plate_lists", "device"},
-    {"config_imports", "device"}, {"alarm_out_manual", "device"}, {"device_log_cleared", "device"},
+    {"config_json", "device"},
+    {"config_functions", "device"},
+    {"plate_lists", "device"},
+    {"config_imports", "device"},
 };
 
 bool takeOver(sqlite3* db)
@@ -61,6 +65,7 @@ bool takeOver(sqlite3* db)
     ok = fillEntryKeys(db) && takeOverDeviceAccounts(db) && takeOverCameraPlaces(db);
     // The clocks first: their settings say the library's time of the disks' and history's times.
     ok = ok && takeOverClocks(db) && takeOverDisks(db) && takeOverRecordHistory(db);
+    ok = ok && takeOverAlarmOutputs(db) && takeOverDeviceLog(db);
     for (const KeyedTable& t : kKeyedTables)
         ok = ok && rekeyTable(db, t.table, t.column);
     // The configuration records last: the accounts took theirs from them.

@@ -316,6 +316,14 @@ private slots:
         const auto disks = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
         const time_t first = storageTime(disks.stDisk[0].stPartition[type ? 1 : 0].stFirstRecord);
         QVERIFY(first > 0 && first < t0);
+        if (type != 0) {
+            // Snapshots switched on long before the disks' first picture, by the all-day plan.
+            TavuTest_SetClock(t0 - 100 * 86400);
+            auto snap = readAs<tagTavu_SnapConfig>(device, 0, Tavu_Cfg_Snap);
+            snap.nSnapMode = 2;
+            QCOMPARE(rec->saveConfig(device, 0, Tavu_Cfg_Snap, bytesOf(snap)), 1);
+            TavuTest_SetClock(t0);
+        }
         QList<tagTavu_RecordInfo> files;
         QVERIFY(rec->searchRecords(device, 0, t0 + from, t0 + to, type, &files));
         QCOMPARE(!files.isEmpty(), found);
@@ -611,13 +619,14 @@ private slots:
         QTest::addColumn<int>("channel");   // the channel (input) armed or disarmed
         QTest::addColumn<int>("instead");   // where the kind's alarms come from then; -1 nowhere
         const QByteArray dvr("192.168.1.10");
-        // The timer's turns land motion alarms on channels 6 and 2, video loss on 0 and 4, blind
-        // detection on 1 and 5 and alarm inputs on input 1 of the recorder; a disarmed channel
-        // passes the turn to the next armed one.
+        const QByteArray nvr("192.168.1.12"); // its eighth channel has no camera
+        // The timer goes round every armed channel and input; a disarmed one is left out.
         QTest::newRow("motion switched off") << dvr << 2 << int(SwitchedOff) << 2 << 3;
         QTest::newRow("motion outside its week plan") << dvr << 2 << int(OutsideWeekPlan) << 2 << 3;
         QTest::newRow("motion disarmed by the client") << dvr << 2 << int(DisarmedByClient) << 2 << 3;
-        QTest::newRow("video loss switched off") << dvr << 0 << int(SwitchedOff) << 4 << 5;
+        QTest::newRow("video loss only without a picture") << nvr << 0 << int(NoChange) << 6 << 7;
+        QTest::newRow("video loss switched off") << nvr << 0 << int(SwitchedOff) << 7 << -1;
+        QTest::newRow("video loss disarmed by the client") << nvr << 0 << int(DisarmedByClient) << 7 << -1;
         QTest::newRow("input switched off") << dvr << 1 << int(SwitchedOff) << 1 << 2;
         QTest::newRow("input disarmed by the client") << dvr << 1 << int(DisarmedByClient) << 1 << 2;
         QTest::newRow("blind detection off everywhere") << dvr << 4 << int(NoChange) << 1 << -1;
@@ -694,8 +703,8 @@ private slots:
         } else {
             QVERIFY(!channels.isEmpty());
             QVERIFY(channels.contains(instead));
-            if (arming == SwitchedOn)
-                QCOMPARE(channels.count(channel), channels.size());
+            if (arming == SwitchedOn || arming == NoChange)
+                QCOMPARE(channels.count(instead), channels.size());
             else
                 QVERIFY(!channels.contains(channel));
         }
@@ -714,8 +723,8 @@ private slots:
     }
 
     // The site's timer raises a disk alarm only while a partition fails or every record partition
-    // is full, and only while the device's exception of that kind is switched on. The video loss
-    // alarms of the turns between show that the timer ran.
+    // is full, and only while the device's exception of that kind is switched on. The motion alarms
+    // of the turns between show that the timer ran.
     void diskAlarms()
     {
         QFETCH(int, disks);
@@ -724,7 +733,7 @@ private slots:
         const QString site = QDir(rec->dir.path()).filePath(QStringLiteral("site.json"));
         QFile file(site);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"alarms": {"kinds": [0, 5, 6]}})");
+        file.write(R"({"alarms": {"kinds": [2, 5, 6]}})");
         file.close();
         TavuTest_SetSiteFile(site);
         QVERIFY(rec->restart());
@@ -749,18 +758,18 @@ private slots:
         }
         const QList<SimMessage> alarms = timerAlarms(12);
         QCOMPARE(alarms.size(), 12);
-        int videoLoss = 0;
+        int motion = 0;
         int disk = 0;
         for (const SimMessage& m : alarms) {
             QCOMPARE(m.id, device);
-            if (m.sub == Tavu_Alarm_VideoLoss)
-                ++videoLoss;
+            if (m.sub == Tavu_Alarm_Motion)
+                ++motion;
             else if (m.sub == kind)
                 ++disk;
             else
                 QFAIL(qPrintable(QStringLiteral("an alarm of kind %1").arg(m.sub)));
         }
-        QVERIFY(videoLoss > 0);
+        QVERIFY(motion > 0);
         QCOMPARE(disk > 0, kind >= 0);
     }
 };

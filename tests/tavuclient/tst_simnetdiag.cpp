@@ -2,6 +2,10 @@
 #include "simsite.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <cstring>
@@ -219,6 +223,80 @@ private slots:
         QTest::qWait(150);
         QCOMPARE(s_pieces.load(), stopped);
         QVERIFY(!s_wrongUser.load());
+    }
+
+    // Each channel's bit rate and video loss as the device's work state (named configuration
+    // "WorkState") tells them; empty when the read failed.
+    QList<QPair<int, bool>> workState(long device)
+    {
+        QByteArray answer(65536, '\0');
+        tagTavu_JsonConfigRequest request;
+        std::memset(&request, 0, sizeof request);
+        request.pOutJson = answer.data();
+        request.nOutSize = answer.size();
+        request.nMsgCode = 1020;
+        qstrncpy(request.szName, "WorkState", sizeof request.szName);
+        if (Tavu_Client_GetDeviceConfig(device, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&request),
+                                        int(sizeof request), -1) <= 0
+            || !TavuTest_WaitIdle(5000))
+            return {};
+        const QJsonObject root = QJsonDocument::fromJson(QByteArray(answer.constData())).object();
+        QList<QPair<int, bool>> out;
+        for (const QJsonValue& v : root.value("WorkState").toObject().value("ChannelState").toArray())
+            out << qMakePair(v.toObject().value("Bitrate").toInt(-1), v.toObject().value("VideoLoss").toBool());
+        return out;
+    }
+
+    void streamStatistics_data()
+    {
+        QTest::addColumn<QByteArray>("ip");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("control"); // saved rate control: -1 as shipped, 0 constant, 1 variable
+        QTest::addColumn<int>("lowest");  // the rate told, kbit/s, in [lowest, highest]; -1 the record's own
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<bool>("videoLoss");
+        const QByteArray hvr("192.168.1.11");
+        QTest::newRow("a channel as shipped") << hvr << 1 << -1 << -1 << -1 << false;
+        QTest::newRow("a constant rate saved") << hvr << 1 << 0 << 1536 << 1536 << false;
+        QTest::newRow("a variable rate saved") << hvr << 1 << 1 << 1228 << 1536 << false;
+        QTest::newRow("a channel without a picture") << QByteArray("192.168.1.12") << 7 << -1 << 0 << 0 << true;
+    }
+
+    // The bit rate of each channel is that of the main stream its encode record sets, and none for
+    // a channel without a picture.
+    void streamStatistics()
+    {
+        QFETCH(QByteArray, ip);
+        QFETCH(int, channel);
+        QFETCH(int, control);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        QFETCH(bool, videoLoss);
+        const long device = m_site.addDevice(ip.constData(), 8, 0, ip.constData(), ip.endsWith(".11") ? "admin" : "");
+        QVERIFY(device > 0);
+        const auto removeAtEnd = qScopeGuard([device] { Tavu_Client_RemoveDevice(device); });
+        const int size = int(sizeof(tagTavu_EncodeConfigAll));
+        QByteArray record = m_site.readConfig(device, channel, Tavu_Cfg_Encode, size);
+        QVERIFY(!record.isEmpty());
+        tagTavu_VIDEO_FORMAT& main = reinterpret_cast<tagTavu_EncodeConfigAll*>(record.data())->stLocalEncode[channel].stMain[0].stVideo;
+        const int shipped = main.nBitRate;
+        if (control >= 0) {
+            main.nStreamControl = control;
+            main.nBitRate = 1536;
+            QCOMPARE(m_site.saveConfig(device, channel, Tavu_Cfg_Encode, record), 1);
+        }
+        if (lowest < 0)
+            lowest = highest = shipped;
+        for (int second = 0; second < 5; ++second) {
+            TavuTest_SetClock(1704067200 + second);
+            const QList<QPair<int, bool>> state = workState(device);
+            QCOMPARE(state.size(), 8);
+            QVERIFY2(state[channel].first >= lowest && state[channel].first <= highest,
+                     qPrintable(QString::number(state[channel].first)));
+            QCOMPARE(state[channel].second, videoLoss);
+            QVERIFY(state[channel == 0 ? 1 : 0].first > 0); // another channel keeps its own
+        }
+        TavuTest_SetClock(0);
     }
 
     // A record of another kind or name starts nothing.

@@ -75,6 +75,8 @@ private:
         return on.isEmpty() ? QString() : QString::fromLocal8Bit(on.last().text);
     }
 
+    enum PictureSource { ByInterval, AtTimes, AutoSnapshots, ManualSnapshots, MotionLink, InputLink };
+
 private slots:
     void init()
     {
@@ -178,6 +180,109 @@ private slots:
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first().b, -1);
         QVERIFY(found.first().textNull);
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("type");            // searched: 16 every picture
+        QTest::addColumn<QList<int>>("taken");    // seconds after 08:00, when the settings were saved
+        QTest::addColumn<int>("takenType");
+        QList<int> every30, every5;
+        for (int t = 0; t < 6 * 3600; t += 1800)
+            every30 << t;
+        for (int t = 0; t < 6 * 3600; t += 300)
+            every5 << t;
+        QTest::newRow("timed snapshots by interval") << int(ByInterval) << 16 << every30 << 10;
+        QTest::newRow("timed snapshots at the times marked for storage")
+            << int(AtTimes) << 16 << QList<int>{4500, 12620} << 10;
+        QTest::newRow("automatic snapshots in the sections of the normal type")
+            << int(AutoSnapshots) << 16 << QList<int>{3600, 3900, 4200, 4500, 4800, 5100} << 10;
+        QTest::newRow("manual snapshots") << int(ManualSnapshots) << 11 << every5 << 11;
+        QTest::newRow("a search of another type") << int(ManualSnapshots) << 10 << QList<int>{} << 10;
+        QTest::newRow("the snapshot link of a motion alarm") << int(MotionLink) << 16 << QList<int>{3600} << 9;
+        QTest::newRow("the snapshot link of an alarm input") << int(InputLink) << 7 << QList<int>{3600} << 8;
+    }
+
+    // Pictures are what the device took: by its timed snapshots, its snapshot settings, or the
+    // snapshot link of an alarm (of channel 2 here), from the time they were saved.
+    void pictures()
+    {
+        QFETCH(int, source);
+        QFETCH(int, type);
+        QFETCH(QList<int>, taken);
+        QFETCH(int, takenType);
+        const time_t saved = dayStart() + 8 * 3600;
+        TavuTest_SetClock(saved);
+        const int channel = 2;
+        switch (source) {
+        case ByInterval:
+        case AtTimes: {
+            QByteArray record = fx->readConfig(dev, channel, Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)));
+            tagTavu_SnapScheduleChannel& plan = reinterpret_cast<tagTavu_SnapSchedule*>(record.data())->stChannel[channel];
+            plan.nMode = source == ByInterval ? 0 : 1;
+            plan.nStorageInterval = 1800;
+            plan.nFtpInterval = 60; // pictures sent, not kept
+            plan.nPointNum = 4;
+            const int points[4][4] = {{7, 0, 0, 1}, {9, 15, 0, 1}, {10, 0, 0, 0}, {11, 30, 20, 1}};
+            for (int i = 0; i < 4; ++i) {
+                plan.stPoint[i].nHour = points[i][0];
+                plan.stPoint[i].nMinute = points[i][1];
+                plan.stPoint[i].nSecond = points[i][2];
+                plan.stPoint[i].bStorage = static_cast<unsigned char>(points[i][3]);
+                plan.stPoint[i].bFtp = 1;
+            }
+            QCOMPARE(fx->saveConfig(dev, channel, Tavu_Cfg_SnapSchedule, record), 1);
+            break;
+        }
+        case AutoSnapshots:
+        case ManualSnapshots: {
+            auto snap = recordFrom<tagTavu_SnapConfig>(fx->readConfig(dev, channel, Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig))));
+            snap.nSnapMode = source == AutoSnapshots ? 2 : 1;
+            for (int d = 0; d < 7; ++d) {
+                snap.stSection[d][0] = tagTavu_TimeSection{1, 9, 0, 0, 9, 30, 0};
+                snap.stSection[d][1] = tagTavu_TimeSection{1, 10, 0, 0, 11, 0, 0};
+                snap.nTypeMask[d][0] = 4;
+                snap.nTypeMask[d][1] = 2; // detection only: no timed pictures
+            }
+            QCOMPARE(fx->saveConfig(dev, channel, Tavu_Cfg_Snap, bytesOf(snap)), 1);
+            break;
+        }
+        case MotionLink:
+        case InputLink: {
+            // Channel 3's motion detection, or input 1, takes a picture of channel 2.
+            const bool motion = source == MotionLink;
+            const int command = motion ? Tavu_Cfg_MotionDetect : Tavu_Cfg_AlarmInput;
+            const int from = motion ? 3 : 0;
+            QByteArray record = fx->readConfig(dev, from, command, motion ? int(sizeof(tagTavu_MotionDetectConfig))
+                                                                         : int(sizeof(tagTavu_AlarmInConfig)));
+            tagTavu_AlarmLinkage* linkage = motion ? &reinterpret_cast<tagTavu_MotionDetectConfig*>(record.data())->stLinkage
+                                                   : &reinterpret_cast<tagTavu_AlarmInConfig*>(record.data())->stLocalAlarmIn.stLinkage;
+            linkage->bySnapChannel[channel] = 1;
+            linkage->bSnapEnable = 1;
+            QCOMPARE(fx->saveConfig(dev, from, command, record), 1);
+            TavuTest_SetClock(saved + 3600);
+            const int kind = motion ? Tavu_Alarm_Motion : Tavu_Alarm_Input;
+            QVERIFY(!fx->timerAlarms(1, [this, kind, from](const SimMessage& m) {
+                           return m.type == Tavu_Msg_Alarm && m.id == dev && m.sub == kind && m.a == from;
+                       }).isEmpty());
+            break;
+        }
+        }
+        TavuTest_SetClock(saved + 6 * 3600);
+        QList<SimMessage> found = search(channel, saved - 86400, saved + 86400, type);
+        QVERIFY(!found.isEmpty());
+        QList<int> times;
+        for (const SimMessage& m : found.mid(0, found.size() - 1)) {
+            const tagTavu_RecordInfo rec = recordOf(m);
+            QCOMPARE(rec.nRecordType, takenType);
+            QCOMPARE(rec.nChannel, channel);
+            QVERIFY(QByteArray(rec.szFileName).endsWith(".jpg"));
+            times << int(rec.nBeginTime - saved);
+        }
+        QCOMPARE(times, taken);
+        // Other channels took none.
+        QCOMPARE(search(channel + 1, saved - 86400, saved + 86400, type).size(), 1);
     }
 
     void deviceSearchFailureReachesTheAnswer()

@@ -76,6 +76,17 @@ class TestLogInfoDevice : public QObject
         timer->start(10);
     }
 
+    // The device raises `count` alarms `step` seconds apart before the page's clock, each logged at
+    // its time; of a kind the client's alarm handling drops, so that only the log shows them.
+    void alarmsBefore(long lDeviceID, int count, int step)
+    {
+        for (int i = count; i >= 1; --i) {
+            TavuTest_SetClock(m_now.addSecs(-qint64(i) * step).toSecsSinceEpoch());
+            TavuTest_InjectAlarm(lDeviceID, 0, Tavu_Alarm_BlurCheck, 0);
+        }
+        TavuTest_SetClock(m_now.toSecsSinceEpoch());
+    }
+
     // Refreshes the device list as the page does when it is shown again.
     void reshow()
     {
@@ -96,7 +107,8 @@ private slots:
         QVERIFY(waitOnline(m_dvr));
         QVERIFY(waitOnline(m_camera));
         m_now = QDateTime(QDate(2024, 3, 10), QTime(12, 0, 0));
-        TavuTest_SetClock(m_now.toSecsSinceEpoch());
+        alarmsBefore(m_dvr, 254, 1000);
+        alarmsBefore(m_camera, 5, 3600);
         CSeams::get().ask = [this](const CQuestion& ask) {
             m_questions << ask.strText;
             return m_nAnswer;
