@@ -408,12 +408,18 @@ std::vector<int> playableChannels(const Device& d)
     std::vector<int> out;
     BenchWindow window;
     Tavu_Client_CreatePlayWindow(100, &window, 0);
+    int firstRefusal = 0;
     for (int c = 0; c < d.channels && out.size() < 16; ++c) {
-        if (Tavu_Client_StartPreview(d.id, 100, c, 0, 0) > 0)
+        const int r = Tavu_Client_StartPreview(d.id, 100, c, 0, 0);
+        if (r > 0)
             out.push_back(c);
+        else if (firstRefusal == 0)
+            firstRefusal = r;
         Tavu_Client_StopPreviewByWnd(100, 0);
     }
     Tavu_Client_CreatePlayWindow(100, nullptr, 0);
+    if (out.empty())
+        std::fprintf(stderr, "%s: no live stream started (%d)\n", d.site->label, firstRefusal);
     return out;
 }
 
@@ -546,6 +552,18 @@ const std::pair<const char*, Goal> kFigures[] = {
     {kLiveStart, Goal::LiveStart},    {kEncodeCall, Goal::EncodeSavePlaying}, {kEncodeAnswer, Goal::EncodeSavePlaying},
 };
 
+// Whether a figure is taken of a device: saves only of the devices that are saved, the encode save
+// while windows play only of the 64-channel recorders among them.
+bool applies(const char* what, const Device& d)
+{
+    const std::string figure = what;
+    if (figure == kEncodeCall || figure == kEncodeAnswer)
+        return d.site->saved && d.channels >= 64;
+    if (figure == kSaveWorst || figure == kSave47 || figure == kSave50)
+        return d.site->saved;
+    return true;
+}
+
 // An encode save on "ALL" while 16 windows play: the call's time and the time until the answer.
 void encodeSaveWhilePlaying(Device& d, Samples* samples)
 {
@@ -592,6 +610,9 @@ void sweep(std::vector<Device>& devices, int n, Samples* samples)
         samples->add(d, kChannelStatus, readMs(d, -1, Tavu_Cfg_DigitalChannelStatus));
         samples->add(d, kDecoderStatus, decoderStatusMs(d));
     }
+    for (Device& d : devices)
+        if (d.playable.empty())
+            d.playable = playableChannels(d);
     for (Device& d : devices) {
         samples->add(d, kDiskRead, sampleOf([&] { return readMs(d, -1, Tavu_Cfg_Storage); }));
         int files = 0;
@@ -627,7 +648,7 @@ void sweep(std::vector<Device>& devices, int n, Samples* samples)
     }
     // Last, as the streams that start again after an encode save still read records for a while.
     for (Device& d : devices)
-        if (d.site->saved && d.channels >= 64 && d.playable.size() >= 16)
+        if (applies(kEncodeCall, d) && d.playable.size() >= 16)
             encodeSaveWhilePlaying(d, samples);
 }
 
@@ -658,6 +679,17 @@ void measure(std::vector<Device>& devices, int phase, int sweeps, std::vector<Fi
             records[kind][phase][entry.first] = medianOrNaN(entry.second);
     for (const Device& d : devices) {
         const std::string label = d.site->label;
+        for (const auto& row : kFigures)
+            if (applies(row.first, d) && std::none_of(figures->begin(), figures->end(), [&](const Figure& f) {
+                    return f.what == row.first && f.device == label;
+                })) {
+                Figure f;
+                f.what = row.first;
+                f.device = label;
+                f.channels = d.channels;
+                f.goal = row.second;
+                figures->push_back(f);
+            }
         auto figure = [&](const char* what, Goal goal) -> Figure& {
             for (Figure& f : *figures)
                 if (f.what == what && f.device == label)
@@ -886,6 +918,22 @@ int main(int argc, char** argv)
         std::printf("saves the device answered with a failure: %s:%s\n", entry.first.c_str(), list.c_str());
     }
 
+    // A figure without a value: the device refused a call of it (see the saves refused above), or it
+    // has no live stream. The goal lines leave it out and say how many there are.
+    std::string missing;
+    int missingCount = 0;
+    std::map<Goal, int> missingOf;
+    for (const Figure& f : figures)
+        for (int phase = 0; phase < 2; ++phase)
+            if (std::isnan(f.value[phase])) {
+                missing += std::string(missingCount++ ? "; " : " ") + f.what + ", " + f.device
+                           + (phase == 0 ? " (fresh)" : " (after)");
+                if (f.channels >= 64)
+                    ++missingOf[f.goal];
+            }
+    if (missingCount)
+        std::printf("figures without a value:%s\n", missing.c_str());
+
     // The goal lines.
     Worst ratio;
     std::map<Goal, Worst> worst;
@@ -895,11 +943,14 @@ int main(int argc, char** argv)
             for (double v : f.value)
                 worst[f.goal].take(v, f.what + ", " + f.device);
     }
+    auto unmeasured = [](int count) {
+        return count ? "; " + std::to_string(count) + " without a value" : std::string();
+    };
     std::printf("goals:\n");
     const std::string everyFigure =
         "every figure after " + std::to_string(saves) + " saves within 1.2\u00d7 of the fresh one";
     printGoal(everyFigure.c_str(), ratio.value >= 0 && ratio.value <= 1.2,
-              "worst " + text(ratio.value, "%.2f") + ", " + ratio.where);
+              "worst " + text(ratio.value, "%.2f") + ", " + ratio.where + unmeasured(missingCount));
     // Flat: the saves added at most 2 % to what the store held (each of them replaces what it saved).
     const double storeRatio = store[1] / store[0];
     printGoal("the store's size flat", storeRatio <= 1.02,
@@ -916,7 +967,8 @@ int main(int argc, char** argv)
     for (const auto& line : lines) {
         const Worst& w = worst[std::get<0>(line)];
         printGoal(std::get<2>(line), w.value >= 0 && w.value < std::get<1>(line),
-                  "at 64 channels, worst " + text(w.value, "%.2f") + " ms, " + w.where);
+                  "at 64 channels, worst " + text(w.value, "%.2f") + " ms, " + w.where
+                      + unmeasured(missingOf[std::get<0>(line)]));
     }
     return 0;
 }
