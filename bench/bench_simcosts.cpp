@@ -474,9 +474,20 @@ void saveRound(Device& d, int round, std::map<std::string, std::set<int>>* refus
 
 // Store size ----------------------------------------------------------------------------------
 
-// What the library's database holds, in MB: its pages less the free ones (a file never gives back
-// the pages a row frees, but the next rows take them).
-double storeMegabytes(const QString& dataDir)
+// What the library's database holds, in MB: the pages its tables and indexes use (a file never gives
+// back the pages a row frees, but the next rows take them); apart, the device log, which keeps each
+// device's newest entries (a ring: it fills up to its ceiling, then stays).
+// The entries each device keeps in its log, and the batch of newer ones it holds before the oldest
+// make room.
+constexpr long long kLogCeiling = 4096 + 64;
+
+struct StoreSize {
+    double mb = 0;    // every table and index but the device log's
+    double logMb = 0; // the device log's
+    long long logRows = 0;
+};
+
+StoreSize storeSize(const QString& dataDir)
 {
     sqlite3* db = nullptr;
     const QByteArray path = QFile::encodeName(QDir(dataDir).filePath("tavuclient.db"));
@@ -484,21 +495,21 @@ double storeMegabytes(const QString& dataDir)
         sqlite3_close(db);
         cannotRun("the library's store did not open");
     }
-    auto pragma = [db](const char* sql) {
-        sqlite3_stmt* st = nullptr;
-        long long v = -1;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            v = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
-        return v;
-    };
-    const long long pages = pragma("PRAGMA page_count");
-    const long long freePages = pragma("PRAGMA freelist_count");
-    const long long pageSize = pragma("PRAGMA page_size");
+    StoreSize size;
+    sqlite3_stmt* st = nullptr;
+    bool measured = sqlite3_prepare_v2(db, "SELECT name LIKE 'device_log%', sum(pgsize - unused) FROM dbstat GROUP BY 1",
+                                       -1, &st, nullptr)
+                    == SQLITE_OK;
+    while (measured && sqlite3_step(st) == SQLITE_ROW)
+        (sqlite3_column_int(st, 0) ? size.logMb : size.mb) += double(sqlite3_column_int64(st, 1)) / (1024.0 * 1024.0);
+    sqlite3_finalize(st);
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM device_log", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        size.logRows = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
     sqlite3_close(db);
-    if (pages < 0 || freePages < 0 || pageSize <= 0)
+    if (!measured)
         cannotRun("the library's store could not be measured");
-    return double(pages - freePages) * double(pageSize) / (1024.0 * 1024.0);
+    return size;
 }
 
 // Figures -----------------------------------------------------------------------------------
@@ -817,7 +828,7 @@ int main(int argc, char** argv)
             cannotRun(std::string(s.label) + " was not added or did not log in");
         devices.push_back(d);
     }
-    const double storeBefore = storeMegabytes(dataDir);
+    const StoreSize storeBefore = storeSize(dataDir);
 
     // Every record saved once: the device as its pages left it.
     const std::vector<int> saved = savedCommands();
@@ -837,8 +848,8 @@ int main(int argc, char** argv)
 
     std::vector<Figure> figures;
     std::map<std::pair<std::string, int>, double> records[2][2]; // [save, read][phase]
-    double store[2];
-    store[0] = storeMegabytes(dataDir);
+    StoreSize store[2];
+    store[0] = storeSize(dataDir);
     std::fprintf(stderr, "fresh figures:\n");
     measure(devices, 0, sweeps, &figures, records);
 
@@ -853,7 +864,7 @@ int main(int argc, char** argv)
     }
     const double savesSeconds = msBetween(savesStarted, Clock::now()) / 1000;
     TavuTest_WaitIdle(10000);
-    store[1] = storeMegabytes(dataDir);
+    store[1] = storeSize(dataDir);
     std::fprintf(stderr, "figures after the saves:\n");
     measure(devices, 1, sweeps, &figures, records);
     const double runSeconds = msBetween(started, Clock::now()) / 1000;
@@ -863,8 +874,10 @@ int main(int argc, char** argv)
     std::printf("simulated library costs: %zu devices, %zu records saved, %zu read; %d saves of each record in "
                 "%.0f s; medians of %d sweeps; run %.0f s\n",
                 devices.size(), saved.size(), readCommands().size(), saves, savesSeconds, sweeps, runSeconds);
-    std::printf("store: %.2f MB before any save, %.2f MB fresh, %.2f MB after %d saves\n", storeBefore, store[0],
-                store[1], saves);
+    std::printf("store: %.2f MB before any save, %.2f MB fresh, %.2f MB after %d saves; the device log apart: "
+                "%.2f MB (%lld entries) fresh, %.2f MB (%lld entries) after\n",
+                storeBefore.mb, store[0].mb, store[1].mb, saves, store[0].logMb, store[0].logRows, store[1].logMb,
+                store[1].logRows);
     std::printf("%-36s %-15s %10s %10s %7s\n", "median ms", "device", "fresh", "after", "ratio");
     for (const SiteDevice& site : kSite) {
         for (const auto& row : kFigures) {
@@ -952,10 +965,11 @@ int main(int argc, char** argv)
     printGoal(everyFigure.c_str(), ratio.value >= 0 && ratio.value <= 1.2,
               "worst " + text(ratio.value, "%.2f") + ", " + ratio.where + unmeasured(missingCount));
     // Flat: the saves added at most 2 % to what the store held (each of them replaces what it saved).
-    const double storeRatio = store[1] / store[0];
-    printGoal("the store's size flat", storeRatio <= 1.02,
-              text(store[0], "%.2f") + " MB -> " + text(store[1], "%.2f") + " MB, " + text(storeRatio, "%.3f")
-                  + "\u00d7; at most 1.02\u00d7 counts as flat");
+    const double storeRatio = store[1].mb / store[0].mb;
+    printGoal("the store's size flat", storeRatio <= 1.02 && store[1].logRows <= kLogCeiling * (long long)(sizeof kSite / sizeof kSite[0]),
+              text(store[0].mb, "%.2f") + " MB -> " + text(store[1].mb, "%.2f") + " MB, " + text(storeRatio, "%.3f")
+                  + "\u00d7 (at most 1.02\u00d7 counts as flat); the device log " + std::to_string(store[1].logRows)
+                  + " entries, its ceiling " + std::to_string(kLogCeiling * (long long)(sizeof kSite / sizeof kSite[0])));
     const std::tuple<Goal, double, const char*> lines[] = {
         {Goal::DiskAndSearch, 2.0, "at 64 channels a disk read and a day's search of one channel under 2 ms"},
         {Goal::SaveOnAll, 20.0, "a save on \"ALL\" of any record under 20 ms"},

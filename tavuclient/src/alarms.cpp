@@ -50,13 +50,6 @@ struct DrivenOutputs {
 };
 std::vector<DrivenOutputs> g_driven;
 
-bool tableExists(sqlite3* db, const char* name)
-{
-    Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-    q.bind(1, QByteArray(name));
-    return q.step();
-}
-
 bool createTable(sqlite3* db)
 {
     return execSql(db, "CREATE TABLE IF NOT EXISTS manual_alarm_output(key INTEGER PRIMARY KEY, value INTEGER)");
@@ -288,7 +281,7 @@ bool manualAlarmOutput(const DeviceState& device, const QByteArray& request)
 
 bool takeOverAlarmOutputs(sqlite3* db)
 {
-    if (!tableExists(db, "alarm_out_manual"))
+    if (storeTable(db, "alarm_out_manual") != 1)
         return true;
     // What the new table holds was set since; of two old entries of one device the one added last
     // (the higher id) wins.

@@ -19,6 +19,7 @@
 #include "systemdefaults.h"
 
 #include "TavuTestControl.h"
+#include "zeroruns.h"
 
 #include <QtGlobal>
 
@@ -28,6 +29,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <tuple>
 
 namespace tavusim {
 
@@ -117,6 +119,7 @@ constexpr CommandRow encodeRecord(int nCommand, ConfigDefaultFn fnDefault, FanOu
         .OWN_FROM_TO(Encode, stPreviewAbility, nAudioFormat)
         .OWN_FROM(Encode, nMainResAvail)
         .fanOut(fnFanOut)
+        .kindDefault()
         .right("EncodeConfig")
         .exported()
         .restoredBy(RestoreEncode);
@@ -291,6 +294,7 @@ const CommandRow kCommandRows[] = {
     // The overlay: every channel's titles and names are edited by the page itself; the device's
     // clock is shown live.
     allChannels<tagTavu_ChannelTitleConfig>(Tavu_Cfg_ChannelTitle, channelTitleDefault)
+        .kindDefault()
         .right("GeneralConfig").exported().restoredBy(RestoreDisplay),
     allChannels<Params>(Tavu_Cfg_CameraParam, cameraParamDefault)
         .OWN_UP_TO(Params, stCameraParam)
@@ -365,9 +369,9 @@ const CommandRow kCommandRows[] = {
     // Accounts: the site device's accounts (deviceaccounts.h), read on show (54) and on refresh
     // (62); the account commands 55 to 61 change them.
     device<tagTavu_UserManageInfo>(Tavu_Cfg_UserManager, accountsDefault)
-        .OWN_UP_TO(tagTavu_UserManageInfo, nGroupNum),
+        .OWN_UP_TO(tagTavu_UserManageInfo, nGroupNum).kindDefault(),
     device<tagTavu_UserManageInfo>(Tavu_Cfg_UserInfo, accountsDefault)
-        .OWN_UP_TO(tagTavu_UserManageInfo, nGroupNum).storedAs(Tavu_Cfg_UserManager),
+        .OWN_UP_TO(tagTavu_UserManageInfo, nGroupNum).storedAs(Tavu_Cfg_UserManager).kindDefault(),
     action(55, int(sizeof(tagTavu_UserAccountInfo))).right("Account"),
     action(56, int(sizeof(tagTavu_UserGroupInfo))).right("Account"),
     action(57, int(sizeof(tagTavu_ModifyUserInfo))).right("Account"),
@@ -464,7 +468,70 @@ bool madeRecord(DeviceKey key, int nCommand, QByteArray* out)
     return true;
 }
 
+// A large record's default is what the device's kind and channels make it: made once per device,
+// kind, channels and channel rather than at every read of a megabyte record.
+constexpr int kLargeRecord = 128 * 1024;
+constexpr qint64 kMaxKeptDefaults = 64LL * 1024 * 1024;
+using DefaultKey = std::tuple<DeviceKey, int, int, int, int, int>;
+std::mutex g_defaultsMutex;
+std::map<DefaultKey, QByteArray> g_defaults;
+qint64 g_defaultBytes = 0;
+
 } // namespace
+
+namespace {
+
+// The kept default of a large record, packed (its zeros as run lengths: a 4 MB record's default
+// holds a few kB); null when the record is not one whose default is kept.
+QByteArray keptDefault(const DeviceState& device, int nChannel, const CommandRow& row, bool bOwnBytesOnly)
+{
+    // The own bytes (abilities, counts) follow from the device's kind and channels of any record.
+    if (row.nSize < kLargeRecord || !(row.bKindDefault || bOwnBytesOnly))
+        return QByteArray();
+    const DefaultKey key{device.nKey,         row.nStoredAs * 2 + (row.bKindDefault ? 0 : 1), nChannel,
+                         device.nDevType,     device.nChannelNum,                            device.nExtChannelNum};
+    {
+        std::lock_guard<std::mutex> lock(g_defaultsMutex);
+        auto it = g_defaults.find(key);
+        if (it != g_defaults.end())
+            return it->second;
+    }
+    const QByteArray packed = packZeroRuns(configDefaultRecord(device, nChannel, row.nCommand, row.nSize));
+    std::lock_guard<std::mutex> lock(g_defaultsMutex);
+    if (g_defaultBytes + packed.size() > kMaxKeptDefaults) {
+        g_defaults.clear();
+        g_defaultBytes = 0;
+    }
+    if (g_defaults.emplace(key, packed).second)
+        g_defaultBytes += packed.size();
+    return packed;
+}
+
+} // namespace
+
+void forgetDeviceDefaults()
+{
+    std::lock_guard<std::mutex> lock(g_defaultsMutex);
+    g_defaults.clear();
+    g_defaultBytes = 0;
+}
+
+QByteArray deviceDefaultRecord(const DeviceState& device, int nChannel, const CommandRow& row, bool bOwnBytesOnly)
+{
+    const QByteArray packed = keptDefault(device, nChannel, row, bOwnBytesOnly);
+    const QByteArray record = packed.isNull() ? QByteArray() : unpackZeroRuns(packed);
+    return record.size() == row.nSize ? record : configDefaultRecord(device, nChannel, row.nCommand, row.nSize);
+}
+
+void deviceDefaultRecordInto(const DeviceState& device, int nChannel, const CommandRow& row, char* pOut)
+{
+    const QByteArray packed = keptDefault(device, nChannel, row, false);
+    if (!packed.isNull() && unpackZeroRunsInto(packed, pOut, row.nSize))
+        return;
+    const QByteArray record = configDefaultRecord(device, nChannel, row.nCommand, row.nSize);
+    std::memcpy(pOut, record.constData(), size_t(std::min(row.nSize, record.size())));
+}
+
 
 const CommandRow* commandRow(int nCommand)
 {
@@ -518,16 +585,34 @@ QByteArray configDefaultRecord(const DeviceState& device, int nChannel, int nCom
     return record;
 }
 
-void fillOwnBytes(const DeviceState& device, int nChannel, const CommandRow& row, QByteArray* record)
+void fillOwnBytes(const DeviceState& device, int nChannel, const CommandRow& row, QByteArray* record, bool bDefault)
 {
-    if (row.own[0].nSize <= 0 || record->size() != row.nSize)
+    if (row.own[0].nSize > 0 && record->size() == row.nSize)
+        fillOwnBytesInto(device, nChannel, row, record->data(), bDefault);
+}
+
+void fillOwnBytesInto(const DeviceState& device, int nChannel, const CommandRow& row, char* pRecord, bool bDefault)
+{
+    if (row.own[0].nSize <= 0)
         return;
     QByteArray fresh;
-    if (!madeRecord(device.nKey, row.nStoredAs, &fresh) || fresh.size() != row.nSize)
-        fresh = configDefaultRecord(device, nChannel, row.nCommand, row.nSize);
+    if (!madeRecord(device.nKey, row.nStoredAs, &fresh) || fresh.size() != row.nSize) {
+        if (bDefault)
+            return; // the device's default has its own bytes
+        // A large record's default unpacked into a buffer this thread keeps for it.
+        static thread_local QByteArray scratch;
+        const QByteArray packed = keptDefault(device, nChannel, row, true);
+        if (!packed.isNull()) {
+            scratch.resize(row.nSize);
+            if (unpackZeroRunsInto(packed, scratch.data(), row.nSize))
+                fresh = scratch;
+        }
+        if (fresh.size() != row.nSize)
+            fresh = configDefaultRecord(device, nChannel, row.nCommand, row.nSize);
+    }
     for (const ByteRange& o : row.own)
         if (o.nSize > 0)
-            record->replace(o.nOffset, o.nSize, fresh.constData() + o.nOffset, o.nSize);
+            std::memcpy(pRecord + o.nOffset, fresh.constData() + o.nOffset, size_t(o.nSize));
 }
 
 int deviceChannelCount(const DeviceState& device)

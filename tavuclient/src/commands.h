@@ -75,6 +75,7 @@ struct CommandRow {
     static constexpr int kMaxTables = 4;
     ChannelTable tables[kMaxTables] = {};   // per-channel tables (Channel kind: held for every channel)
     FanOutFn fnFanOut = nullptr;            // a save on the device entry stands for every channel
+    bool bKindDefault = false;              // its default follows from the device's kind and channels alone
 
     // The table's rows are written with these (each returns the row changed).
     constexpr CommandRow right(const char* szName) const { CommandRow r = *this; r.szRight = szName; return r; }
@@ -112,6 +113,7 @@ struct CommandRow {
         return r;
     }
     constexpr CommandRow fanOut(FanOutFn fn) const { CommandRow r = *this; r.fnFanOut = fn; return r; }
+    constexpr CommandRow kindDefault() const { CommandRow r = *this; r.bKindDefault = true; return r; }
 
     bool isSetting() const { return use == CommandUse::Setting; }
     bool hasTables() const { return tables[0].valid(); }
@@ -127,8 +129,22 @@ int functionRecordSize(int nFunction);
 
 // The record a device starts with: the command's default filler on a zero-filled record.
 QByteArray configDefaultRecord(const DeviceState& device, int nChannel, int nCommand, int nSize);
-// Puts the device's own bytes of a command into a record (from its default for the channel).
-void fillOwnBytes(const DeviceState& device, int nChannel, const CommandRow& row, QByteArray* record);
+// The same for a row; a large record whose default follows from the device's kind and channels
+// alone is made once for them and kept.
+// With bOwnBytesOnly, only its own bytes are of use (they follow from the kind and channels of any
+// record), and any large record's is kept.
+QByteArray deviceDefaultRecord(const DeviceState& device, int nChannel, const CommandRow& row,
+                               bool bOwnBytesOnly = false);
+// The same into a buffer of the record's size.
+void deviceDefaultRecordInto(const DeviceState& device, int nChannel, const CommandRow& row, char* pOut);
+// The kept defaults are made again at their next use (the library stops: the site may change).
+void forgetDeviceDefaults();
+// Puts the device's own bytes of a command into a record (from its default for the channel); into
+// the device's default itself (bDefault) only those a test made the device with.
+void fillOwnBytes(const DeviceState& device, int nChannel, const CommandRow& row, QByteArray* record,
+                  bool bDefault = false);
+// The same in a buffer of the record's size.
+void fillOwnBytesInto(const DeviceState& device, int nChannel, const CommandRow& row, char* pRecord, bool bDefault);
 
 // The channels a save on the device entry stands for: the device's analogue and digital channels
 // (one at least, 64 at most).

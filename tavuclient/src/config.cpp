@@ -53,6 +53,8 @@ namespace tavusim {
 namespace {
 
 const int kJsonRequestSize = static_cast<int>(sizeof(tagTavu_JsonConfigRequest));
+// Records from this size on are read straight into the caller's buffer where they can be.
+const int kWholeReadInPlace = 256 * 1024;
 const qint64 kMaxPlateListFile = 4 * 1024 * 1024;
 
 void configStart()
@@ -97,8 +99,14 @@ PictureLook lookOf(const QByteArray& record)
     return look;
 }
 
+// What the library keeps in memory of the devices is read again at the next start: the site file
+// may have changed meanwhile.
 void configStop()
 {
+    forgetDigitalStates();
+    forgetDeviceDefaults();
+    forgetAllStreamShapes();
+    forgetDeviceRights();
     std::lock_guard<std::mutex> lock(g_lookMutex);
     g_looks.clear();
 }
@@ -174,12 +182,19 @@ void recordsChanged(DeviceKey key, int nCommand)
     case Tavu_Cfg_VideoColor:
         forgetLooks(key);
         break;
-    case Tavu_Cfg_Encode:
+    case Tavu_Cfg_Encode: {
+        // The running streams take their new shape on the library's thread, which reads the
+        // record once for them all: the save's caller does not wait for it.
         forgetStreamShapes(key);
-        for (long id : deviceEntriesOf(key))
-            video::encodeChanged(id);
+        const std::vector<long> ids = deviceEntriesOf(key);
+        Core::instance().post([ids] {
+            for (long id : ids)
+                video::encodeChanged(id);
+        });
         break;
+    }
     case Tavu_Cfg_DigitalChannels:
+        forgetDigitalStates();
         for (long id : deviceEntriesOf(key))
             video::sourcesChanged(id);
         break;
@@ -505,11 +520,14 @@ QByteArray readRecord(const DeviceState& device, int nChannel, const CommandRow&
     case CommandUse::Report:
         record = configDefaultRecord(device, nChannel, row.nCommand, row.nSize > 0 ? row.nSize : nSize);
         break;
-    case CommandUse::Setting:
-        // Both account reads (54 on show, 62 on refresh) answer the accounts of the site device.
-        record = row.nStoredAs == Tavu_Cfg_UserManager ? deviceAccounts(device) : storeLoad(device, nChannel, row);
-        fillOwnBytes(device, nChannel, row, &record);
+    case CommandUse::Setting: {
+        // Both account reads (54 on show, 62 on refresh) answer the accounts of the site device. A
+        // record kept has its own bytes put in; a default has them already.
+        bool kept = true;
+        record = row.nStoredAs == Tavu_Cfg_UserManager ? deviceAccounts(device) : storeLoad(device, nChannel, row, &kept);
+        fillOwnBytes(device, nChannel, row, &record, !kept);
         break;
+    }
     default:
         return QByteArray(std::max(0, nSize), '\0');
     }
@@ -547,6 +565,17 @@ int readInto(const DeviceState& device, int nChannel, const CommandRow& row, cha
     }
     if (row.use == CommandUse::Action)
         return Tavu_Result_NotSupported; // a request is sent, never read
+    // A megabyte record of the device or of all its channels that moves nothing live goes straight
+    // into the caller's buffer: a read copies it once.
+    bool kept = false;
+    if (row.isSetting() && row.nSize >= kWholeReadInPlace && row.nSize == nSize && row.nStoredAs != Tavu_Cfg_UserManager
+        && row.nStoredAs != Tavu_Cfg_ChannelTitle && row.nStoredAs != Tavu_Cfg_CameraParam
+        && storeLoadInto(device, row, pBuffer, &kept)) {
+        fillOwnBytesInto(device, nChannel, row, pBuffer, !kept);
+        if (row.nStoredAs == Tavu_Cfg_Encode)
+            showDigitalChannelsIn(device, pBuffer);
+        return nResult;
+    }
     const QByteArray record = readRecord(device, nChannel, row, nSize);
     std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
     return nResult;

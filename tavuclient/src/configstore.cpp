@@ -1,7 +1,9 @@
 #include "configstore.h"
 
 #include "TavuTestControl.h"
+#include "zeroruns.h"
 
+#include <QScopeGuard>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -75,9 +77,9 @@ KeptRows keptRows(sqlite3* db, DeviceKey key, int nCommand, int nChannel, int nS
     Statement q(db, "SELECT scope, data FROM device_records WHERE device = ?1 AND command = ?2 AND scope IN (-1, -2, ?3)");
     q.bind(1, key).bind(2, nCommand).bind(3, nChannel);
     while (q.step()) {
-        QByteArray data = q.blob(1);
+        const QByteArray data = unpackZeroRuns(q.blob(1));
         if (data.size() != nSize)
-            continue; // a record of another size is none of this command's
+            continue; // a record of another size (or torn) is none of this command's
         switch (q.integer(0)) {
         case kScopeDevice: rows.device = data; break;
         case kScopeEveryChannel: rows.every = data; break;
@@ -89,11 +91,12 @@ KeptRows keptRows(sqlite3* db, DeviceKey key, int nCommand, int nChannel, int nS
 
 bool putRow(sqlite3* db, DeviceKey key, int nCommand, int nScope, const QByteArray& data)
 {
+    const QByteArray packed = packZeroRuns(data);
     return Statement(db, "INSERT OR REPLACE INTO device_records(device, command, scope, data) VALUES(?1, ?2, ?3, ?4)")
         .bind(1, key)
         .bind(2, nCommand)
         .bind(3, nScope)
-        .bindBlob(4, data.constData(), data.size())
+        .bindBlob(4, packed.constData(), packed.size())
         .exec();
 }
 
@@ -124,35 +127,43 @@ void copyTables(const CommandRow& row, const QByteArray& from, QByteArray* into)
             into->replace(t.nOffset, t.nStride * t.nCount, from.constData() + t.nOffset, t.nStride * t.nCount);
 }
 
-QByteArray loadFrom(sqlite3* db, const DeviceState& device, int nChannel, const CommandRow& row)
+QByteArray loadFrom(sqlite3* db, const DeviceState& device, int nChannel, const CommandRow& row, bool* pKept = nullptr)
 {
+    bool kept = true;
+    const auto keptFlag = qScopeGuard([&kept, pKept] {
+        if (pKept)
+            *pKept = kept;
+    });
     const int command = row.nStoredAs;
     const int size = row.nSize;
     const int channel = std::max(0, nChannel);
     switch (row.kind) {
     case RecordKind::Device:
     case RecordKind::AllChannels: {
-        const KeptRows kept = keptRows(db, device.nKey, command, kScopeDevice, size);
-        return kept.device.isNull() ? configDefaultRecord(device, -1, command, size) : kept.device;
+        const KeptRows rows = keptRows(db, device.nKey, command, kScopeDevice, size);
+        kept = !rows.device.isNull();
+        return kept ? rows.device : deviceDefaultRecord(device, -1, row);
     }
     case RecordKind::Channel: {
-        const KeptRows kept = keptRows(db, device.nKey, command, channel, size);
-        QByteArray record = !kept.own.isNull()     ? kept.own
-                            : !kept.every.isNull() ? kept.every
-                                                   : configDefaultRecord(device, channel, command, size);
-        if (row.hasTables() && !kept.device.isNull())
-            copyTables(row, kept.device, &record);
+        const KeptRows rows = keptRows(db, device.nKey, command, channel, size);
+        kept = !rows.own.isNull() || !rows.every.isNull() || !rows.device.isNull();
+        QByteArray record = !rows.own.isNull()     ? rows.own
+                            : !rows.every.isNull() ? rows.every
+                                                   : deviceDefaultRecord(device, channel, row);
+        if (row.hasTables() && !rows.device.isNull())
+            copyTables(row, rows.device, &record);
         return record;
     }
     case RecordKind::ChannelEntry: {
-        const KeptRows kept = keptRows(db, device.nKey, command, channel, size);
-        const bool keptEntry = !kept.own.isNull() || !kept.every.isNull();
-        if (kept.device.isNull() && !keptEntry)
-            return configDefaultRecord(device, channel, command, size);
-        QByteArray record = kept.device.isNull() ? configDefaultRecord(device, channel, command, size) : kept.device;
-        const QByteArray entry = !kept.own.isNull()     ? kept.own
-                                 : !kept.every.isNull() ? kept.every
-                                                        : configDefaultRecord(device, channel, command, size);
+        const KeptRows rows = keptRows(db, device.nKey, command, channel, size);
+        const bool keptEntry = !rows.own.isNull() || !rows.every.isNull();
+        kept = !rows.device.isNull() || keptEntry;
+        if (!kept)
+            return deviceDefaultRecord(device, channel, row);
+        QByteArray record = rows.device.isNull() ? deviceDefaultRecord(device, channel, row) : rows.device;
+        const QByteArray entry = !rows.own.isNull()     ? rows.own
+                                 : !rows.every.isNull() ? rows.every
+                                                        : deviceDefaultRecord(device, channel, row);
         record.replace(row.entry.nOffset, row.entry.nSize, entry.constData() + row.entry.nOffset, row.entry.nSize);
         return record;
     }
@@ -203,25 +214,40 @@ struct OldRow {
     QByteArray data;
 };
 
-bool tableExists(sqlite3* db, const char* name)
-{
-    Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-    q.bind(1, QByteArray(name));
-    return q.step();
-}
-
 } // namespace
 
-QByteArray storeLoad(const DeviceState& device, int nChannel, const CommandRow& row)
+QByteArray storeLoad(const DeviceState& device, int nChannel, const CommandRow& row, bool* pKept)
 {
     std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
-    return loadFrom(simCore().db(), device, nChannel, row);
+    return loadFrom(simCore().db(), device, nChannel, row, pKept);
 }
 
 void keepStored(StoreChange& change, const DeviceState& device, int nChannel, const CommandRow& row,
                 const QByteArray& data)
 {
     change.keep([device, nChannel, &row, data](sqlite3* db) { return keepRows(db, device, nChannel, row, data); });
+}
+
+bool storeLoadInto(const DeviceState& device, const CommandRow& row, char* pOut, bool* pKept)
+{
+    if (row.kind != RecordKind::Device && row.kind != RecordKind::AllChannels)
+        return false;
+    QByteArray packed;
+    {
+        std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
+        if (g_oldRecordsLeft.load())
+            return false;
+        Statement q(simCore().db(), "SELECT data FROM device_records WHERE device = ?1 AND command = ?2 AND scope = -1");
+        q.bind(1, device.nKey).bind(2, row.nStoredAs);
+        if (q.step())
+            packed = q.blob(0);
+        else if (!q.finished())
+            return false;
+    }
+    *pKept = !packed.isNull() && unpackZeroRunsInto(packed, pOut, row.nSize);
+    if (!*pKept)
+        deviceDefaultRecordInto(device, -1, row, pOut);
+    return true;
 }
 
 bool storeHas(DeviceKey key, int nCommand)
@@ -254,7 +280,7 @@ std::vector<StoredRecord> storeRecordsOf(DeviceKey key)
     Statement q(simCore().db(), "SELECT scope, command, data FROM device_records WHERE device = ?1 ORDER BY rowid");
     q.bind(1, key);
     while (q.step())
-        out.push_back({int(q.integer(0)), int(q.integer(1)), q.blob(2)});
+        out.push_back({int(q.integer(0)), int(q.integer(1)), unpackZeroRuns(q.blob(2))});
     return out;
 }
 
@@ -302,8 +328,11 @@ bool takeOverConfigRecords(sqlite3* db)
     if (!execSql(db, "CREATE TABLE IF NOT EXISTS device_records(device INTEGER, command INTEGER, scope INTEGER, "
                      "data BLOB, PRIMARY KEY(device, command, scope))"))
         return false;
-    if (!tableExists(db, "config_records"))
-        return true;
+    switch (storeTable(db, "config_records")) {
+    case 0: return true;
+    case -1: return false;
+    default: break;
+    }
     std::vector<OldRow> rows;
     {
         Statement q(db, "SELECT device, channel, command, data FROM config_records ORDER BY rowid");
@@ -324,7 +353,7 @@ bool takeOverConfigRecords(sqlite3* db)
     {
         Statement q(db, "SELECT device, command, scope, data FROM device_records ORDER BY rowid");
         while (q.step())
-            run.push_back({q.integer(0), int(q.integer(1)), int(q.integer(2)), q.blob(3)});
+            run.push_back({q.integer(0), int(q.integer(1)), int(q.integer(2)), unpackZeroRuns(q.blob(3))});
         if (!q.finished() || !execSql(db, "DELETE FROM device_records"))
             return false;
     }
@@ -365,7 +394,7 @@ namespace tavusim {
 void setOldRecordsLeft(bool bLeft)
 {
     std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    g_oldRecordsLeft.store(bLeft && tableExists(Core::instance().db(), "config_records"));
+    g_oldRecordsLeft.store(bLeft && storeTable(Core::instance().db(), "config_records") == 1);
 }
 
 } // namespace tavusim

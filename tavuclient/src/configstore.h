@@ -22,8 +22,12 @@ constexpr int kScopeEveryChannel = -2;
 
 // The record of a command as the device keeps it for a channel (-1: the first channel), put together
 // by its kind from what was kept and, where nothing was, the device's default. Without the device's
-// own bytes and live values (configLoadRecord adds them).
-QByteArray storeLoad(const DeviceState& device, int nChannel, const CommandRow& row);
+// own bytes and live values (configLoadRecord adds them). *pKept tells whether anything of it was
+// kept (else it is the device's default, own bytes and all).
+QByteArray storeLoad(const DeviceState& device, int nChannel, const CommandRow& row, bool* pKept = nullptr);
+// The same straight into a buffer of the record's size, for a record of the device or of all its
+// channels (megabytes, which a read copies once); false for another kind or when it could not be read.
+bool storeLoadInto(const DeviceState& device, const CommandRow& row, char* pOut, bool* pKept);
 // Keeps a record saved for a channel (-1: the device entry) under its kind's rule, as part of a change:
 // a save on the device entry stands for every channel.
 void keepStored(StoreChange& change, const DeviceState& device, int nChannel, const CommandRow& row,

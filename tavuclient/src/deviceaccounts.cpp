@@ -54,11 +54,9 @@ bool sitePasswordAccepted(const SiteDevice& site, const QByteArray& user, const 
 
 bool takeOverDeviceAccounts(sqlite3* db)
 {
-    {
-        Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'config_records'");
-        if (!q.step())
-            return q.finished();
-    }
+    const int old = storeTable(db, "config_records");
+    if (old != 1)
+        return old == 0;
     execSql(db, "CREATE TABLE IF NOT EXISTS site_accounts(search_id TEXT PRIMARY KEY, data BLOB)");
     struct Row {
         long long device;

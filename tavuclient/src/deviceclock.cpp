@@ -116,11 +116,9 @@ QDateTime recordTime(int nYear, int nMonth, int nDay, int nHour, int nMinute, in
 
 bool hasTable(sqlite3* db, const char* name, bool* ok)
 {
-    Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-    q.bind(1, QByteArray(name));
-    const bool found = q.step();
-    *ok = found || q.finished();
-    return found;
+    const int found = storeTable(db, name);
+    *ok = found >= 0;
+    return found == 1;
 }
 
 } // namespace

@@ -18,8 +18,9 @@ namespace tavusim {
 namespace {
 
 const int kPageSize = 100;
-// Entries a device keeps; older ones make room for new ones.
+// Entries a device keeps; older ones make room for new ones once kRoomBatch more were written.
 const int kKeptEntries = 4096;
+const int kRoomBatch = 64;
 const char kSystemUser[] = "System";
 
 // Sub types of the configuration, storage, user and system entries this device writes.
@@ -193,7 +194,8 @@ void devLogsStart()
             "main INTEGER, sub INTEGER, channel INTEGER, user TEXT, info TEXT, snaps BLOB);"
             "CREATE INDEX IF NOT EXISTS device_log_by_time ON device_log(key, at);"
             "CREATE INDEX IF NOT EXISTS device_log_by_key ON device_log(key);"
-            "CREATE TABLE IF NOT EXISTS device_log_clear(key INTEGER PRIMARY KEY, up_to INTEGER)");
+            "CREATE TABLE IF NOT EXISTS device_log_clear(key INTEGER PRIMARY KEY, up_to INTEGER);"
+            "CREATE TABLE IF NOT EXISTS device_log_count(key INTEGER PRIMARY KEY, count INTEGER)");
 }
 
 void devLogsStop()
@@ -204,12 +206,18 @@ void devLogsStop()
 
 TAVU_FAMILY("device logs", devLogsStart, devLogsStop)
 
-// The last entry a clear of the device hid; 0 when its log was never cleared. Store lock held.
+// The last entry the device no longer shows: the last a clear hid, or the newest beyond the
+// kKeptEntries it keeps (older entries are removed a batch at a time, and wait until then); 0 when
+// it shows all it holds. Store lock held.
 long long clearedUpTo(DeviceKey key)
 {
-    Statement q(Core::instance().db(), "SELECT up_to FROM device_log_clear WHERE key = ?1");
-    q.bind(1, key);
-    return q.step() ? q.integer(0) : 0;
+    sqlite3* db = Core::instance().db();
+    Statement cleared(db, "SELECT up_to FROM device_log_clear WHERE key = ?1");
+    cleared.bind(1, key);
+    const long long upTo = cleared.step() ? cleared.integer(0) : 0;
+    Statement beyond(db, "SELECT id FROM device_log WHERE key = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2");
+    beyond.bind(1, key).bind(2, kKeptEntries);
+    return beyond.step() ? std::max(upTo, beyond.integer(0)) : upTo;
 }
 
 // The device of a name; false when no device has it.
@@ -300,11 +308,41 @@ void keepDeviceLog(StoreChange& change, const DeviceState& device, const DeviceL
             insert.bindBlob(8, snaps.constData(), snaps.size());
         if (!insert.exec())
             return false;
-        // The oldest entries beyond what the device keeps make room.
-        return Statement(db, "DELETE FROM device_log WHERE key = ?1 AND id <= "
-                             "(SELECT id FROM device_log WHERE key = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)")
+        // The oldest entries beyond what the device keeps make room, a batch at a time (the device's
+        // count of entries kept beside them): walking the kept entries at every write would cost
+        // every save as much again.
+        long long count = 0;
+        {
+            Statement q(db, "SELECT count FROM device_log_count WHERE key = ?1");
+            q.bind(1, key);
+            if (q.step())
+                count = q.integer(0);
+            else if (!q.finished())
+                return false;
+            else
+                count = -1; // not counted yet: counted now
+        }
+        if (count < 0) {
+            Statement q(db, "SELECT count(*) FROM device_log WHERE key = ?1");
+            q.bind(1, key);
+            if (!q.step())
+                return false;
+            count = q.integer(0);
+        } else {
+            ++count;
+        }
+        if (count > kKeptEntries + kRoomBatch) {
+            if (!Statement(db, "DELETE FROM device_log WHERE key = ?1 AND id <= "
+                               "(SELECT id FROM device_log WHERE key = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)")
+                     .bind(1, key)
+                     .bind(2, kKeptEntries)
+                     .exec())
+                return false;
+            count = kKeptEntries;
+        }
+        return Statement(db, "INSERT OR REPLACE INTO device_log_count(key, count) VALUES(?1, ?2)")
             .bind(1, key)
-            .bind(2, kKeptEntries)
+            .bind(2, count)
             .exec();
     });
 }

@@ -3,6 +3,7 @@
 #include "accounts.h"
 #include "commands.h"
 #include "deviceaccounts.h"
+#include "digitalchannels.h"
 
 #include <QByteArrayList>
 
@@ -54,6 +55,8 @@ UserRights userRights(const DeviceState& device)
 
 void forgetDeviceRights()
 {
+    // A channel bound to a site device logs in with that device's accounts.
+    forgetDigitalStates();
     std::lock_guard<std::mutex> lock(g_rightsMutex);
     ++g_accountChanges;
     g_rights.clear();

@@ -6,6 +6,7 @@
 #include "devicelog.h"
 #include "simcore.h"
 #include "channelnames.h"
+#include "digitalchannels.h"
 #include "deviceaccounts.h"
 #include "devicerestart.h"
 #include "devicerights.h"
@@ -678,6 +679,8 @@ bool siteDeviceOf(long lDeviceID, SiteDevice* out)
 
 void siteAddressChanged(const QByteArray& oldIp, int oldPort)
 {
+    // A channel bound to the device's old address no longer finds it there.
+    forgetDigitalStates();
     std::lock_guard<std::mutex> lock(g_mutex);
     for (auto& e : g_devices) {
         Device& d = e.second;

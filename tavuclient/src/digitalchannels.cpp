@@ -8,8 +8,12 @@
 #include "streamformats.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 namespace tavusim {
@@ -226,11 +230,45 @@ std::unique_ptr<tagTavu_NetDecorderConfigAll_V3> deviceBindings(const DeviceStat
     return recordCopy<All>(configLoadRecord(device, -1, Tavu_Cfg_DigitalChannels, int(sizeof(All))));
 }
 
+// The state of each digital channel of a device, and whether its binding is switched on, as its
+// bindings and the site's network make them: read once and kept until a binding, a camera's place
+// or an account changes (forgetDigitalStates), since every stream's start and every status asks.
+struct DigitalView {
+    std::vector<DigitalState> states;
+    std::vector<bool> enabled;
+};
+
+std::mutex g_viewsMutex;
+std::map<std::tuple<DeviceKey, int, int>, std::shared_ptr<const DigitalView>> g_views;
+std::uint64_t g_viewChanges = 0;
+
+std::shared_ptr<const DigitalView> digitalView(const DeviceState& device)
+{
+    const auto key = std::make_tuple(device.nKey, device.nChannelNum, device.nExtChannelNum);
+    std::uint64_t changes = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_viewsMutex);
+        auto it = g_views.find(key);
+        if (it != g_views.end())
+            return it->second;
+        changes = g_viewChanges;
+    }
+    auto view = std::make_shared<DigitalView>();
+    if (digitalChannelCount(device) > 0) {
+        const auto bindings = deviceBindings(device);
+        view->states = digitalStates(device, *bindings);
+        for (size_t j = 0; j < view->states.size(); ++j)
+            view->enabled.push_back(bindings->stChannel[j].bEnable & 1);
+    }
+    std::lock_guard<std::mutex> lock(g_viewsMutex);
+    if (changes == g_viewChanges)
+        g_views[key] = view;
+    return view;
+}
+
 std::vector<DigitalState> digitalStates(const DeviceState& device)
 {
-    if (digitalChannelCount(device) == 0)
-        return {};
-    return digitalStates(device, *deviceBindings(device));
+    return digitalView(device)->states;
 }
 
 const char* stateText(const DigitalState& state)
@@ -252,6 +290,13 @@ const char* stateText(const DigitalState& state)
 
 } // namespace
 
+void forgetDigitalStates()
+{
+    std::lock_guard<std::mutex> lock(g_viewsMutex);
+    ++g_viewChanges;
+    g_views.clear();
+}
+
 QList<QByteArray> digitalChannelStates(const DeviceState& device)
 {
     QList<QByteArray> out;
@@ -270,8 +315,6 @@ void digitalStatusDefault(const DeviceState& device, int, QByteArray* record)
     if (states.empty())
         return;
     const QList<QByteArray> names = reportedChannelNames(device);
-    // The encode settings of every channel, read once: the record is megabytes.
-    const std::unique_ptr<tagTavu_EncodeConfigAll> encode = deviceEncodeRecord(device);
     for (size_t c = 0; c < states.size(); ++c) {
         tagTavu_NetDecorderChnStatus& s = all->stStatus[c];
         // The digital channel by the name the device gives it.
@@ -280,11 +323,11 @@ void digitalStatusDefault(const DeviceState& device, int, QByteArray* record)
                                     ? names.at(channel)
                                     : "D" + QByteArray::number(int(c) + 1).rightJustified(2, '0');
         configCopyText(s.szName, sizeof s.szName, name);
-        int width = 0;
-        int height = 0;
         // A connected camera sends the picture the recorder's encode settings ask of the channel.
-        if (states[c].connected() && encode
-            && streamPictureSize(*encode, device.nChannelNum + int(c), 0, &width, &height)) {
+        const StreamShape shape = deviceStreamShape(device, device.nChannelNum + int(c), 0);
+        const int width = shape.nWidth;
+        const int height = shape.nHeight;
+        if (states[c].connected() && shape.bKnown) {
             const bool larger = qint64(width) * height > 2560LL * 1440;
             configCopyText(s.szMaxResolution, sizeof s.szMaxResolution,
                            larger ? sizeText(width, height) : QByteArray("2560x1440"));
@@ -321,20 +364,29 @@ std::vector<bool> channelsWithPicture(const DeviceState& device, int nChannels)
 
 void showDigitalChannels(const DeviceState& device, QByteArray* encodeRecord)
 {
+    if (encodeRecord->size() == int(sizeof(tagTavu_EncodeConfigAll)))
+        showDigitalChannelsIn(device, encodeRecord->data());
+}
+
+void showDigitalChannelsIn(const DeviceState& device, char* record)
+{
+    using Encode = tagTavu_EncodeConfigAll;
     if (digitalChannelCount(device) == 0)
         return;
-    const auto bindings = deviceBindings(device);
-    const std::vector<DigitalState> states = digitalStates(device, *bindings);
-    RecordEdit<tagTavu_EncodeConfigAll> cfg(encodeRecord);
-    if (!cfg)
-        return;
+    const std::shared_ptr<const DigitalView> view = digitalView(device);
+    const std::vector<DigitalState>& states = view->states;
+    // Each field written where it lies: the record is megabytes.
     const int first = std::max(0, device.nChannelNum);
-    for (size_t j = 0; j < states.size(); ++j) {
-        if (first + int(j) < int(sizeof cfg->byChannelEnable))
-            cfg->byChannelEnable[first + int(j)] = bindings->stChannel[j].bEnable & 1;
-        configCopyText(cfg->stChannelStatus[j].szStatus, int(sizeof cfg->stChannelStatus[j].szStatus),
-                       stateText(states[j]));
-        cfg->stDigitalChannel[j].nState = states[j].configured ? 0 : 1;
+    for (size_t j = 0; j < states.size() && j < 64; ++j) {
+        if (first + int(j) < int(sizeof(Encode::byChannelEnable)))
+            record[offsetof(Encode, byChannelEnable) + size_t(first) + j] = view->enabled[j] ? 1 : 0;
+        char* status = record + offsetof(Encode, stChannelStatus) + j * sizeof(tagTavu_EncodeChannelStatus)
+                       + offsetof(tagTavu_EncodeChannelStatus, szStatus);
+        configCopyText(status, int(sizeof(tagTavu_EncodeChannelStatus::szStatus)), stateText(states[j]));
+        const int state = states[j].configured ? 0 : 1;
+        std::memcpy(record + offsetof(Encode, stDigitalChannel) + j * sizeof(tagTavu_EncodeDigitalChannel)
+                        + offsetof(tagTavu_EncodeDigitalChannel, nState),
+                    &state, sizeof state);
     }
 }
 

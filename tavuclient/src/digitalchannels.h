@@ -36,8 +36,13 @@ int sourceEntryInUse(const tagTavu_DigitalChannelBlock& block);
 bool channelHasPicture(const DeviceState& device, int nChannel);
 // The same for the first nChannels channels, the bindings read once.
 std::vector<bool> channelsWithPicture(const DeviceState& device, int nChannels);
+// The bindings, the cameras' places or the accounts changed: the digital channels' states are made
+// again at their next use.
+void forgetDigitalStates();
 // Shows the state of the digital channels in an encode record (command 41): their switch, their
 // status text and whether they have a source.
 void showDigitalChannels(const DeviceState& device, QByteArray* encodeRecord);
+// The same in an encode record of its size.
+void showDigitalChannelsIn(const DeviceState& device, char* encodeRecord);
 
 } // namespace tavusim

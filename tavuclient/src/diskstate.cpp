@@ -625,11 +625,9 @@ bool takeOverDisks(sqlite3* db)
     if (!createDisksTable(db))
         return false;
     auto hasTable = [db](const char* name, bool* ok) {
-        Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-        q.bind(1, QByteArray(name));
-        const bool found = q.step();
-        *ok = *ok && (found || q.finished());
-        return found;
+        const int found = storeTable(db, name);
+        *ok = *ok && found >= 0;
+        return found == 1;
     };
     bool ok = true;
     const bool since = hasTable("disk_since", &ok);

@@ -481,11 +481,9 @@ std::vector<TimeSpan> intersectSpans(const std::vector<TimeSpan>& a, const std::
 bool takeOverRecordHistory(sqlite3* db)
 {
     bool ok = createHistoryTable(db);
-    {
-        Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'record_history'");
-        if (!ok || !q.step())
-            return ok && q.finished();
-    }
+    const int old = ok ? storeTable(db, "record_history") : -1;
+    if (old != 1)
+        return old == 0;
     // Of the entries of one device the one saved last; its rows in the order kept, each save's time
     // of the device made the library's by the clock's offset the store kept.
     struct OldRow {

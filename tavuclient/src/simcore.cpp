@@ -116,6 +116,15 @@ bool inWriteTransaction(sqlite3* db, const char* unchanged, const std::function<
     return false;
 }
 
+int storeTable(sqlite3* db, const char* name)
+{
+    Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    q.bind(1, QByteArray(name));
+    if (q.step())
+        return 1;
+    return q.finished() ? 0 : -1;
+}
+
 bool rekeyTable(sqlite3* db, const char* table, const char* column)
 {
     QByteArray definition;
@@ -275,7 +284,15 @@ int Core::init(fTavuMsgCallBack fn, void* user)
         // database file's permissions).
         QFile::setPermissions(dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         sqlite3_busy_timeout(m_db, m_busyTimeoutMs.load());
-        sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+        // The journal is copied back into the store by a connection of its own on the library's
+        // thread (checkpoint), not by whichever save fills it: a save on the caller's thread never
+        // pays for the saves before it.
+        sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;",
+                     nullptr, nullptr, nullptr);
+        if (sqlite3_open(QFile::encodeName(dbPath).constData(), &m_checkpointDb) != SQLITE_OK) {
+            sqlite3_close(m_checkpointDb);
+            m_checkpointDb = nullptr;
+        }
     }
 
     {
@@ -286,7 +303,22 @@ int Core::init(fTavuMsgCallBack fn, void* user)
     m_threadId = m_thread.get_id();
     m_initialised.store(true);
     familiesStart();
+    scheduleCheckpoint();
     return Tavu_Result_Success;
+}
+
+void Core::scheduleCheckpoint()
+{
+    post(
+        [this] {
+            if (m_checkpointDb) {
+                int logPages = 0;
+                int copied = 0;
+                sqlite3_wal_checkpoint_v2(m_checkpointDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
+            }
+            scheduleCheckpoint();
+        },
+        kCheckpointMs);
 }
 
 void Core::uninit()
@@ -307,6 +339,10 @@ void Core::uninit()
     m_callback.store(nullptr);
     m_user.store(nullptr);
     std::lock_guard<std::recursive_mutex> lock(m_storeMutex);
+    if (m_checkpointDb) {
+        sqlite3_close(m_checkpointDb);
+        m_checkpointDb = nullptr;
+    }
     if (m_db) {
         sqlite3_close(m_db);
         m_db = nullptr;

@@ -83,6 +83,10 @@ bool execSql(sqlite3* db, const char* sql);
 // store at the start, which the next start tries again when this one could not make them.
 bool inWriteTransaction(sqlite3* db, const char* unchanged, const std::function<bool()>& steps);
 
+// Whether the state database has a table of that name: 1 it has, 0 it has not, -1 when that could
+// not be read.
+int storeTable(sqlite3* db, const char* name);
+
 // Files the rows of an old table kept under the client's entries (its column `column`) under the keys
 // of the devices they reach (the temporary table temp.entry_keys(entry, key) the store's takeover
 // fills): the table is made again with its own definition and the rows copied in the order they were
@@ -176,6 +180,10 @@ private:
     std::atomic<int> m_busyTimeoutMs{kDefaultBusyTimeoutMs};
 
     sqlite3* m_db = nullptr;
+    // Copies the journal back into the store every kCheckpointMs on the library's thread.
+    sqlite3* m_checkpointDb = nullptr;
+    static constexpr int kCheckpointMs = 500;
+    void scheduleCheckpoint();
     std::recursive_mutex m_storeMutex;
 };
 

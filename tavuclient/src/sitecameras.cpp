@@ -1,5 +1,7 @@
 #include "sitecameras.h"
 
+#include "digitalchannels.h"
+
 #include "deviceaccounts.h"
 #include "netdiag.h"
 #include "recordbytes.h"
@@ -226,10 +228,7 @@ int namedCamera(const DeviceState& recorder, const tagTavu_ModifyIPRequest& requ
 // 1 yes, 0 no, -1 when it could not be read.
 int placesPerRecorder(sqlite3* db)
 {
-    Statement old(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'remote_camera_places'");
-    if (old.step())
-        return 1;
-    return old.finished() ? 0 : -1;
+    return storeTable(db, "remote_camera_places");
 }
 
 void placesStart()
@@ -369,6 +368,7 @@ int remoteModifyAddress(long lDeviceID, const QByteArray& record, int nResult)
     });
     // The channels of every device that look for the camera find it or lose it.
     change.then([] {
+        forgetDigitalStates();
         for (long id : deviceIds())
             video::sourcesChanged(id);
     });
@@ -422,8 +422,11 @@ void TavuTest_SetRemoteCameras(const QList<TavuTest_RemoteCamera>& cameras)
     }
     if (cameras.isEmpty())
         forgetMoves(-1);
-    std::lock_guard<std::mutex> lock(g_camerasMutex);
-    g_listed = listed;
+    {
+        std::lock_guard<std::mutex> lock(g_camerasMutex);
+        g_listed = listed;
+    }
+    forgetDigitalStates();
 }
 
 void TavuTest_HoldRemoteAddressAnswers(bool bHold)

@@ -197,6 +197,13 @@ void forgetStreamShapes(DeviceKey key)
     g_shapes.erase(key);
 }
 
+void forgetAllStreamShapes()
+{
+    std::lock_guard<std::mutex> lock(g_shapesMutex);
+    ++g_shapeChanges;
+    g_shapes.clear();
+}
+
 bool streamPictureSize(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nStream, int* pWidth, int* pHeight)
 {
     tagTavu_VIDEO_FORMAT format;

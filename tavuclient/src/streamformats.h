@@ -46,6 +46,8 @@ struct StreamShape {
 StreamShape deviceStreamShape(const DeviceState& device, int nChannel, int nStream);
 // The device's encode record changed (a save, a restore, an import): its shapes are read again.
 void forgetStreamShapes(DeviceKey key);
+// The same for every device (the library stops).
+void forgetAllStreamShapes();
 
 // The six bit rates (kbit/s, ascending) a device offers for a stream's settings: its standard rates
 // around the one the codec, resolution, frame rate and quality call for.

@@ -963,11 +963,12 @@ private slots:
         QVERIFY(sets.first().startsWith(QString("%1, -100, 40, ").arg(m_dvr)));
         QVERIFY(sets.first().endsWith(", 14"));
         CSeams::restore(&CSeams::ask);
-        // The record as the device keeps it: three bytes 0, then the ten category flags and the
-        // factory flag set.
+        // The record as the device keeps it: its own three ability bytes (a recorder restores its
+        // common and encode settings, not camera parameters), then the ten category flags and the
+        // factory flag set as sent.
         QByteArray received(14, '\x7f');
         QVERIFY(m_logic->getDeviceConfig_By_Sync(m_dvr, -100, Tavu_Cfg_RestoreDefault, received.data(), 14, 0) > 0);
-        QCOMPARE(received, QByteArray(3, '\0') + QByteArray(11, '\1'));
+        QCOMPARE(received, QByteArray("\1\0\1", 3) + QByteArray(11, '\1'));
         QVERIFY(m_site.waitOnline(m_dvr));
     }
 

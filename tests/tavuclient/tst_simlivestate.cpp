@@ -400,24 +400,26 @@ private slots:
         auto cfg = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
         setGeneralTime(&cfg, t0 + moved);
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(cfg)), 1);
-        TavuTest_SetClock(t0 + 2 * 3600);
-        const time_t now = t0 + moved + 2 * 3600;
+        // Six hours: twelve half hours, of which a channel leaves a few without a file.
+        const time_t hours = 6 * 3600;
+        TavuTest_SetClock(t0 + hours);
+        const time_t now = t0 + moved + hours;
         QCOMPARE(deviceTime(device), now);
 
         QList<tagTavu_RecordInfo> files;
-        QVERIFY(rec->searchRecords(device, 1, now - 2 * 3600, now + 3600, 0, &files));
-        QVERIFY(files.size() >= 3);
+        QVERIFY(rec->searchRecords(device, 1, now - hours, now + 3600, 0, &files));
+        QVERIFY2(files.size() >= 4, qPrintable(QString::number(files.size())));
         bool twice = false; // two files of one time of day
         for (int i = 0; i < files.size(); ++i) {
             // Ahead, nothing was recorded at those times before; back, the disks held them already.
             if (moved > 0)
-                QVERIFY(files[i].nBeginTime >= now - 2 * 3600 && files[i].nEndTime <= now);
+                QVERIFY(files[i].nBeginTime >= now - hours && files[i].nEndTime <= now);
             for (int j = i + 1; j < files.size(); ++j)
                 twice = twice || (files[i].nBeginTime < files[j].nEndTime && files[j].nBeginTime < files[i].nEndTime);
         }
         QCOMPARE(twice, moved < 0);
-        QVERIFY(rec->searchRecords(device, 1, t0 - 2 * 3600, t0, 0, &files));
-        QVERIFY(files.size() >= 3);
+        QVERIFY(rec->searchRecords(device, 1, t0 - hours, t0, 0, &files));
+        QVERIFY2(files.size() >= 4, qPrintable(QString::number(files.size())));
         const auto disks = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
         QCOMPARE(storageTime(disks.stDisk[0].stPartition[0].stLastRecord), now);
     }

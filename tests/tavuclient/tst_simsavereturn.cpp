@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QtEndian>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -637,13 +638,14 @@ private:
         request[5] = 1; // record settings
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
         QVERIFY(rec->rebootOnline(device));
-        TavuTest_SetClock(noon + 5 * 3600);
+        // Six hours recorded since: twelve half hours, of which a channel leaves a few without a file.
+        TavuTest_SetClock(noon + 8 * 3600);
         for (int pass = 0; pass < 2; ++pass) {
             QList<tagTavu_RecordInfo> files;
             QVERIFY(rec->searchRecords(device, 1, noon + 60, noon + 2 * 3600 - 60, 0, &files));
             QVERIFY(files.isEmpty());
-            QVERIFY(rec->searchRecords(device, 1, noon + 3 * 3600, noon + 5 * 3600, 0, &files));
-            QVERIFY(files.size() >= 2);
+            QVERIFY(rec->searchRecords(device, 1, noon + 2 * 3600, noon + 8 * 3600, 0, &files));
+            QVERIFY(files.size() >= 4);
             QVERIFY(rec->restartOnline(device));
         }
     }
@@ -745,10 +747,11 @@ private:
         QVERIFY(files.isEmpty());
 
         for (int pass = 1; pass <= 2; ++pass) {
-            const time_t now = t0 + pass * 7200;
+            // Six hours a pass: twelve half hours, of which a channel leaves a few without a file.
+            const time_t now = t0 + pass * 6 * 3600;
             TavuTest_SetClock(now);
             QVERIFY(rec->searchRecords(device, 0, t0 - 86400, now + 86400, 0, &files));
-            QVERIFY(files.size() >= 2);
+            QVERIFY(files.size() >= 4);
             for (const tagTavu_RecordInfo& file : files)
                 QVERIFY(file.nBeginTime >= t0 && file.nEndTime <= now);
             std::memcpy(&info, rec->readConfig(device, -1, Tavu_Cfg_Storage, size).constData(), sizeof info);
@@ -1460,6 +1463,47 @@ private:
         }
     }
 
+    // A channel bound to a device of the site logs in with that device's account: the device's
+    // password changed through its own entry, the channel at once shows the login refused and plays
+    // nothing, also after a restart; changed back, it connects again.
+    void sourcePasswordChanged()
+    {
+        const long nvr = rec->addDevice("192.168.1.12", 8, Tavu_DevType_NVR, "nvr", "Lobby#2024");
+        const long camera = rec->addDevice("192.168.1.20", 1, Tavu_DevType_IPC, "gate", "admin");
+        QVERIFY(nvr > 0 && camera > 0);
+        const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
+        QByteArray bindings = rec->readConfig(nvr, -1, Tavu_Cfg_DigitalChannels, size);
+        tagTavu_DigitalChannelBlock& block = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(bindings.data())->stChannel[6];
+        std::memset(&block.stConfig[0], 0, sizeof block.stConfig[0]);
+        std::strcpy(block.stConfig[0].szDevIP, "192.168.1.20");
+        std::strcpy(block.stConfig[0].szUserName, "admin");
+        std::strcpy(block.stConfig[0].szPassword, "admin");
+        block.stConfig[0].nProtocol = 0;
+        block.stConfig[0].nPort = 34567;
+        block.nConnected = 1;
+        QCOMPARE(rec->saveConfig(nvr, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
+        QCOMPARE(digitalShown(nvr, 6).status, QByteArray("Connected"));
+        const auto setPassword = [&](const char* from, const char* to) {
+            tagTavu_ModifyPasswordInfo change = {};
+            std::strcpy(change.szUserName, "admin");
+            std::strcpy(change.szOldPassword, from);
+            std::strcpy(change.szNewPassword, to);
+            return rec->saveConfig(camera, -1, 59, bytesOf(change)); // Modify Password
+        };
+        QCOMPARE(setPassword("admin", "G4te-new"), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            const DigitalShown shown = digitalShown(nvr, 6);
+            QCOMPARE(shown.status, QByteArray("LoginFailed"));
+            QVERIFY(!shown.offered && !shown.plays);
+            QVERIFY(rec->restartOnline(nvr));
+        }
+        QCOMPARE(loginAs(camera, "admin", "G4te-new"), int(Tavu_Result_Success));
+        QCOMPARE(setPassword("G4te-new", "admin"), 1);
+        const DigitalShown shown = digitalShown(nvr, 6);
+        QCOMPARE(shown.status, QByteArray("Connected"));
+        QVERIFY(shown.offered && shown.plays);
+    }
+
     // ---- what the disks keep: format, restore, the device's clock, automatic maintenance -------
 
     static time_t storageTime(const tagTavu_StorageTime& t)
@@ -1529,21 +1573,23 @@ private:
         request[byte] = 1;
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
         QVERIFY(rec->rebootOnline(device));
-        TavuTest_SetClock(t0 + 3 * 3600);
+        // Six hours recorded since: twelve half hours, of which a channel leaves a few without a file.
+        const time_t since = 6 * 3600;
+        TavuTest_SetClock(t0 + since);
         for (int pass = 0; pass < 2; ++pass) {
             QCOMPARE(found(device, 0, t0 - 80 * 86400, t0), 0);
             QList<tagTavu_RecordInfo> after;
-            QVERIFY(rec->searchRecords(device, 0, t0, t0 + 3 * 3600, 0, &after));
+            QVERIFY(rec->searchRecords(device, 0, t0, t0 + since, 0, &after));
             QVERIFY(after.size() >= 4);
             for (const tagTavu_RecordInfo& file : after)
-                QVERIFY(file.nBeginTime >= t0 && file.nEndTime <= t0 + 3 * 3600);
+                QVERIFY(file.nBeginTime >= t0 && file.nEndTime <= t0 + since);
             const tagTavu_StorageInfo disks = disksOf(device);
             QCOMPARE(disks.stDisk[0].nPartitionNum, 2);
             for (const tagTavu_PartitionInfo& p : disks.stDisk[0].stPartition) {
                 if (p.nTotalSize == 0)
                     continue;
                 QCOMPARE(storageTime(p.stFirstRecord), t0);
-                QCOMPARE(storageTime(p.stLastRecord), t0 + 3 * 3600);
+                QCOMPARE(storageTime(p.stLastRecord), t0 + since);
             }
             QVERIFY(rec->restartOnline(device));
         }
@@ -1551,36 +1597,38 @@ private:
     void formatThenFactoryRestore() { formatThenRestore(13); }
     void formatThenRecordConfigRestore() { formatThenRestore(5); }
 
-    // The device's time set a day ahead, two hours recorded, then "Sync time" sets it back and
+    // The device's time set a day ahead, six hours recorded, then "Sync time" sets it back and
     // recording is switched off on channel 2: the recordings keep the time the device had when it
     // made them and are found there; channel 2 records nothing from its save on, the others go on;
-    // the disks keep filling, also after a restart.
+    // the disks keep filling, also after a restart. (Spans of six hours: twelve half hours, of which
+    // a channel leaves a few without a file.)
     void clockSetBackThenSearch()
     {
         const time_t t0 = time_t(QDateTime::currentSecsSinceEpoch());
+        const time_t hours = 6 * 3600;
         TavuTest_SetClock(t0);
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
         const tagTavu_StorageInfo first = disksOf(device);
         QCOMPARE(setDeviceTime(device, t0 + 86400), 1);
-        TavuTest_SetClock(t0 + 2 * 3600);
+        TavuTest_SetClock(t0 + hours);
         const tagTavu_StorageInfo ahead = disksOf(device);
-        QCOMPARE(storageTime(ahead.stDisk[0].stPartition[0].stLastRecord), t0 + 86400 + 2 * 3600);
+        QCOMPARE(storageTime(ahead.stDisk[0].stPartition[0].stLastRecord), t0 + 86400 + hours);
         QVERIFY(Tavu_Client_SycDeviceTime(device) > 0);
-        QCOMPARE(deviceTime(device), t0 + 2 * 3600);
+        QCOMPARE(deviceTime(device), t0 + hours);
         QByteArray record = rec->readConfig(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)));
         setIntAt(&record, offsetof(tagTavu_RecordConfig, nRecordMode), 0);
         QCOMPARE(rec->saveConfig(device, 2, Tavu_Cfg_Record, record), 1);
-        TavuTest_SetClock(t0 + 5 * 3600);
+        TavuTest_SetClock(t0 + 2 * hours);
         for (int pass = 0; pass < 2; ++pass) {
-            QVERIFY(found(device, 2, t0 + 86400, t0 + 86400 + 2 * 3600) >= 3);
-            QVERIFY(found(device, 2, t0 - 3600, t0) > 0);
-            QCOMPARE(found(device, 2, t0 + 2 * 3600 + 60, t0 + 5 * 3600), 0);
-            QVERIFY(found(device, 3, t0 + 2 * 3600, t0 + 5 * 3600) >= 4);
+            QVERIFY(found(device, 2, t0 + 86400, t0 + 86400 + hours) >= 4);
+            QVERIFY(found(device, 2, t0 - hours, t0) >= 4);
+            QCOMPARE(found(device, 2, t0 + hours + 60, t0 + 2 * hours), 0);
+            QVERIFY(found(device, 3, t0 + hours, t0 + 2 * hours) >= 4);
             const tagTavu_StorageInfo now = disksOf(device);
             const tagTavu_PartitionInfo& p = now.stDisk[0].stPartition[0];
             QCOMPARE(storageTime(p.stFirstRecord), storageTime(first.stDisk[0].stPartition[0].stFirstRecord));
-            QCOMPARE(storageTime(p.stLastRecord), t0 + 5 * 3600);
+            QCOMPARE(storageTime(p.stLastRecord), t0 + 2 * hours);
             QVERIFY(p.nFreeSize < ahead.stDisk[0].stPartition[0].nFreeSize);
             QVERIFY(rec->restartOnline(device));
         }
@@ -1717,8 +1765,9 @@ private:
             TavuTest_SetStoreBusyTimeout(-1);
             QVERIFY(rec->restartOnline(device));
         }
-        TavuTest_SetClock(t0 + 3600);
-        QVERIFY(found(device, 2, shown + 60, shown + 3600) >= 2);
+        // Six hours on: twelve half hours, of which a channel leaves a few without a file.
+        TavuTest_SetClock(t0 + 6 * 3600);
+        QVERIFY(found(device, 2, shown + 60, shown + 6 * 3600) >= 4);
     }
     void storeHeldDuringDiskOperation() { storeHeldDuring(HeldDiskOperation); }
     void storeHeldDuringGeneralTime() { storeHeldDuring(HeldGeneralTime); }
@@ -2059,6 +2108,7 @@ private:
             {QStringLiteral("the AI box's two pages"), &TestSimSaveReturn::aiBoxTwoPages},
             {QStringLiteral("a camera moved seen from a second recorder"), &TestSimSaveReturn::cameraMovedSeenElsewhere},
             {QStringLiteral("a binding with a wrong password"), &TestSimSaveReturn::bindingWithWrongPassword},
+            {QStringLiteral("a bound device's password changed"), &TestSimSaveReturn::sourcePasswordChanged},
             {QStringLiteral("format then factory restore"), &TestSimSaveReturn::formatThenFactoryRestore},
             {QStringLiteral("format then Record Config restore"), &TestSimSaveReturn::formatThenRecordConfigRestore},
             {QStringLiteral("clock set back then search"), &TestSimSaveReturn::clockSetBackThenSearch},
@@ -2374,7 +2424,8 @@ private slots:
     // A store that kept the clock, the disks and the record history per client entry, in the
     // device's time: taken over once by the entry's device (a start that cannot write the store
     // leaves it for the next), and the old tables are gone. The device's clock an hour ahead, its disk
-    // formatted two hours ago, its channel 2 closed an hour ago: so it stays.
+    // formatted twelve hours ago, its channel 2 closed six hours ago (twelve half hours, of which a
+    // channel leaves a few without a file): so it stays.
     void oldClockDisksAndHistory()
     {
         QFETCH(bool, heldFirst);
@@ -2383,6 +2434,7 @@ private slots:
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
         const time_t ahead = 3600;
+        const time_t hours = 6 * 3600;
         const QByteArray allDay = rec->readConfig(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)));
         QByteArray closed = allDay;
         setIntAt(&closed, offsetof(tagTavu_RecordConfig, nRecordMode), 0);
@@ -2403,12 +2455,12 @@ private slots:
                                "CREATE TABLE disk_since(device INTEGER PRIMARY KEY, since INTEGER); "
                                "CREATE TABLE record_history(device INTEGER, channel INTEGER, since INTEGER, data BLOB)"));
             QVERIFY(runSql(db, "INSERT INTO device_clocks VALUES(" + id + ", 3600)"));
-            QVERIFY(runSql(db, "INSERT INTO disk_since VALUES(" + id + ", " + QByteArray::number(qlonglong(t0 + ahead - 7200)) + ")"));
+            QVERIFY(runSql(db, "INSERT INTO disk_since VALUES(" + id + ", " + QByteArray::number(qlonglong(t0 + ahead - 2 * hours)) + ")"));
             sqlite3_stmt* st = nullptr;
             QCOMPARE(prepareConfigRecord(db, &st, device, -1, Tavu_Cfg_Storage, &formatted, int(sizeof formatted)), SQLITE_OK);
             QCOMPARE(sqlite3_step(st), SQLITE_DONE);
             sqlite3_finalize(st);
-            const std::pair<qint64, QByteArray> history[] = {{0, allDay}, {t0 + ahead - 3600, closed}};
+            const std::pair<qint64, QByteArray> history[] = {{0, allDay}, {t0 + ahead - hours, closed}};
             for (const auto& row : history) {
                 QCOMPARE(sqlite3_prepare_v2(db, "INSERT INTO record_history VALUES(?1, 2, ?2, ?3)", -1, &st, nullptr), SQLITE_OK);
                 sqlite3_bind_int64(st, 1, device);
@@ -2436,12 +2488,13 @@ private slots:
             QCOMPARE(deviceTime(device), t0 + ahead);
             const tagTavu_PartitionInfo p = disksOf(device).stDisk[0].stPartition[0];
             QCOMPARE(p.nTotalSize, 100000);
-            QCOMPARE(p.nFreeSize, 100000 - (2 * 8 - 1) * 900); // 900 MB a channel's hour, channel 2 closed for one
-            QCOMPARE(storageTime(p.stFirstRecord), t0 + ahead - 7200);
+            // 900 MB a channel's hour, channel 2 closed for half of them.
+            QCOMPARE(p.nFreeSize, 100000 - (2 * 8 - 1) * 6 * 900);
+            QCOMPARE(storageTime(p.stFirstRecord), t0 + ahead - 2 * hours);
             QCOMPARE(storageTime(p.stLastRecord), t0 + ahead);
-            QCOMPARE(found(device, 2, t0 + ahead - 3600 + 60, t0 + ahead), 0);
-            QVERIFY(found(device, 2, t0 + ahead - 7200, t0 + ahead - 3600) > 0);
-            QVERIFY(found(device, 3, t0 + ahead - 3600, t0 + ahead) > 0);
+            QCOMPARE(found(device, 2, t0 + ahead - hours + 60, t0 + ahead), 0);
+            QVERIFY(found(device, 2, t0 + ahead - 2 * hours, t0 + ahead - hours) >= 4);
+            QVERIFY(found(device, 3, t0 + ahead - hours, t0 + ahead) >= 4);
             for (const char* table : {"device_clocks", "disk_since", "record_history", "config_records"})
                 QVERIFY2(!hasTable(table), table);
             QCOMPARE(storedChannels(device, Tavu_Cfg_Storage), QList<int>());
@@ -2494,6 +2547,112 @@ private slots:
             QCOMPARE(shown(channel, 302, 164628), as(302, human));
         QCOMPARE(shown(5, 49, 2584), as(49, pattern(2584, 4)));
         QCOMPARE(shown(4, 49, 2584), as(49, pattern(2584, 3)));
+    }
+
+    // The store keeps a record's runs of zeros short: whatever zeros a record holds, where and how
+    // long, it comes back as saved, on a channel's record and on a large one of every channel (read
+    // straight into the caller's buffer), also after a restart.
+    void recordZerosKept_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QList<int>>("zeros"); // pairs of offset (from the end when negative) and length
+        const QList<std::pair<int, int>> records = {{Tavu_Cfg_VideoLoss, 5}, {Tavu_Cfg_SnapSchedule, -1}};
+        for (const auto& r : records) {
+            const QByteArray name = QByteArray::number(r.first) + ": ";
+            QTest::newRow(name + "all zeros") << r.first << r.second << QList<int>{0, 1 << 30};
+            QTest::newRow(name + "but the last byte") << r.first << r.second << QList<int>{0, -1};
+            QTest::newRow(name + "but the first byte") << r.first << r.second << QList<int>{1, 1 << 30};
+            for (int run : {1, 15, 16, 17, 1024}) {
+                const QByteArray n = QByteArray::number(run);
+                QTest::newRow(name + n + " first") << r.first << r.second << QList<int>{0, run};
+                QTest::newRow(name + n + " amid") << r.first << r.second << QList<int>{777, run};
+                QTest::newRow(name + n + " last") << r.first << r.second << QList<int>{-run, run};
+            }
+            QTest::newRow(name + "runs of 16 one byte apart")
+                << r.first << r.second << QList<int>{3, 16, 20, 16, 37, 16, 54, 15, 70, 17};
+        }
+    }
+
+    void recordZerosKept()
+    {
+        QFETCH(int, command);
+        QFETCH(int, channel);
+        QFETCH(QList<int>, zeros);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int size = TavuTest_CommandSize(command);
+        QVERIFY(size > 2048);
+        QByteArray record = pattern(size, 9);
+        for (int i = 0; i + 1 < zeros.size(); i += 2) {
+            const int at = zeros[i] < 0 ? size + zeros[i] : zeros[i];
+            const int length = zeros[i + 1] < 0 ? size + zeros[i + 1] - at : std::min(zeros[i + 1], size - at);
+            record.replace(at, length, QByteArray(length, '\0'));
+        }
+        QCOMPARE(record.size(), size);
+        QCOMPARE(rec->saveConfig(device, channel, command, record), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(SimLiveFields::without(command, rec->readConfig(device, channel, command, size)),
+                     SimLiveFields::without(command, record));
+            QVERIFY(rec->restartOnline(device));
+        }
+    }
+
+    // A kept record the store holds torn or in no form the library writes is none: the device
+    // answers as if it had never been saved, and a save after it is kept again.
+    void tornRecordIsNone_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QByteArray>("sql"); // how the kept bytes are spoilt
+        const QList<std::pair<int, int>> records = {{Tavu_Cfg_VideoLoss, 5}, {Tavu_Cfg_SnapSchedule, -1}};
+        const QList<std::pair<QByteArray, QByteArray>> spoilt = {
+            {"cut amid a piece", "substr(data, 1, length(data) / 2)"},
+            {"cut in the head", "substr(data, 1, 6)"},
+            {"one byte short", "substr(data, 1, length(data) - 1)"},
+            {"one byte more", "data || x'00'"},
+            {"empty", "x''"},
+            {"size in the head one more", "substr(data, 1, 4) || x'%size+1%' || substr(data, 9)"},
+            {"size in the head huge", "substr(data, 1, 4) || x'ffffff7f' || substr(data, 9)"},
+            {"a literal's length past the end", "substr(data, 1, 8) || x'ffffffff' || substr(data, 13)"},
+            {"the record's bytes as they are", "zeroblob(%size%)"},
+        };
+        for (const auto& r : records)
+            for (const auto& how : spoilt)
+                QTest::newRow(QByteArray::number(r.first) + ": " + how.first)
+                    << r.first << r.second << QByteArray("UPDATE device_records SET data = " + how.second);
+    }
+
+    void tornRecordIsNone()
+    {
+        QFETCH(int, command);
+        QFETCH(int, channel);
+        QFETCH(QByteArray, sql);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const int size = TavuTest_CommandSize(command);
+        const QByteArray shipped = SimLiveFields::without(command, rec->readConfig(device, channel, command, size));
+        const QByteArray saved = pattern(size, 11);
+        QCOMPARE(rec->saveConfig(device, channel, command, saved), 1);
+        char sizeAfter[4];
+        qToLittleEndian(quint32(size + 1), sizeAfter);
+        sql.replace("%size+1%", QByteArray(sizeAfter, 4).toHex()).replace("%size%", QByteArray::number(size));
+        const qlonglong key = TavuTest_DeviceKey(device);
+        Tavu_Client_UnInit();
+        {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db), SQLITE_OK);
+            const auto closeAtEnd = qScopeGuard([db] { sqlite3_close(db); });
+            QVERIFY(runSql(db, sql + " WHERE device = " + QByteArray::number(key)
+                                   + " AND command = " + QByteArray::number(command)));
+            QCOMPARE(sqlite3_changes(db), 1);
+        }
+        QVERIFY(rec->restartOnline(device));
+        QCOMPARE(SimLiveFields::without(command, rec->readConfig(device, channel, command, size)), shipped);
+        QCOMPARE(rec->saveConfig(device, channel, command, saved), 1);
+        QVERIFY(rec->restartOnline(device));
+        QCOMPARE(SimLiveFields::without(command, rec->readConfig(device, channel, command, size)),
+                 SimLiveFields::without(command, saved));
     }
 };
 

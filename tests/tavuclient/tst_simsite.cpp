@@ -194,6 +194,36 @@ private slots:
         QCOMPARE(rec->count(Tavu_Msg_Alarm, Tavu_Alarm_Motion, away), 0);
     }
 
+    // The site file edited between two runs: what a device shows of it (its channel names) follows
+    // the file at the next start where nothing was saved on it.
+    void siteFileEditedBetweenRuns()
+    {
+        const auto site = [this](const char* names) {
+            return writeSiteFile(QByteArray("{\"devices\": [{\"name\": \"Lab DVR\", \"ip\": \"192.168.1.60\", \"type\": 0, "
+                                            "\"channels\": 2, \"searchId\": \"LAB6\", \"password\": \"lab\", \"channelNames\": [")
+                                 + names + "]}]}");
+        };
+        const QString path = site("\"Door\", \"Hall\"");
+        QVERIFY(!path.isEmpty());
+        QVERIFY(rec->start(path));
+        const long id = Tavu_Client_AddDeviceByIP("192.168.1.60", 34567, "admin", "lab", 0, "lab", 0, 2, 0, 2);
+        QCOMPARE(rec->loginResult(id), 1);
+        const int size = int(sizeof(tagTavu_ChannelTitleConfig));
+        const auto names = [&] {
+            const QByteArray r = rec->readConfig(id, -1, Tavu_Cfg_ChannelTitle, size);
+            if (r.size() != size)
+                return QByteArrayList();
+            const auto* cfg = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(r.constData());
+            return QByteArrayList{QByteArray(cfg->stChannelName.szName[0]), QByteArray(cfg->stChannelName.szName[1])};
+        };
+        QCOMPARE(names(), QByteArrayList({"Door", "Hall"}));
+        Tavu_Client_UnInit();
+        QCOMPARE(site("\"Gate\", \"Yard\""), path);
+        QVERIFY(rec->restart());
+        QVERIFY(rec->waitOnline(id));
+        QCOMPARE(names(), QByteArrayList({"Gate", "Yard"}));
+    }
+
     void unusableSiteFileKeepsTheBuiltInSite()
     {
         QString path = writeSiteFile("{ this is not json");

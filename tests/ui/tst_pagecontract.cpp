@@ -29,11 +29,13 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -722,6 +724,11 @@ private slots:
     void unchangedBytesComeBack()
     {
         const PageRow& r = row();
+        // A report the device makes as it answers (the disks fill as its channels record) stays
+        // as it is while the library's clock stands.
+        if (r.deviceReport)
+            TavuTest_SetClock(time_t(QDateTime::currentSecsSinceEpoch()));
+        const auto clockRuns = qScopeGuard([] { TavuTest_SetClock(0); });
         QByteArray stored = pattern(r.nRecordSize);
         if (r.prepare)
             r.prepare(stored);
