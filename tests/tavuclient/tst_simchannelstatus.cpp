@@ -248,6 +248,45 @@ private slots:
         QCOMPARE(QByteArray(all->stStatus[0].szCurResolution), QByteArray("1920x1080"));
     }
 
+    // A connected digital channel reports the size its camera sends as the recorder's encode record
+    // asks it, by the camera's own frame standard: the size its stream's pictures have.
+    void digitalStatusFollowsTheEncodeRecord_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<bool>("thirty"); // the camera's standard
+        QTest::addColumn<QByteArray>("size");
+        QTest::newRow("D1, 25-frame camera") << 0 << false << QByteArray("704x576");
+        QTest::newRow("D1, 30-frame camera") << 0 << true << QByteArray("704x480");
+        QTest::newRow("CIF, 30-frame camera") << 3 << true << QByteArray("352x240");
+        QTest::newRow("CIF, 25-frame camera") << 3 << false << QByteArray("352x288");
+        QTest::newRow("720P, 30-frame camera") << 11 << true << QByteArray("1280x720");
+    }
+    void digitalStatusFollowsTheEncodeRecord()
+    {
+        QFETCH(int, resolution);
+        QFETCH(bool, thirty);
+        QFETCH(QByteArray, size);
+        using Encode = tagTavu_EncodeConfigAll;
+        QByteArray record(int(sizeof(Encode)), '\0');
+        QVERIFY(Tavu_Client_GetDeviceConfig_V2(m_nvr, 2, Tavu_Cfg_Encode, record.data(), record.size(), -1) > 0);
+        auto* encode = reinterpret_cast<Encode*>(record.data());
+        QVERIFY(encode->bDigitalEncode);
+        encode->stRemoteDevice[2].nVideoStandard = thirty ? 1 : 0;
+        TavuTest_SetDeviceOwnBytes(m_nvr, Tavu_Cfg_Encode, record);
+        for (int sub : {0, 2})
+            encode->stRemoteEncode[2][sub].stMain[0].stVideo.nResolution = resolution;
+        QVERIFY(Tavu_Client_SetDeviceConfig(m_nvr, 2, Tavu_Cfg_Encode, record.data(), record.size()) > 0);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        QCOMPARE(shown(2).resolution, size);
+        VideoSink sink;
+        QVERIFY(startLive(sink, 41, m_nvr, 2, 0, FramesCounted::New));
+        int width = 0;
+        int height = 0;
+        QCOMPARE(Tavu_Client_GetVideoSize(41, &width, &height), 1);
+        Tavu_Client_StopPreviewByWnd(41, 0);
+        QCOMPARE(QByteArray::number(width) + 'x' + QByteArray::number(height), size);
+    }
+
     // A playing channel whose source goes drops its stream, as the recorder reports it; another
     // channel plays on, and the channel opens again once it has a source.
     void unboundChannelDropsItsStream()
