@@ -190,6 +190,11 @@ void recordsChanged(DeviceKey key, int nCommand)
         Core::instance().post([ids] {
             for (long id : ids)
                 video::encodeChanged(id);
+            // The shapes read again here, whether a stream runs or not: the next stream's start
+            // on the caller's thread finds them.
+            DeviceState device;
+            if (!ids.empty() && lookupDevice(ids.front(), &device))
+                deviceStreamShape(device, 0, 0);
         });
         break;
     }
