@@ -25,18 +25,8 @@ bool hasDigitalChannels(const DeviceState& device)
     return device.nExtChannelNum > 0 && device.nDevType != Tavu_DevType_IPC;
 }
 
-// The address of the recorder's camera network, derived from its own address: 192.168.1.x
-// recorders use 192.168.1.0/24 for their cameras, as most sites with a flat network do.
-Tavu_IPAddress address(int a, int b, int c, int d)
-{
-    Tavu_IPAddress ip;
-    ip.c[0] = static_cast<unsigned char>(a);
-    ip.c[1] = static_cast<unsigned char>(b);
-    ip.c[2] = static_cast<unsigned char>(c);
-    ip.c[3] = static_cast<unsigned char>(d);
-    return ip;
-}
-
+// The recorder's camera network follows from its own address: 192.168.1.x recorders use
+// 192.168.1.0/24 for their cameras, as most sites with a flat network do.
 int recorderHost(const DeviceState& device)
 {
     const QList<QByteArray> parts = device.ip.split('.');
@@ -126,9 +116,9 @@ void remoteAbilityDefault(const DeviceState& device, int, QByteArray* record)
     ability->bTypedSearch = nvr ? 1 : 0;
     ability->bModifyIP = 1;
     ability->bHideStream = 0;
-    ability->refIPAddress = address(192, 168, 1, recorderHost(device));
-    ability->refNetMask = address(255, 255, 255, 0);
-    ability->refGateWay = address(192, 168, 1, 1);
+    ability->refIPAddress = siteAddress(192, 168, 1, recorderHost(device));
+    ability->refNetMask = siteAddress(255, 255, 255, 0);
+    ability->refGateWay = siteAddress(192, 168, 1, 1);
 }
 
 void remoteSearchAnswer(const DeviceState& device, int, QByteArray* record)

@@ -37,16 +37,6 @@ const ShippedCamera kShipped[] = {
 };
 constexpr int kShippedCount = int(sizeof kShipped / sizeof kShipped[0]);
 
-Tavu_IPAddress siteAddress(int a, int b, int c, int d)
-{
-    Tavu_IPAddress ip;
-    ip.c[0] = static_cast<unsigned char>(a);
-    ip.c[1] = static_cast<unsigned char>(b);
-    ip.c[2] = static_cast<unsigned char>(c);
-    ip.c[3] = static_cast<unsigned char>(d);
-    return ip;
-}
-
 // A camera's own MAC and serial number, whatever a search reports of them.
 QByteArray cameraMac(const ShippedCamera& camera)
 {
@@ -248,6 +238,16 @@ void placesStop()
 TAVU_FAMILY("camera places", placesStart, placesStop)
 
 } // namespace
+
+Tavu_IPAddress siteAddress(int a, int b, int c, int d)
+{
+    Tavu_IPAddress ip;
+    ip.c[0] = static_cast<unsigned char>(a);
+    ip.c[1] = static_cast<unsigned char>(b);
+    ip.c[2] = static_cast<unsigned char>(c);
+    ip.c[3] = static_cast<unsigned char>(d);
+    return ip;
+}
 
 QByteArray addressText(const Tavu_IPAddress& ip)
 {

@@ -35,6 +35,8 @@ std::vector<NetworkCamera> networkCameras();
 // name.
 std::vector<NetworkCamera> shippedCameras();
 
+// The address a.b.c.d, and an address as text.
+Tavu_IPAddress siteAddress(int a, int b, int c, int d);
 QByteArray addressText(const Tavu_IPAddress& ip);
 
 // How the site answers a digital channel's source configuration, which looks for a device by

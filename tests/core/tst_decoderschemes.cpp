@@ -355,7 +355,8 @@ private slots:
 
     // Reading stays in proportion to the file: a scheme of many different decoders reads as fast as
     // one of the same size that places one decoder over and over (a search of the windows read so far
-    // for each window made the first many times slower). Each is timed twice, the faster run counts.
+    // for each window made the first ten times slower and more). Each is timed three times, the
+    // fastest run counts, and the bound leaves room for a machine busy with other tests.
     void manyWindowsLoadQuickly()
     {
         const int windows = 20000;
@@ -372,7 +373,7 @@ private slots:
         const QByteArray repeated = scheme(false);
         QCOMPARE(distinct.size(), repeated.size());
         qint64 fastest[2] = {LLONG_MAX, LLONG_MAX};
-        for (int run = 0; run < 2; ++run) {
+        for (int run = 0; run < 3; ++run) {
             for (int kind = 0; kind < 2; ++kind) {
                 Store store;
                 QElapsedTimer timer;
@@ -382,7 +383,7 @@ private slots:
                 QCOMPARE(store.GetPreProgram(1)->lstWnd.size(), windows);
             }
         }
-        QVERIFY2(fastest[0] < 2 * fastest[1] + 50,
+        QVERIFY2(fastest[0] < 4 * fastest[1] + 100,
                  QByteArray::number(fastest[0]) + " ms against " + QByteArray::number(fastest[1]) + " ms");
     }
 

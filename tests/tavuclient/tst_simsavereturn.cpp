@@ -305,6 +305,26 @@ private:
 
     // The state the recorder reports of a digital channel (its first digital channel being
     // `first`), by the channel status record, by the channel source request and by the encode record.
+    // Binds a digital channel of a recorder to the device at an address, by its protocol and port,
+    // with the account "admin" and a password: the save's answer.
+    int bindSource(long device, int channel, const char* ip, int protocol, int port, const char* password = "")
+    {
+        QByteArray bindings = rec->readConfig(device, -1, Tavu_Cfg_DigitalChannels, int(sizeof(tagTavu_NetDecorderConfigAll_V3)));
+        if (bindings.isEmpty())
+            return 0;
+        tagTavu_DigitalChannelBlock& block =
+            reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(bindings.data())->stChannel[channel];
+        std::memset(&block.stConfig[0], 0, sizeof block.stConfig[0]);
+        tagTavu_NetDecorderConfigV3& source = block.stConfig[0];
+        qstrncpy(source.szDevIP, ip, sizeof source.szDevIP);
+        qstrncpy(source.szUserName, "admin", sizeof source.szUserName);
+        qstrncpy(source.szPassword, password, sizeof source.szPassword);
+        block.stConfig[0].nProtocol = protocol;
+        block.stConfig[0].nPort = port;
+        block.nConnected = 1;
+        return rec->saveConfig(device, -1, Tavu_Cfg_DigitalChannels, bindings);
+    }
+
     struct DigitalShown {
         QByteArray status;        // command 70
         QByteArray source;        // the channel source request
@@ -356,15 +376,7 @@ private:
         QVERIFY(rec->searchRecords(device, 6, now - 3 * 3600, now, 0, &files));
         QVERIFY(!files.isEmpty());
 
-        const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
-        QByteArray bindings = rec->readConfig(device, -1, Tavu_Cfg_DigitalChannels, size);
-        tagTavu_DigitalChannelBlock& block = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(bindings.data())->stChannel[7];
-        std::strcpy(block.stConfig[0].szDevIP, "192.168.1.102");
-        std::strcpy(block.stConfig[0].szUserName, "admin");
-        block.stConfig[0].nProtocol = 1;
-        block.stConfig[0].nPort = 80;
-        block.nConnected = 1;
-        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
+        QCOMPARE(bindSource(device, 7, "192.168.1.102", 1, 80), 1);
         for (int pass = 0; pass < 2; ++pass) {
             shown = digitalShown(device, 7);
             QCOMPARE(shown.status, QByteArray("Connected"));
@@ -374,8 +386,7 @@ private:
             QVERIFY(rec->restartOnline(device));
         }
 
-        std::strcpy(block.stConfig[0].szDevIP, "192.168.1.199");
-        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
+        QCOMPARE(bindSource(device, 7, "192.168.1.199", 1, 80), 1);
         shown = digitalShown(device, 7);
         QCOMPARE(shown.status, QByteArray("Offline"));
         QCOMPARE(shown.source, QByteArray("Offline"));
@@ -1428,7 +1439,6 @@ private:
     {
         const long device = rec->addDevice("192.168.1.12", 8, Tavu_DevType_NVR, "nvr", "Lobby#2024");
         QVERIFY(device > 0);
-        const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
         const time_t now = TavuTest_Now();
         struct Case {
             const char* password;
@@ -1437,17 +1447,7 @@ private:
         };
         for (const Case& c : {Case{"Parking#800", 8000, "LoginFailed"}, Case{"Parking#8000", 80, "NoConnect"},
                               Case{"Parking#8000", 8000, "Connected"}}) {
-            QByteArray bindings = rec->readConfig(device, -1, Tavu_Cfg_DigitalChannels, size);
-            tagTavu_DigitalChannelBlock& block =
-                reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(bindings.data())->stChannel[7];
-            std::memset(&block.stConfig[0], 0, sizeof block.stConfig[0]);
-            std::strcpy(block.stConfig[0].szDevIP, "192.168.1.103");
-            std::strcpy(block.stConfig[0].szUserName, "admin");
-            std::strcpy(block.stConfig[0].szPassword, c.password);
-            block.stConfig[0].nProtocol = 1;
-            block.stConfig[0].nPort = c.port;
-            block.nConnected = 1;
-            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
+            QCOMPARE(bindSource(device, 7, "192.168.1.103", 1, c.port, c.password), 1);
             const bool connected = QByteArray(c.status) == "Connected";
             for (int pass = 0; pass < 2; ++pass) {
                 const DigitalShown shown = digitalShown(device, 7);
@@ -1471,17 +1471,7 @@ private:
         const long nvr = rec->addDevice("192.168.1.12", 8, Tavu_DevType_NVR, "nvr", "Lobby#2024");
         const long camera = rec->addDevice("192.168.1.20", 1, Tavu_DevType_IPC, "gate", "admin");
         QVERIFY(nvr > 0 && camera > 0);
-        const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
-        QByteArray bindings = rec->readConfig(nvr, -1, Tavu_Cfg_DigitalChannels, size);
-        tagTavu_DigitalChannelBlock& block = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(bindings.data())->stChannel[6];
-        std::memset(&block.stConfig[0], 0, sizeof block.stConfig[0]);
-        std::strcpy(block.stConfig[0].szDevIP, "192.168.1.20");
-        std::strcpy(block.stConfig[0].szUserName, "admin");
-        std::strcpy(block.stConfig[0].szPassword, "admin");
-        block.stConfig[0].nProtocol = 0;
-        block.stConfig[0].nPort = 34567;
-        block.nConnected = 1;
-        QCOMPARE(rec->saveConfig(nvr, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
+        QCOMPARE(bindSource(nvr, 6, "192.168.1.20", 0, 34567, "admin"), 1);
         QCOMPARE(digitalShown(nvr, 6).status, QByteArray("Connected"));
         const auto setPassword = [&](const char* from, const char* to) {
             tagTavu_ModifyPasswordInfo change = {};
@@ -1899,15 +1889,7 @@ private:
         QVERIFY(!seen.contains(AlarmSource(Tavu_Alarm_Human, 7)));
         QVERIFY(seen.contains(AlarmSource(Tavu_Alarm_Motion, 6)));
 
-        const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
-        QByteArray bindings = rec->readConfig(device, -1, Tavu_Cfg_DigitalChannels, size);
-        tagTavu_DigitalChannelBlock& block = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(bindings.data())->stChannel[7];
-        std::strcpy(block.stConfig[0].szDevIP, "192.168.1.102");
-        std::strcpy(block.stConfig[0].szUserName, "admin");
-        block.stConfig[0].nProtocol = 1;
-        block.stConfig[0].nPort = 80;
-        block.nConnected = 1;
-        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
+        QCOMPARE(bindSource(device, 7, "192.168.1.102", 1, 80), 1);
         for (int pass = 0; pass < 2; ++pass) {
             seen = twice(AlarmSource(Tavu_Alarm_Motion, 7));
             QVERIFY(seen.contains(AlarmSource(Tavu_Alarm_Motion, 7)));
