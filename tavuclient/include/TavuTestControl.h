@@ -112,6 +112,8 @@ TAVU_TEST_API void TavuTest_InjectAlarm(long lDeviceID, int nChannel, int nKind,
 // Offline: the device drops; the library tries it again after the reconnect delay (default 10 s).
 TAVU_TEST_API void TavuTest_SetDeviceOnline(long lDeviceID, bool bOnline);
 TAVU_TEST_API void TavuTest_SetReconnectDelay(int nMs);
+// How long a device takes to answer a login (default 300 ms; 0 or less restores it).
+TAVU_TEST_API void TavuTest_SetLoginDelay(int nMs);
 // How long a device takes to start again after a reboot or a firmware upgrade before it logs in
 // (default 2000 ms; 0 or less restores it).
 TAVU_TEST_API void TavuTest_SetRestartTime(int nMs);

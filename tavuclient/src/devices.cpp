@@ -33,7 +33,14 @@
 namespace tavusim {
 namespace {
 
+// How long a device takes to answer a login (the tests shorten it).
 constexpr int kLoginDelayMs = 300;
+std::atomic<int> g_loginDelayMs{kLoginDelayMs};
+// The n-th device logging in at a start: spread a little like a real start (200 to 500 ms).
+int startLoginDelay(int n)
+{
+    return g_loginDelayMs.load() * (2 + n % 4) / 3;
+}
 // How long a device takes to start again after a reboot or an upgrade; a test may shorten it.
 std::atomic<int> g_restartMs{2000};
 // How long the library waits before it tries again to reach a device that dropped or did not
@@ -419,7 +426,7 @@ void devicesStart()
         Device& stored = g_devices[d.id];
         stored = d;
         // Every stored device logs in again, spread a little like a real start.
-        startLogin(stored, 200 + (n++ % 4) * 100);
+        startLogin(stored, startLoginDelay(n++));
     }
 }
 
@@ -464,7 +471,7 @@ int addDevice(Device d)
     std::memset(oemBlock(id), 0, sizeof(Tavu_OemStatus));
     Device& added = g_devices[id];
     added = d;
-    startLogin(added, kLoginDelayMs);
+    startLogin(added, g_loginDelayMs.load());
     return static_cast<int>(id);
 }
 
@@ -685,7 +692,7 @@ void siteAddressChanged(const QByteArray& oldIp, int oldPort)
     for (auto& e : g_devices) {
         Device& d = e.second;
         if (byAddress(d.loginType) && d.ip == oldIp && d.port == oldPort)
-            startLogin(d, kLoginDelayMs);
+            startLogin(d, g_loginDelayMs.load());
     }
 }
 
@@ -705,7 +712,7 @@ void devicesUserLoggedIn()
                 },
                 100);
         } else {
-            startLogin(d, 200 + (n++ % 4) * 100);
+            startLogin(d, startLoginDelay(n++));
         }
     }
 }
@@ -835,7 +842,7 @@ int Tavu_Client_EditDevice(long lDeviceID, Tavu_DeviceInfo* pInfo)
         *d = edited;
         store(*d);
         if (relogin)
-            startLogin(*d, kLoginDelayMs);
+            startLogin(*d, g_loginDelayMs.load());
     }
     if (changedRecord)
         core.message(Tavu_Msg_Device, Tavu_DevMsg_Info, lDeviceID, 0, 0);
@@ -998,7 +1005,7 @@ int Tavu_Client_DeviceLoginOrLogout(long lDeviceID, int bLogin)
     if (!d)
         return Tavu_Result_DeviceNotExist;
     if (bLogin) {
-        startLogin(*d, kLoginDelayMs);
+        startLogin(*d, g_loginDelayMs.load());
     } else {
         ++d->seq; // a login under way is dropped
         d->keepConnected = false;
@@ -1461,6 +1468,11 @@ int Tavu_Client_ImportDevicesDB(const QString& strPath)
 void TavuTest_SetReconnectDelay(int nMs)
 {
     g_reconnectMs.store(nMs > 0 ? nMs : 10000);
+}
+
+void TavuTest_SetLoginDelay(int nMs)
+{
+    tavusim::g_loginDelayMs.store(nMs > 0 ? nMs : tavusim::kLoginDelayMs);
 }
 
 void TavuTest_SetRestartTime(int nMs)

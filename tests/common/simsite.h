@@ -69,6 +69,10 @@ struct SimMessage {
 class SimSite
 {
 public:
+    // A device of the site answers a login this quickly in the tests (300 ms as shipped): tests that
+    // restart the library many times do not wait for it.
+    static constexpr int kLoginDelayMs = 30;
+
     virtual ~SimSite() = default;
 
     // How much of a message's text is copied: the record size, -1 for a zero-ended text, 0 for none.
@@ -146,6 +150,7 @@ public:
         TavuTest_SetAlarmInterval(0); // no timer alarms unless a test asks for them
         TavuTest_SetMaintenanceInterval(0); // no automatic maintenance either
         TavuTest_SetInstantSearch(true);
+        TavuTest_SetLoginDelay(kLoginDelayMs);
         return Tavu_Client_Init(nullptr, &SimSite::callback, this, 0) > 0;
     }
 
@@ -164,6 +169,7 @@ public:
         TavuTest_SetMaintenanceInterval(-1);
         TavuTest_SetInstantSearch(false);
         TavuTest_SetReconnectDelay(0);
+        TavuTest_SetLoginDelay(0);
         TavuTest_SetSiteFile(QString());
         TavuTest_SetClock(0);
         clear();

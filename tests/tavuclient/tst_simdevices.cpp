@@ -110,6 +110,8 @@ private slots:
         QCOMPARE(iter.lDeviceID, static_cast<long>(id));
         QCOMPARE(Tavu_Client_GetNextDevice(&iter, 0), 0);
 
+        // As shipped, a device takes its time to answer the login at a start.
+        TavuTest_SetLoginDelay(0);
         QVERIFY(rec->restart());
         d = info(id);
         QCOMPARE(QByteArray(d.szDevName), QByteArray("Front"));
