@@ -14,8 +14,6 @@
 #include "netregdefaults.h"
 #include "overlaydefaults.h"
 #include "platformdefaults.h"
-#include "recordbytes.h"
-#include "streamformats.h"
 #include "systemdefaults.h"
 
 #include "TavuTestControl.h"
@@ -108,8 +106,9 @@ using Motion = tagTavu_MotionDetectConfig;
 using Params = tagTavu_CameraParamAll;
 
 // The encode records (41 and 43) are the device's abilities around each channel's formats, its smart
-// codec and profile choices, its remote preview stream and audio format.
-constexpr CommandRow encodeRecord(int nCommand, ConfigDefaultFn fnDefault, FanOutFn fnFanOut)
+// codec and profile choices, its remote preview stream and audio format. Their pages show the device
+// entry as the first channel (or have no channel box): a save on it is kept as sent.
+constexpr CommandRow encodeRecord(int nCommand, ConfigDefaultFn fnDefault)
 {
     return allChannels<Encode>(nCommand, fnDefault)
         .OWN_UP_TO(Encode, stRemoteEncode)
@@ -118,71 +117,11 @@ constexpr CommandRow encodeRecord(int nCommand, ConfigDefaultFn fnDefault, FanOu
         .OWN_FROM_TO(Encode, reserved3916748, stPreview)
         .OWN_FROM_TO(Encode, stPreviewAbility, nAudioFormat)
         .OWN_FROM(Encode, nMainResAvail)
-        .fanOut(fnFanOut)
+        .entryAsSent()
         .kindDefault()
         .right("EncodeConfig")
         .exported()
         .restoredBy(RestoreEncode);
-}
-
-// The channel's encode entry of an encode record as the device reads it (streamformats.cpp).
-tagTavu_CHANNEL_ENCODE* encodeEntry(Encode* cfg, int nChannel)
-{
-    return const_cast<tagTavu_CHANNEL_ENCODE*>(channelEncode(*cfg, nChannel));
-}
-
-// Whether a channel's encode entry takes analogue resolutions (a local channel) or a camera's.
-bool localEncodeChannel(const Encode& cfg, int nChannel)
-{
-    return nChannel < cfg.nLocalChannels || !cfg.bDigitalEncode;
-}
-
-// A save of an encode record on "ALL": the formats of the first channel for every channel, with its
-// smart codec and profile; a channel of the other kind (a camera's channel after a local one, or the
-// reverse) keeps its own resolutions, which the first channel's need not fit.
-void copyEncodeFormats(const DeviceState& device, QByteArray* record, bool bSnapshots)
-{
-    RecordEdit<Encode> cfg(record);
-    if (!cfg)
-        return;
-    const tagTavu_CHANNEL_ENCODE* first = encodeEntry(cfg.get(), 0);
-    if (!first)
-        return;
-    const tagTavu_CHANNEL_ENCODE from = *first;
-    const bool firstLocal = localEncodeChannel(*cfg, 0);
-    for (int c = 1; c < deviceChannelCount(device); ++c) {
-        tagTavu_CHANNEL_ENCODE* to = encodeEntry(cfg.get(), c);
-        if (!to || to == first)
-            continue;
-        const bool sameKind = localEncodeChannel(*cfg, c) == firstLocal;
-        auto copy = [sameKind](tagTavu_STREAM_FORMAT* dst, const tagTavu_STREAM_FORMAT* src, int n) {
-            for (int i = 0; i < n; ++i) {
-                const int resolution = dst[i].stVideo.nResolution;
-                dst[i] = src[i];
-                if (!sameKind)
-                    dst[i].stVideo.nResolution = resolution;
-            }
-        };
-        if (bSnapshots) {
-            copy(to->stSnap, from.stSnap, 3);
-            continue;
-        }
-        copy(to->stMain, from.stMain, 3);
-        copy(to->stExtra, from.stExtra, 3);
-        cfg->bySmartOn[c] = cfg->bySmartOn[0];
-        cfg->stSmartCodec[c] = cfg->stSmartCodec[0];
-        cfg->stProfile[c] = cfg->stProfile[0];
-    }
-}
-
-void encodeFanOut(const DeviceState& device, const CommandRow&, QByteArray* record)
-{
-    copyEncodeFormats(device, record, false);
-}
-
-void encodeSnapFanOut(const DeviceState& device, const CommandRow&, QByteArray* record)
-{
-    copyEncodeFormats(device, record, true);
 }
 
 // A save any user may make.
@@ -196,7 +135,9 @@ const char kAnyUser[] = "";
 // sources DigitalManager, the accounts Account, a restore (or an import, which replaces the
 // configuration alike) DefaultConfig, automatic maintenance AutoMaintain; what the device keeps of
 // its logs DelLog. A row without a right is saved by the device's administrator only (the whole
-// accounts record).
+// accounts record). A record with an entry per channel says what a save on the device entry keeps,
+// by what its page shows for the entry: "ALL" (every channel) or the first channel, or no channel
+// box (kept as sent).
 const CommandRow kCommandRows[] = {
     // What the device is: reported, never saved.
     report<tagTavu_DeviceAbility>(Tavu_Cfg_Ability, abilityDefault),
@@ -264,11 +205,13 @@ const CommandRow kCommandRows[] = {
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     // Storage: the disks are the device's own state (diskstate.h), a save a disk operation.
     device<tagTavu_StorageInfo>(Tavu_Cfg_Storage, nullptr).right("StorageManager"),
+    // The record page selects "ALL" for the device entry; the snapshot pages show it as channel 1.
     channel<tagTavu_RecordConfig>(Tavu_Cfg_Record, recordConfigDefault)
-        .right("RecordConfig").exported().restoredBy(RestoreRecord),
-    channel<tagTavu_SnapConfig>(Tavu_Cfg_Snap, snapConfigDefault).right("RecordConfig").exported().restoredBy(RestoreRecord),
+        .entryEveryChannel().right("RecordConfig").exported().restoredBy(RestoreRecord),
+    channel<tagTavu_SnapConfig>(Tavu_Cfg_Snap, snapConfigDefault)
+        .entryAsSent().right("RecordConfig").exported().restoredBy(RestoreRecord),
     allChannels<tagTavu_SnapSchedule>(Tavu_Cfg_SnapSchedule, snapScheduleDefault)
-        .right("RecordConfig").exported().restoredBy(RestoreRecord),
+        .entryAsSent().right("RecordConfig").exported().restoredBy(RestoreRecord),
     // System.
     device<tagTavu_SystemConfig>(Tavu_Cfg_SystemGeneral, systemGeneralDefault)
         .right("GeneralConfig").exported().restoredBy(RestoreGeneral),
@@ -276,8 +219,9 @@ const CommandRow kCommandRows[] = {
     // bytes say which categories the device can restore at all.
     device<tagTavu_ResumeDefault>(Tavu_Cfg_RestoreDefault, resumeDefaultDefault)
         .ownBytes(0, 3).answers(Tavu_Result_NeedReboot).right("DefaultConfig"),
+    // The PTZ page is offered for a channel only.
     allChannels<tagTavu_PTZConfigAll>(Tavu_Cfg_PTZ, ptzConfigDefault)
-        .right("GeneralConfig").exported().restoredBy(RestoreGeneral),
+        .entryAsSent().right("GeneralConfig").exported().restoredBy(RestoreGeneral),
     device<tagTavu_UartConfig>(Tavu_Cfg_UART, uartConfigDefault).right("GeneralConfig").exported().restoredBy(RestoreGeneral),
     device<tagTavu_AutoMaintainConfig>(Tavu_Cfg_AutoMaintain, autoMaintainDefault)
         .right("AutoMaintain").exported().restoredBy(RestoreCommon),
@@ -289,11 +233,13 @@ const CommandRow kCommandRows[] = {
     action(Tavu_Cfg_ExportConfig, int(sizeof(tagTavu_ConfigFileBlock))),
     action(Tavu_Cfg_ImportConfig, int(sizeof(tagTavu_ConfigFileBlock))).answers(Tavu_Result_NeedReboot).right("DefaultConfig"),
     // Picture and encoding.
-    encodeRecord(Tavu_Cfg_Encode, encodeConfigDefault, encodeFanOut),
-    encodeRecord(Tavu_Cfg_EncodeSnap, encodeSnapDefault, encodeSnapFanOut),
-    // The overlay: every channel's titles and names are edited by the page itself; the device's
+    encodeRecord(Tavu_Cfg_Encode, encodeConfigDefault),
+    encodeRecord(Tavu_Cfg_EncodeSnap, encodeSnapDefault),
+    // The overlay: every channel's titles and names are edited by the page itself (on "ALL" the
+    // device's switches and every channel's names, nothing of the first channel's); the device's
     // clock is shown live.
     allChannels<tagTavu_ChannelTitleConfig>(Tavu_Cfg_ChannelTitle, channelTitleDefault)
+        .entryAsSent()
         .kindDefault()
         .right("GeneralConfig").exported().restoredBy(RestoreDisplay),
     allChannels<Params>(Tavu_Cfg_CameraParam, cameraParamDefault)
@@ -304,63 +250,69 @@ const CommandRow kCommandRows[] = {
         .TABLE(Params, stCameraParamEx)
         .TABLE(Params, stClearFog)
         .TABLE(Params, stIntellMotion)
-        .fanOut(fanOutTables)
+        .entryAsSent() // the page has no channel box: on the device entry it edits the first channel's
         .right("GeneralConfig")
         .exported()
         .restoredBy(RestoreCamera),
+    // The colour dialog of a live window edits the channel it plays.
     channel<tagTavu_VideoColorConfig>(Tavu_Cfg_VideoColor, videoColorDefault)
-        .right("GeneralConfig").exported().restoredBy(RestoreCamera),
+        .entryAsSent().right("GeneralConfig").exported().restoredBy(RestoreCamera),
     action(Tavu_Cfg_CameraDebugText, 0).right("GeneralConfig"),
     action(Tavu_Cfg_CameraDebugSave, 0).right("GeneralConfig"),
     // Alarms.
     device<tagTavu_ExceptionConfig>(Tavu_Cfg_Exception, exceptionDefault)
         .right("AlarmConfig").exported().restoredBy(RestoreAlarm),
     // Motion detection of a channel with the device's table of every channel's human detection,
-    // of which a channel's save takes its own entry.
+    // of which a channel's save takes its own entry. The video detection tabs select "ALL" for the
+    // device entry.
     channel<Motion>(Tavu_Cfg_MotionDetect, motionDetectDefault)
         .OWN_UP_TO(Motion, bEnable)
         .OWN_FIELD(Motion, bRegionSizeValid)
         .OWN_FROM_TO(Motion, stHumanAbility, reserved90020)
         .TABLE(Motion, stHumanDetect)
-        .fanOut(fanOutTables)
+        .entryEveryChannel()
         .right("AlarmConfig")
         .exported()
         .restoredBy(RestoreAlarm),
     channel<tagTavu_BlindDetectConfig>(Tavu_Cfg_BlindDetect, blindDetectDefault)
-        .ownBytes(0, kAlarmHead).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+        .ownBytes(0, kAlarmHead).entryEveryChannel().right("AlarmConfig").exported().restoredBy(RestoreAlarm),
     channel<tagTavu_VideoLossConfig>(Tavu_Cfg_VideoLoss, videoLossDefault)
-        .ownBytes(0, kAlarmHead).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+        .ownBytes(0, kAlarmHead).entryEveryChannel().right("AlarmConfig").exported().restoredBy(RestoreAlarm),
     // The alarm inputs: the camera alarms of every digital channel are the device's; the local
-    // input is the channel's.
+    // input is the channel's. The page has no channel box: the device entry is the first input.
     device<tagTavu_AlarmInConfig>(Tavu_Cfg_AlarmInput, alarmInputDefault)
         .channelEntry(int(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn)), int(sizeof(tagTavu_AlarmInEntry)))
         .OWN_UP_TO(tagTavu_AlarmInConfig, stIpcAlarmIn)
+        .entryAsSent()
         .right("AlarmConfig")
         .exported()
         .restoredBy(RestoreAlarm),
     device<tagTavu_AlarmOutConfig>(Tavu_Cfg_AlarmOutput, alarmOutDefault)
         .OWN_FIELD(tagTavu_AlarmOutConfig, nOutputNum).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
     action(Tavu_Cfg_AlarmOutManual, int(sizeof(tagTavu_AlarmOutConfig))).right("AlarmConfig"),
+    // The intelligent alarm, face, analysis and parking pages work on the frame's channel without a
+    // channel box of their own.
     channel<tagTavu_PlateDetectAlarmCfg>(Tavu_Cfg_PlateDetect, plateDetectAlarmDefault)
-        .ownBytes(0, kAlarmHead).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+        .ownBytes(0, kAlarmHead).entryAsSent().right("AlarmConfig").exported().restoredBy(RestoreAlarm),
     channel<tagTavu_BlurCheckAlarmCfg>(Tavu_Cfg_BlurDetect, blurCheckAlarmDefault)
-        .ownBytes(0, kAlarmHead).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+        .ownBytes(0, kAlarmHead).entryAsSent().right("AlarmConfig").exported().restoredBy(RestoreAlarm),
     channel<tagTavu_FaceDetectAlarmCfg>(Tavu_Cfg_FaceAlarm, faceDetectAlarmDefault)
-        .ownBytes(0, kAlarmHead).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+        .ownBytes(0, kAlarmHead).entryAsSent().right("AlarmConfig").exported().restoredBy(RestoreAlarm),
     channel<tagTavu_FaceMotionDetectCfg>(Tavu_Cfg_FaceDetect, faceMotionDetectDefault)
-        .ownBytes(0, kAlarmHead).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+        .ownBytes(0, kAlarmHead).entryAsSent().right("AlarmConfig").exported().restoredBy(RestoreAlarm),
     channel<tagTavu_VideoAnalyseCfg>(Tavu_Cfg_VideoAnalyse, videoAnalyseDefault)
-        .OWN_UP_TO(tagTavu_VideoAnalyseCfg, bEnable).right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+        .OWN_UP_TO(tagTavu_VideoAnalyseCfg, bEnable).entryAsSent().right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+    // The human detection page selects "ALL" for the device entry.
     allChannels<tagTavu_DVRHumanDetectAll>(Tavu_Cfg_SmartAlert, dvrHumanDetectDefault)
         .OWN_UP_TO(tagTavu_DVRHumanDetectAll, stChannel)
         .TABLE(tagTavu_DVRHumanDetectAll, stChannel)
-        .fanOut(fanOutTables)
+        .entryEveryChannel()
         .right("AlarmConfig")
         .exported()
         .restoredBy(RestoreAlarm),
     allChannels<tagTavu_ParkingLotDetectCfg>(Tavu_Cfg_CarParking, parkingLotDefault)
         .TABLE(tagTavu_ParkingLotDetectCfg, stChannel)
-        .fanOut(fanOutTables)
+        .entryAsSent()
         .right("AlarmConfig")
         .exported()
         .restoredBy(RestoreAlarm),
@@ -384,6 +336,7 @@ const CommandRow kCommandRows[] = {
     // of the recorder's network, the analog/digital channel modes.
     allChannels<tagTavu_NetDecorderConfigAll_V3>(Tavu_Cfg_DigitalChannels, digitalChannelsDefault)
         .OWN_UP_TO(tagTavu_NetDecorderConfigAll_V3, nChannelPriority)
+        .entryAsSent() // the page edits every channel's binding itself
         .right("DigitalManager")
         .exported()
         .restoredBy(RestoreCommon),
@@ -398,7 +351,7 @@ const CommandRow kCommandRows[] = {
         .restoredBy(RestoreCommon),
     // Network diagnostics: the lost-connection history, the address the device pings, the upload
     // streams (netdiag.cpp answers the requests).
-    allChannels<tagTavu_LostConetLogInfoAll>(Tavu_Cfg_LostConnectLog, lostConnectLogDefault).right("DelLog"),
+    allChannels<tagTavu_LostConetLogInfoAll>(Tavu_Cfg_LostConnectLog, lostConnectLogDefault).entryAsSent().right("DelLog"),
     action(Tavu_Cfg_LostConnectReset, int(sizeof(tagTavu_LostConetLogInfo))).right("DelLog"),
     device<char[128]>(Tavu_Cfg_PingAddress, nullptr).right("NetConfig"),
     // Stopping a data stream changes nothing: any user may.
@@ -439,6 +392,13 @@ void checkTable()
                 fault("channel table outside the record");
         if (r.kind == RecordKind::ChannelEntry && (r.entry.nSize <= 0 || r.entry.nOffset + r.entry.nSize > r.nSize))
             fault("channel entry outside the record");
+        // A record with an entry per channel says what a save on the device entry keeps; every
+        // channel takes a save on it only where there are channels' entries to take.
+        const bool perChannel = r.isSetting() && r.kind != RecordKind::Device;
+        if (perChannel && r.entrySave == EntrySave::Unset)
+            fault("without what a save on the device entry keeps");
+        if (r.entryIsEveryChannel() && (!perChannel || (r.kind == RecordKind::AllChannels && !r.hasTables())))
+            fault("every channel on the device entry without channels' entries");
     }
     for (const CommandRow& r : kCommandRows) {
         if (r.nStoredAs == r.nCommand)
@@ -447,7 +407,7 @@ void checkTable()
         for (const CommandRow& k : kCommandRows)
             if (k.nCommand == r.nStoredAs)
                 kept = &k;
-        if (!kept || !kept->isSetting() || kept->nSize != r.nSize || kept->kind != r.kind)
+        if (!kept || !kept->isSetting() || kept->nSize != r.nSize || kept->kind != r.kind || kept->entrySave != r.entrySave)
             g_faulty.insert(r.nCommand), qWarning("tavuclient: command %d: kept as a command that is no such record",
                                                   r.nCommand);
     }
@@ -619,6 +579,11 @@ int deviceChannelCount(const DeviceState& device)
 {
     const int channels = std::max(0, device.nChannelNum) + std::max(0, device.nExtChannelNum);
     return std::max(1, std::min(channels, 64));
+}
+
+int savedChannel(const CommandRow& row, int nChannel)
+{
+    return nChannel < 0 && !row.entryIsEveryChannel() ? 0 : nChannel;
 }
 
 void fanOutTables(const DeviceState& device, const CommandRow& row, QByteArray* record)

@@ -26,8 +26,8 @@ enum class CommandUse {
 
 // How a device keeps a command's record (Setting only).
 enum class RecordKind {
-    // A record of one channel: each channel keeps its own. A save on the device entry (-1) is every
-    // channel's record; a read on it answers the first channel's.
+    // A record of one channel: each channel keeps its own. A read on the device entry (-1) answers
+    // the first channel's; what a save on it keeps is the row's EntrySave.
     Channel,
     // A record whose entries cover every channel: one per device, whatever channel is asked.
     AllChannels,
@@ -36,6 +36,19 @@ enum class RecordKind {
     // A record of the device whose one entry (at `entry`) belongs to the channel asked (the alarm
     // input record: its camera alarms are the device's, its local input the channel's).
     ChannelEntry,
+};
+
+// What a save on the device entry (-1) keeps, by what the page that saves the record shows for the
+// entry. Every record with an entry per channel says which (the table is checked for it).
+enum class EntrySave {
+    Unset,        // a record of the device as a whole: no channel to tell
+    // The page shows the device entry as its first channel, or has no channel box: the record is
+    // kept as the page sent it, a record of one channel as the first channel's; every other channel
+    // keeps its own.
+    AsSent,
+    // The page shows "ALL": the save stands for every channel, the first channel's entry of each
+    // per-channel table inside the record (which the page edited) taken to the others.
+    EveryChannel,
 };
 
 // A range of bytes of a record.
@@ -51,12 +64,6 @@ struct ChannelTable {
     int nCount = 0;
     bool valid() const { return nStride > 0 && nCount > 0; }
 };
-
-struct CommandRow;
-// Takes a record saved on the device entry to every channel: `record` is what the page sent (it
-// edited the first channel's entries; the others are as the device held them), whose other channels'
-// entries take the first's where they can.
-using FanOutFn = void (*)(const DeviceState& device, const CommandRow& row, QByteArray* record);
 
 struct CommandRow {
     int nCommand = 0;
@@ -74,7 +81,7 @@ struct CommandRow {
     ByteRange entry = {};                   // ChannelEntry: the channel's entry
     static constexpr int kMaxTables = 4;
     ChannelTable tables[kMaxTables] = {};   // per-channel tables (Channel kind: held for every channel)
-    FanOutFn fnFanOut = nullptr;            // a save on the device entry stands for every channel
+    EntrySave entrySave = EntrySave::Unset; // what a save on the device entry keeps
     bool bKindDefault = false;              // its default follows from the device's kind and channels alone
 
     // The table's rows are written with these (each returns the row changed).
@@ -112,11 +119,14 @@ struct CommandRow {
             }
         return r;
     }
-    constexpr CommandRow fanOut(FanOutFn fn) const { CommandRow r = *this; r.fnFanOut = fn; return r; }
+    constexpr CommandRow entryAsSent() const { CommandRow r = *this; r.entrySave = EntrySave::AsSent; return r; }
+    constexpr CommandRow entryEveryChannel() const { CommandRow r = *this; r.entrySave = EntrySave::EveryChannel; return r; }
     constexpr CommandRow kindDefault() const { CommandRow r = *this; r.bKindDefault = true; return r; }
 
     bool isSetting() const { return use == CommandUse::Setting; }
     bool hasTables() const { return tables[0].valid(); }
+    // Whether a save on the device entry stands for every channel.
+    bool entryIsEveryChannel() const { return entrySave == EntrySave::EveryChannel; }
 };
 
 // The row of a command, or null when the library answers no such command.
@@ -149,6 +159,10 @@ void fillOwnBytesInto(const DeviceState& device, int nChannel, const CommandRow&
 // The channels a save on the device entry stands for: the device's analogue and digital channels
 // (one at least, 64 at most).
 int deviceChannelCount(const DeviceState& device);
+
+// The channel a save on nChannel is kept for: the device entry (-1) only where it stands for every
+// channel; where the page shows it as its first channel (or has no channel box), the first channel.
+int savedChannel(const CommandRow& row, int nChannel);
 
 // Copies entry 0 of each per-channel table of a record to the device's other channels.
 void fanOutTables(const DeviceState& device, const CommandRow& row, QByteArray* record);

@@ -728,10 +728,9 @@ bool keepConfigRecord(StoreChange& change, const DeviceState& device, int nChann
     if (!row || !row->isSetting() || data.size() != row->nSize)
         return false;
     QByteArray kept = keptForm(device, row->nStoredAs, data);
-    // A save on the device entry: the first channel's entries, which the page edited, are every
-    // channel's.
-    if (nChannel < 0 && row->fnFanOut)
-        row->fnFanOut(device, *row, &kept);
+    // A save on the device entry is every channel's only where its page shows "ALL" for it; else it is
+    // the first channel's, for all that moves with it too.
+    nChannel = savedChannel(*row, nChannel);
     if (row->nStoredAs == Tavu_Cfg_UserManager) {
         // The accounts are the site device's.
         SiteDevice site;

@@ -225,7 +225,14 @@ QByteArray storeLoad(const DeviceState& device, int nChannel, const CommandRow& 
 void keepStored(StoreChange& change, const DeviceState& device, int nChannel, const CommandRow& row,
                 const QByteArray& data)
 {
-    change.keep([device, nChannel, &row, data](sqlite3* db) { return keepRows(db, device, nChannel, row, data); });
+    // A save on the device entry stays every channel's only where the row says so, the first
+    // channel's entry of each table inside the record then every channel's; else it is the first
+    // channel's.
+    const int channel = savedChannel(row, nChannel);
+    QByteArray kept = data;
+    if (channel < 0 && row.hasTables())
+        fanOutTables(device, row, &kept);
+    change.keep([device, channel, &row, kept](sqlite3* db) { return keepRows(db, device, channel, row, kept); });
 }
 
 bool storeLoadInto(const DeviceState& device, const CommandRow& row, char* pOut, bool* pKept)

@@ -2,8 +2,8 @@
 // (commands.h), under the device's key (simcore.h DeviceKey): one row per device, command and scope.
 // The scope is -1 for what the device holds as a whole (a record of the device or of all channels,
 // the device's part of a record with a channel entry, the table of every channel inside a record of
-// one channel), -2 for what every channel holds after a save on the device entry, and a channel number
-// for what that channel holds since a save on it.
+// one channel), -2 for what every channel holds after a save on the device entry where it stands for
+// every channel, and a channel number for what that channel holds since a save on it.
 #pragma once
 
 #include "commands.h"
@@ -29,7 +29,8 @@ QByteArray storeLoad(const DeviceState& device, int nChannel, const CommandRow& 
 // channels (megabytes, which a read copies once); false for another kind or when it could not be read.
 bool storeLoadInto(const DeviceState& device, const CommandRow& row, char* pOut, bool* pKept);
 // Keeps a record saved for a channel (-1: the device entry) under its kind's rule, as part of a change:
-// a save on the device entry stands for every channel.
+// a save on the device entry stands for every channel where the command's row says so (its page shows
+// "ALL"), else it is kept as sent, a record of one channel as the first channel's.
 void keepStored(StoreChange& change, const DeviceState& device, int nChannel, const CommandRow& row,
                 const QByteArray& data);
 // Whether the device keeps anything of a command.

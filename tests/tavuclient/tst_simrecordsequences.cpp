@@ -147,9 +147,10 @@ private:
         QVERIFY(timeBoxAt(sink.picture(), 352, 288, false, true));
     }
 
-    // The colour and the mirror saved on "ALL" are every channel's: each channel's picture is
-    // mirrored and brighter, and the camera parameters show the mirror on every channel.
-    void colourSavedOnAllChannels()
+    // The colour and the mirror saved on the device entry are the first channel's (only a channel's
+    // window edits them): its picture is mirrored and brighter, another channel's stays as it was,
+    // and the camera parameters show the mirror on the first channel only.
+    void colourSavedOnTheDeviceEntry()
     {
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
@@ -177,14 +178,17 @@ private:
         image->nMirror = 1;
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_VideoColor, colour), 1);
         for (int i = 0; i < 2; ++i) {
+            const bool first = channels[i] == 0;
             const int seen = sinks[i].frames();
             QTRY_VERIFY_WITH_TIMEOUT(sinks[i].frames() >= seen + 3, 5000);
-            QVERIFY2(timeBoxAt(sinks[i].picture(), 352, 288, true, false), qPrintable(QString::number(channels[i])));
-            QVERIFY2(meanLuma(sinks[i].picture()) > before[i] + 20, qPrintable(QString::number(channels[i])));
+            QVERIFY2(timeBoxAt(sinks[i].picture(), 352, 288, first, false), qPrintable(QString::number(channels[i])));
+            const double luma = meanLuma(sinks[i].picture());
+            QVERIFY2(first ? luma > before[i] + 20 : luma < before[i] + 10, qPrintable(QString::number(channels[i])));
         }
         const QByteArray params = rec->readConfig(device, 5, Tavu_Cfg_CameraParam, int(sizeof(tagTavu_CameraParamAll)));
         for (int c = 0; c < 8; ++c)
-            QCOMPARE(reinterpret_cast<const tagTavu_CameraParamAll*>(params.constData())->stCameraParamEx[c].nMirror, 1);
+            QCOMPARE(reinterpret_cast<const tagTavu_CameraParamAll*>(params.constData())->stCameraParamEx[c].nMirror,
+                     c == 0 ? 1 : 0);
     }
 
     // The names the device reports for its channels; empty when none came.
@@ -365,33 +369,51 @@ private:
         QCOMPARE(generalTime(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, size)), t0 + 4000);
     }
 
-    // Encode saved on "ALL" (the page edits the first channel's formats and sends the record for the
-    // device entry): every channel takes the first's frame rate; on a hybrid recorder a digital
-    // channel keeps its own resolution, which an analogue one's does not fit; also after a restart.
-    void encodeSavedOnAllChannels()
+    // Encode saved on the device entry, which the page shows as channel 1 (it edits the first
+    // channel's formats and sends the record for the device entry): the first channel takes them;
+    // every other channel keeps its own, the bit rates saved on channels 2 and 3 before, the frame
+    // rate and picture size of channel 1 and of a digital channel; also after a restart.
+    void encodeSavedOnTheDeviceEntry()
     {
         const long hvr = rec->addDevice("192.168.1.11", 8);
         QVERIFY(hvr > 0);
         const int size = int(sizeof(tagTavu_EncodeConfigAll));
+        const auto mainRate = [](const QByteArray& read, int channel) {
+            return reinterpret_cast<const tagTavu_EncodeConfigAll*>(read.constData())->stLocalEncode[channel].stMain[0].stVideo.nBitRate;
+        };
+        const int own[2][2] = {{2, 1024}, {3, 1536}};
+        for (const auto& ownRate : own) {
+            QByteArray record = rec->readConfig(hvr, ownRate[0], Tavu_Cfg_Encode, size);
+            QVERIFY(!record.isEmpty());
+            reinterpret_cast<tagTavu_EncodeConfigAll*>(record.data())->stLocalEncode[ownRate[0]].stMain[0].stVideo.nBitRate = ownRate[1];
+            QCOMPARE(rec->saveConfig(hvr, ownRate[0], Tavu_Cfg_Encode, record), 1);
+        }
         QByteArray record = rec->readConfig(hvr, -1, Tavu_Cfg_Encode, size);
         QVERIFY(!record.isEmpty());
         const QSize digitalBefore = openedPicture(hvr, 20, 5, 0);
-        QVERIFY(digitalBefore.isValid());
+        const QSize secondBefore = openedPicture(hvr, 21, 1, 0);
+        QVERIFY(digitalBefore.isValid() && secondBefore.isValid());
+        QVERIFY(secondBefore != QSize(352, 288));
         auto* all = reinterpret_cast<tagTavu_EncodeConfigAll*>(record.data());
         QCOMPARE(all->nLocalChannels, 4);
-        QVERIFY(all->stLocalEncode[3].stExtra[0].stVideo.nFrameRate != 10);
+        const int secondFrameRate = all->stLocalEncode[1].stExtra[0].stVideo.nFrameRate;
+        QVERIFY(secondFrameRate != 10);
+        all->stLocalEncode[0].stMain[0].stVideo.nBitRate = 2560;
         all->stLocalEncode[0].stExtra[0].stVideo.nFrameRate = 10;
         all->stLocalEncode[0].stMain[0].stVideo.nResolution = 3; // CIF
         QCOMPARE(rec->saveConfig(hvr, -1, Tavu_Cfg_Encode, record), 1);
         for (int pass = 0; pass < 2; ++pass) {
-            for (int channel : {1, 3}) {
-                const QByteArray read = rec->readConfig(hvr, channel, Tavu_Cfg_Encode, size);
-                QVERIFY(!read.isEmpty());
-                const auto* r = reinterpret_cast<const tagTavu_EncodeConfigAll*>(read.constData());
-                QCOMPARE(r->stLocalEncode[channel].stExtra[0].stVideo.nFrameRate, 10);
-                QCOMPARE(openedPicture(hvr, 21, channel, 0), QSize(352, 288));
-            }
-            QCOMPARE(openedPicture(hvr, 22, 5, 0), digitalBefore);
+            const QByteArray read = rec->readConfig(hvr, 1, Tavu_Cfg_Encode, size);
+            QVERIFY(!read.isEmpty());
+            const auto* r = reinterpret_cast<const tagTavu_EncodeConfigAll*>(read.constData());
+            QCOMPARE(mainRate(read, 0), 2560);
+            QCOMPARE(r->stLocalEncode[0].stExtra[0].stVideo.nFrameRate, 10);
+            QCOMPARE(openedPicture(hvr, 22, 0, 0), QSize(352, 288));
+            QCOMPARE(mainRate(read, 2), 1024);
+            QCOMPARE(mainRate(read, 3), 1536);
+            QCOMPARE(r->stLocalEncode[1].stExtra[0].stVideo.nFrameRate, secondFrameRate);
+            QCOMPARE(openedPicture(hvr, 21, 1, 0), secondBefore);
+            QCOMPARE(openedPicture(hvr, 23, 5, 0), digitalBefore);
             QVERIFY(rec->restartOnline(hvr));
         }
     }
@@ -573,13 +595,13 @@ private:
         return {
             {"encode record then bit rates", &TestSimRecordSequences::encodeRecordThenBitRates},
             {"mirror saved on camera parameters shown in the colour record and the picture", &TestSimRecordSequences::mirrorSavedOnCameraParam},
-            {"colour and mirror saved on all channels reach every picture", &TestSimRecordSequences::colourSavedOnAllChannels},
+            {"colour and mirror saved on the device entry reach the first channel's picture", &TestSimRecordSequences::colourSavedOnTheDeviceEntry},
             {QStringLiteral("restore by category"), &TestSimRecordSequences::restoreByCategory},
             {QStringLiteral("name reported"), &TestSimRecordSequences::nameReported},
             {QStringLiteral("import after export"), &TestSimRecordSequences::importAfterExport},
             {QStringLiteral("record settings restored by default"), &TestSimRecordSequences::recordRestoredByDefaults},
             {QStringLiteral("clock moved"), &TestSimRecordSequences::clockMoved},
-            {QStringLiteral("encode saved on all channels"), &TestSimRecordSequences::encodeSavedOnAllChannels},
+            {QStringLiteral("encode saved on the device entry"), &TestSimRecordSequences::encodeSavedOnTheDeviceEntry},
             {QStringLiteral("removed and added again"), &TestSimRecordSequences::removedAndAddedAgain},
             {QStringLiteral("an old store's frozen head"), &TestSimRecordSequences::oldStoresFrozenHead},
             {QStringLiteral("a restart not kept leaves its requests"), &TestSimRecordSequences::restartNotKeptLeavesItsRequests},

@@ -11,8 +11,8 @@ class TestSimSaveReturn : public SaveReturnSite
 
 private slots:
     // Entry 0 of every per-channel table (offset, stride) of a record in each of the device's channels'
-    // entries, as a save on the device entry ("ALL", where the page edited the first channel's
-    // entries) is every channel's.
+    // entries, as a save on the device entry where its page shows "ALL" (the page edited the first
+    // channel's entries) is every channel's.
     static QByteArray fannedOut(QByteArray record, const QList<int>& tables, int channels)
     {
         for (int t = 0; t + 1 < tables.size(); t += 2)
@@ -51,7 +51,7 @@ private slots:
         QTest::addColumn<QList<int>>("tables");
         QTest::addColumn<bool>("channelKind");
         const QList<int> none;
-        // Video loss: a record of one channel.
+        // Video loss: a record of one channel, whose page selects "ALL" for the device entry.
         QTest::newRow("channel record saved on a channel") << QByteArray("192.168.1.10") << 8 << 49 << 2584 << 1
                                                            << QList<int>{1} << QList<int>{-1, 0, 2, 7} << none << true;
         QTest::newRow("channel record saved on the device entry")
@@ -59,9 +59,18 @@ private slots:
         QTest::newRow("first channel's record read on the device entry")
             << QByteArray("192.168.1.10") << 8 << 49 << 2584 << 0 << QList<int>{-1, 0} << QList<int>{1, 7} << none
             << true;
+        QTest::newRow("blind detection saved on a channel")
+            << QByteArray("192.168.1.10") << 8 << int(Tavu_Cfg_BlindDetect) << int(sizeof(tagTavu_BlindDetectConfig))
+            << 2 << QList<int>{2} << QList<int>{-1, 0, 1, 7} << none << true;
+        // A record of one channel whose page shows the device entry as the first channel (the
+        // snapshot settings), or that only a channel's window edits (the colour): saved on the device
+        // entry, the first channel's; every other channel keeps its own.
+        QTest::newRow("snapshot settings saved on the device entry")
+            << QByteArray("192.168.1.10") << 8 << int(Tavu_Cfg_Snap) << int(sizeof(tagTavu_SnapConfig)) << -1
+            << QList<int>{-1, 0} << QList<int>{1, 7} << none << true;
         QTest::newRow("colour of a channel saved on the device entry")
             << QByteArray("192.168.1.10") << 8 << 356 << int(sizeof(tagTavu_VideoColorConfig)) << -1
-            << QList<int>{-1, 0, 3, 7} << none << none << true;
+            << QList<int>{-1, 0} << QList<int>{3, 7} << none << true;
         // Human detection of a recorder: one record of every channel. Saved on "ALL", the first
         // channel's entry is every channel's.
         const QList<int> human{int(offsetof(tagTavu_DVRHumanDetectAll, stChannel)), int(sizeof(tagTavu_DVRHumanDetect))};
@@ -70,19 +79,14 @@ private slots:
         QTest::newRow("record of all channels saved on the device entry")
             << QByteArray("192.168.1.12") << 8 << 302 << 164628 << -1 << QList<int>{-1, 0, 5, 7} << none << human
             << false;
-        using Params = tagTavu_CameraParamAll;
-        const QList<int> params{int(offsetof(Params, stCameraParam)),   int(sizeof(tagTavu_CameraParam)),
-                                int(offsetof(Params, stCameraParamEx)), int(sizeof(tagTavu_CameraParamEx)),
-                                int(offsetof(Params, stClearFog)),      int(sizeof(tagTavu_CameraClearFog)),
-                                int(offsetof(Params, stIntellMotion)),  int(sizeof(tagTavu_CameraIntellMotion))};
+        // Pages without a channel box, which edit the first channel's entries on the device entry:
+        // the record as they sent it, each other channel's entries as they were in it.
         QTest::newRow("camera parameters saved on the device entry")
-            << QByteArray("192.168.1.11") << 8 << 45 << int(sizeof(Params)) << -1 << QList<int>{-1, 0, 3, 7} << none
-            << params << false;
-        const QList<int> parking{int(offsetof(tagTavu_ParkingLotDetectCfg, stChannel)),
-                                 int(sizeof(tagTavu_ParkingLotChannel))};
+            << QByteArray("192.168.1.11") << 8 << 45 << int(sizeof(tagTavu_CameraParamAll)) << -1
+            << QList<int>{-1, 0, 3, 7} << none << none << false;
         QTest::newRow("parking detection saved on the device entry")
             << QByteArray("192.168.1.12") << 8 << 345 << int(sizeof(tagTavu_ParkingLotDetectCfg)) << -1
-            << QList<int>{-1, 0, 7} << none << parking << false;
+            << QList<int>{-1, 0, 7} << none << none << false;
         // Motion detection: a record of one channel holding the device's human detection table, of
         // which a save on a channel keeps that channel's entry only.
         const QList<int> humanOfMotion{int(offsetof(tagTavu_MotionDetectConfig, stHumanDetect)),
@@ -93,8 +97,17 @@ private slots:
         QTest::newRow("motion detection and its human table saved on the device entry")
             << QByteArray("192.168.1.12") << 8 << 47 << int(sizeof(tagTavu_MotionDetectConfig)) << -1
             << QList<int>{-1, 0, 3, 7} << none << humanOfMotion << true;
+        // The hybrid recorder's "ALL" reaches its digital channels (4 to 7) as its analogue ones.
+        QTest::newRow("motion detection saved on the device entry of the hybrid recorder")
+            << QByteArray("192.168.1.11") << 8 << 47 << int(sizeof(tagTavu_MotionDetectConfig)) << -1
+            << QList<int>{-1, 0, 3, 4, 7} << none << humanOfMotion << true;
         QTest::newRow("encode record saved on a channel")
             << QByteArray("192.168.1.10") << 8 << 41 << int(sizeof(tagTavu_EncodeConfigAll)) << 3
+            << QList<int>{-1, 0, 3} << none << none << false;
+        // The encode page shows the device entry as channel 1: the record as it sent it, no channel's
+        // formats given to another.
+        QTest::newRow("encode record saved on the device entry")
+            << QByteArray("192.168.1.10") << 8 << 41 << int(sizeof(tagTavu_EncodeConfigAll)) << -1
             << QList<int>{-1, 0, 3} << none << none << false;
         QTest::newRow("overlay record saved on a channel")
             << QByteArray("192.168.1.10") << 8 << 42 << 1413520 << 2 << QList<int>{-1, 0, 2} << none << none << false;
@@ -185,7 +198,8 @@ private slots:
     }
 
     // The alarm input record: the camera alarms are the device's, saved from any channel; the
-    // local input entry is the channel's own, a save on the device entry writes every input's.
+    // local input entry is the channel's own. The page has no channel box: a save on the device
+    // entry writes the first input's, every other input keeps its own.
     void alarmInputEntries()
     {
         const long device = rec->addDevice("192.168.1.11", 8);
@@ -203,10 +217,15 @@ private slots:
         QCOMPARE(other.left(entry), saved.left(entry));                   // the device's part
         QCOMPARE(other.mid(entry, entrySize), before2.mid(entry, entrySize)); // input 3 as it was
 
-        const QByteArray all = SimLiveFields::without(50, pattern(size, 51));
-        QCOMPARE(rec->saveConfig(device, -1, 50, all), 1);
-        for (int channel : {0, 1, 2, 7})
-            QCOMPARE(SimLiveFields::without(50, rec->readConfig(device, channel, 50, size)), all);
+        const QByteArray onEntry = SimLiveFields::without(50, pattern(size, 51));
+        QCOMPARE(rec->saveConfig(device, -1, 50, onEntry), 1);
+        for (int channel : {-1, 0})
+            QCOMPARE(SimLiveFields::without(50, rec->readConfig(device, channel, 50, size)), onEntry);
+        for (int channel : {1, 2}) {
+            const QByteArray read = SimLiveFields::without(50, rec->readConfig(device, channel, 50, size));
+            QCOMPARE(read.left(entry), onEntry.left(entry));
+            QCOMPARE(read.mid(entry, entrySize), (channel == 1 ? saved : before2).mid(entry, entrySize));
+        }
     }
 
     void takeover_data()

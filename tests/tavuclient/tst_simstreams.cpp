@@ -385,7 +385,8 @@ private slots:
     }
 
     // One mirror and one flip per channel: what either record saves, on a channel or on the device
-    // entry, the other shows for the same channels and the pictures of those channels follow.
+    // entry (the colour's, which only a channel's window edits, is the first channel's), the other
+    // shows for the same channels and the pictures of those channels follow.
     void orientationIsOnePerChannel_data()
     {
         QTest::addColumn<int>("command"); // the record saved
@@ -396,7 +397,7 @@ private slots:
         QTest::newRow("camera parameters, a channel") << 45 << 2 << true << false << QList<int>{2};
         QTest::newRow("camera parameters, flip of the last channel") << 45 << 7 << false << true << QList<int>{7};
         QTest::newRow("colour, a channel") << 356 << 5 << true << true << QList<int>{5};
-        QTest::newRow("colour, the device entry") << 356 << -1 << false << true << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("colour, the device entry") << 356 << -1 << false << true << QList<int>{0};
     }
     void orientationIsOnePerChannel()
     {
