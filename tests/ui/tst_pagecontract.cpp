@@ -1,19 +1,22 @@
 // Rules every configuration page keeps, checked once for every page of the table below on the
-// simulated recorder, through the frame's own buttons. A new page adds one row.
+// simulated recorder, through the frame's own buttons. A new page adds one row. The pages the frame
+// opens on a recorder's device entry save there what they showed: every channel where they show
+// "ALL" for it, else the record as sent, every other channel keeping its own.
 #include "testregistry.h"
-#include "core/cseams.h"
 
 #include "configtestpage.h"
+#include "livefields.h"
+#include "operatorinput.h"
 
 #include "core/cappfolder.h"
 #include "core/cseams.h"
 #include "core/cgloballogic.h"
-#include "core/cseams.h"
 #include "core/cstylemanager.h"
 #include "core/globaldata.h"
 #include "deviceconfig/frame/cconfigtabcontainer.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "widgets/cbuttonpanel.h"
 #include "deviceconfig/network/cnetaddressrules.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "models/cmodelmanager.h"
@@ -27,6 +30,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -38,6 +43,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -567,6 +573,120 @@ void touchForm(QWidget* page)
     }
 }
 
+// The entries of channel c in a record of every channel: one per table (offset, stride).
+Ranges entriesOf(std::initializer_list<QPair<size_t, size_t>> tables, int c)
+{
+    Ranges out;
+    for (const auto& t : tables)
+        out << qMakePair(int(t.first + size_t(c) * t.second), int(t.first + size_t(c + 1) * t.second));
+    return out;
+}
+
+// A page of the table above as the frame opens it on a recorder's device entry (-1), where it saves
+// a record with an entry per channel.
+struct EntryRow {
+    const char* name;  // the page's row in the table above
+    bool hybrid;       // on the hybrid recorder (the page is offered for its device entry), else the DVR
+    // What the page's channel box shows for the device entry: "ALL", "1", or null for a page without
+    // one.
+    const char* shown;
+    bool everyChannel; // the save stands for every channel; else each other channel keeps its own
+    // The controls the operator changes one value of; the first shown and enabled is taken.
+    QStringList controls;
+    // Channel c's bytes in the record; empty for a record of one channel (the whole record).
+    std::function<Ranges(int)> part;
+    // The panel offers the page for the device entry once it has the device's abilities (else only
+    // before they came, and the frame's function opens it).
+    bool offered = true;
+};
+
+const QVector<EntryRow>& entryRows()
+{
+    using Encode = tagTavu_EncodeConfigAll;
+    using Params = tagTavu_CameraParamAll;
+    using Titles = tagTavu_ChannelTitleConfig;
+    static const QVector<EntryRow> rows = {
+        {"record", false, "ALL", true, {"radioButtonManual", "radioButtonAuto"}, nullptr},
+        {"motion detect", false, "ALL", true, {"checkBoxEnable"}, nullptr},
+        {"camera masking", false, "ALL", true, {"checkBoxEnable"}, nullptr},
+        {"video loss", false, "ALL", true, {"checkBoxEnable"}, nullptr},
+        {"human detect", true, "ALL", true, {"checkBoxEnable"},
+         [](int c) {
+             return entriesOf({{offsetof(tagTavu_DVRHumanDetectAll, stChannel), sizeof(tagTavu_DVRHumanDetect)}}, c);
+         }},
+        // The encode page shows the device entry as channel 1 and edits its formats.
+        {"encode", false, "1", false, {"checkBoxAudioMain", "checkBoxVideoExtra"},
+         [](int c) {
+             return entriesOf({{offsetof(Encode, stLocalEncode), sizeof(tagTavu_CHANNEL_ENCODE)},
+                               {offsetof(Encode, bySmartOn), 1},
+                               {offsetof(Encode, stSmartCodec), sizeof(tagTavu_SMART_CODEC)},
+                               {offsetof(Encode, stProfile), sizeof(tagTavu_PROFILE_ENTRY)}},
+                              c);
+         }},
+        // The overlay shows "ALL" and edits there the device's switches and every channel's names;
+        // no channel's title, time or masks.
+        {"overlay", false, "ALL", false, {"checkBoxRecordStatus", "checkBoxAlarmStatus"},
+         [](int c) {
+             return entriesOf({{offsetof(Titles, stChannel), sizeof(tagTavu_ChannelOverlay)},
+                               {offsetof(Titles, stChannelName), 64},
+                               {offsetof(Titles, stOSDInfo), sizeof(tagTavu_OSDInfoConfig)}},
+                              c);
+         }},
+        // The camera page has no channel box: on the device entry it edits the first channel's.
+        {"camera", true, nullptr, false, {"comboBoxMirror", "comboBoxDayNightMode"},
+         [](int c) {
+             return entriesOf({{offsetof(Params, stCameraParam), sizeof(tagTavu_CameraParam)},
+                               {offsetof(Params, stCameraParamEx), sizeof(tagTavu_CameraParamEx)},
+                               {offsetof(Params, stClearFog), sizeof(tagTavu_CameraClearFog)},
+                               {offsetof(Params, stIntellMotion), sizeof(tagTavu_CameraIntellMotion)}},
+                              c);
+         },
+         false},
+    };
+    return rows;
+}
+
+const PageRow* pageRowNamed(const char* name)
+{
+    for (const PageRow& r : pageRows())
+        if (qstrcmp(r.name, name) == 0)
+            return &r;
+    return nullptr;
+}
+
+// Clicks a control where the operator sees it.
+bool clickShown(QWidget* w)
+{
+    return w && w->isVisible() && clickAt(w, w->rect().center()) == w;
+}
+
+// Changes the value of a shown control as the operator does: a check box clicked, a radio button not
+// chosen clicked, another item picked from a combo's list. False when it cannot.
+bool changeShownValue(QWidget* control)
+{
+    if (!control || !control->isVisible() || !control->isEnabled())
+        return false;
+    if (auto* radio = qobject_cast<QRadioButton*>(control))
+        return !radio->isChecked() && clickShown(radio) && radio->isChecked();
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        // On its tick: a box laid out wider than its text takes no click beyond it.
+        const bool was = box->isChecked();
+        const QPoint tick(qMin(box->width() / 2, 6), box->height() / 2);
+        return clickAt(box, tick) == box && box->isChecked() != was;
+    }
+    auto* combo = qobject_cast<QComboBox*>(control);
+    if (!combo || combo->count() < 2 || !clickShown(combo))
+        return false;
+    QAbstractItemView* list = combo->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 2000))
+        return false;
+    // The list takes no release until a double click's time has passed since it opened.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const int to = combo->currentIndex() + 1 < combo->count() ? combo->currentIndex() + 1 : combo->currentIndex() - 1;
+    const QRect item = list->visualRect(list->model()->index(to, combo->modelColumn()));
+    return !item.isEmpty() && clickAt(list->viewport(), item.center()) && combo->currentIndex() == to;
+}
+
 } // namespace
 
 class TestPageContract : public QObject
@@ -578,6 +698,7 @@ private:
     CGlobalLogic* m_logic = nullptr;
     CDeviceConfigWidget* m_frame = nullptr;
     long m_dvr = 0;
+    long m_hvr = 0;
 
     void settle()
     {
@@ -666,6 +787,51 @@ private:
         return qobject_cast<CConfigPageBase*>(shown);
     }
 
+    // The record of a command as the device reports it for a channel (-1: the device entry).
+    QByteArray readOn(long device, int channel, int type, int size)
+    {
+        QByteArray data(size, '\0');
+        if (m_logic->getDeviceConfig_By_Sync(device, channel, type, data.data(), data.size(), -1) <= 0)
+            return QByteArray();
+        return data;
+    }
+
+    // Opens the row's page on a recorder's device entry as the operator does: the frame selects the
+    // device's row, the panel's tile of the page is clicked (and the page's tab), and the page reads
+    // its record. A page the panel does not offer there is opened by the frame's function.
+    CConfigPageBase* openOnDeviceEntry(long device, const PageRow& r, bool bOffered)
+    {
+        m_frame->onReturnMainPanel();
+        m_frame->selectDevice(device);
+        settle();
+        QAbstractButton* tile = nullptr;
+        const int alike = r.nFunction == ConfigFunction_VideoDetect ? int(ConfigFunction_SmartAlert) : r.nFunction;
+        for (int id : {r.nFunction, alike})
+            for (int group = CDeviceConfigPanel::PanelType_GeneralConfig;
+                 !tile && group <= CDeviceConfigPanel::PanelType_SystemTool; ++group) {
+                QAbstractButton* b = m_frame->panel()->group(group)->buttonGroup()->button(id);
+                tile = b && b->isVisible() ? b : nullptr;
+            }
+        if (bOffered ? !clickShown(tile) : tile != nullptr)
+            return nullptr;
+        if (!bOffered)
+            m_frame->onFunctionSelected(r.nFunction);
+        settle();
+        QWidget* shown = m_frame->page(r.nFunction);
+        if (r.nTab >= 0) {
+            auto* container = qobject_cast<CConfigTabContainer*>(shown);
+            shown = container ? container->page(r.nTab) : nullptr;
+            if (!shown)
+                return nullptr;
+            QTabBar* bar = container->tabWidget()->tabBar();
+            const int tab = container->tabWidget()->indexOf(shown);
+            if (tab != bar->currentIndex() && clickAt(bar, bar->tabRect(tab).center()) != bar)
+                return nullptr;
+            settle();
+        }
+        return qobject_cast<CConfigPageBase*>(shown);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -673,6 +839,8 @@ private slots:
         m_logic = m_site.logic;
         m_dvr = m_site.addDevice("192.168.1.10", "DVR", 8);
         QVERIFY(m_dvr > 0);
+        m_hvr = m_site.addDevice("192.168.1.11", "HVR", 8, Tavu_DevType_HVR, 0, "admin");
+        QVERIFY(m_hvr > 0);
         settle();
 
         CFuncWidgetManager::Uninstance();
@@ -717,6 +885,74 @@ private slots:
             const QString name = QString::fromLatin1(r.name).replace(' ', '-');
             QVERIFY(m_frame->grab().save(folder + "/config-" + name + ".png"));
         }
+    }
+
+    // A page the frame opens on a recorder's device entry: one value changed in a shown control and
+    // Apply clicked, then every channel read through the library. Where the page shows "ALL", every
+    // channel reads what it saved; where it shows the entry as channel 1 or has no channel box, every
+    // other channel reads what it held before. (Before the pattern records of the rows below are kept
+    // on the recorder.)
+    void deviceEntrySave_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < entryRows().size(); ++i)
+            QTest::newRow(entryRows().at(i).name) << i;
+    }
+    void deviceEntrySave()
+    {
+        QFETCH(int, index);
+        const EntryRow& e = entryRows().at(index);
+        const PageRow* r = pageRowNamed(e.name);
+        QVERIFY(r);
+        const long device = e.hybrid ? m_hvr : m_dvr;
+        const int channels = 8;
+        const auto partOf = [&](const QByteArray& record, int c) {
+            const QByteArray shown = SimLiveFields::without(r->nType, record);
+            if (!e.part)
+                return shown;
+            QByteArray out;
+            for (const auto& range : e.part(c))
+                out += shown.mid(range.first, range.second - range.first);
+            return out;
+        };
+        const auto readAll = [&] {
+            QVector<QByteArray> parts;
+            for (int c = 0; c < channels; ++c)
+                parts << partOf(readOn(device, c, r->nType, r->nRecordSize), c);
+            return parts;
+        };
+        const QByteArray wholeBefore = SimLiveFields::without(r->nType, readOn(device, -1, r->nType, r->nRecordSize));
+        QVERIFY(!wholeBefore.isEmpty());
+        const QVector<QByteArray> before = readAll();
+
+        CConfigPageBase* page = openOnDeviceEntry(device, *r, e.offered);
+        QVERIFY2(page && page->isConfigLoaded(), "the page did not open on the device entry");
+        QCOMPARE(CConfigPageBase::_commonInfo.nChannel, -1);
+        auto* box = page->findChild<QComboBox*>(QStringLiteral("comboBoxCho"));
+        if (e.shown) {
+            QVERIFY(box && box->isVisible());
+            QCOMPARE(box->currentText(), QString::fromLatin1(e.shown));
+        } else {
+            QVERIFY(!box || !box->isVisible());
+        }
+        bool changed = false;
+        for (const QString& name : e.controls)
+            changed = changed || changeShownValue(page->findChild<QWidget*>(name));
+        QVERIFY2(changed, "no control of the row could be changed");
+        SentRecords sent(page);
+        QVERIFY(clickShown(applyOf(page)));
+        settle();
+        QCOMPARE(sent.records.size(), 1);
+        QVERIFY(SimLiveFields::without(r->nType, readOn(device, -1, r->nType, r->nRecordSize)) != wholeBefore);
+
+        const QVector<QByteArray> after = readAll();
+        for (int c = 1; c < channels; ++c) {
+            if (e.everyChannel)
+                QVERIFY2(after[c] == after[0], qPrintable(QStringLiteral("channel %1 is not the first's").arg(c)));
+            else
+                QVERIFY2(after[c] == before[c], qPrintable(QStringLiteral("channel %1 changed").arg(c)));
+        }
+        m_frame->onReturnMainPanel();
     }
 
     // A pattern record saved unedited comes back byte-identical outside the page's normalised fields.
