@@ -162,7 +162,7 @@ private slots:
             for (int channel : showSaved)
                 QVERIFY2(shown(channel) == expected(channel), qPrintable(QString::number(channel)));
             for (int channel : showOther) {
-                const QByteArray other = rec->readConfig(device, channel, command, size);
+                const QByteArray other = shown(channel);
                 QVERIFY2(!other.isEmpty() && other != saved, qPrintable(QString::number(channel)));
             }
             if (pass == 0)
