@@ -666,13 +666,14 @@ bool changeShownValue(QWidget* control)
 {
     if (!control || !control->isVisible() || !control->isEnabled())
         return false;
+    // A check box or radio button on its mark: one laid out wider than its text takes no click
+    // beyond it.
+    const QPoint mark(qMin(control->width() / 2, 6), control->height() / 2);
     if (auto* radio = qobject_cast<QRadioButton*>(control))
-        return !radio->isChecked() && clickShown(radio) && radio->isChecked();
+        return !radio->isChecked() && clickAt(radio, mark) == radio && radio->isChecked();
     if (auto* box = qobject_cast<QCheckBox*>(control)) {
-        // On its tick: a box laid out wider than its text takes no click beyond it.
         const bool was = box->isChecked();
-        const QPoint tick(qMin(box->width() / 2, 6), box->height() / 2);
-        return clickAt(box, tick) == box && box->isChecked() != was;
+        return clickAt(box, mark) == box && box->isChecked() != was;
     }
     auto* combo = qobject_cast<QComboBox*>(control);
     if (!combo || combo->count() < 2 || !clickShown(combo))
@@ -890,8 +891,8 @@ private slots:
     // A page the frame opens on a recorder's device entry: one value changed in a shown control and
     // Apply clicked, then every channel read through the library. Where the page shows "ALL", every
     // channel reads what it saved; where it shows the entry as channel 1 or has no channel box, every
-    // other channel reads what it held before. (Before the pattern records of the rows below are kept
-    // on the recorder.)
+    // other channel reads what it held before. It runs before the functions below keep their pattern
+    // records on the recorders.
     void deviceEntrySave_data()
     {
         QTest::addColumn<int>("index");
