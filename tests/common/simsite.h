@@ -72,6 +72,9 @@ public:
     // A device of the site answers a login this quickly in the tests (300 ms as shipped): tests that
     // restart the library many times do not wait for it.
     static constexpr int kLoginDelayMs = 30;
+    // How long a test waits for the library to deliver what it queued. A read hands the library a
+    // buffer that it fills on its own thread: the buffer must outlive a slow machine's delay.
+    static constexpr int kIdleMs = 30000;
 
     virtual ~SimSite() = default;
 
@@ -290,7 +293,7 @@ public:
     int loginAgain(long device)
     {
         Tavu_Client_DeviceLoginOrLogout(device, 0);
-        if (!TavuTest_WaitIdle(5000))
+        if (!TavuTest_WaitIdle(kIdleMs))
             return 0;
         clear();
         Tavu_Client_DeviceLoginOrLogout(device, 1);
@@ -306,7 +309,7 @@ public:
         if (Tavu_Client_SetDeviceConfig(device, channel, command, record.data(), record.size()) <= 0)
             return -1000;
         record.fill('\x5a');
-        if (!TavuTest_WaitIdle(5000))
+        if (!TavuTest_WaitIdle(kIdleMs))
             return -1001;
         for (const SimMessage& m : take(Tavu_Msg_Config, Tavu_CfgMsg_Set))
             if (m.b == command)
@@ -321,7 +324,7 @@ public:
         QByteArray buffer(size, '\x77');
         clear();
         if (Tavu_Client_GetDeviceConfig(device, channel, command, buffer.data(), size, -1) <= 0
-            || !TavuTest_WaitIdle(5000))
+            || !TavuTest_WaitIdle(kIdleMs))
             return QByteArray();
         const QList<SimMessage> answers = take(Tavu_Msg_Config, Tavu_CfgMsg_Get);
         if (answers.size() != 1 || long(answers.first().n) <= 0)

@@ -163,7 +163,7 @@ protected:
         out.status = QByteArray(reinterpret_cast<const tagTavu_NetDecorderChnStatusAll*>(status.constData())->stStatus[digital].szStatus);
         QByteArray sources(int(sizeof(tagTavu_NetDecorderChnStatusAll)), '\0');
         rec->clear();
-        if (Tavu_Client_GetDecoderStatus(device, sources.data()) > 0 && TavuTest_WaitIdle(5000)
+        if (Tavu_Client_GetDecoderStatus(device, sources.data()) > 0 && TavuTest_WaitIdle(SimSite::kIdleMs)
             && rec->count(Tavu_Msg_Config, Tavu_CfgMsg_DecoderStatus, device) == 1)
             out.source = QByteArray(sources.constData() + digital * 214 + 164);
         const QByteArray encode =
@@ -198,7 +198,7 @@ protected:
         std::memset(info.szPassword, 0, sizeof info.szPassword);
         std::strncpy(info.szPassword, password.constData(), sizeof info.szPassword - 1);
         // A login answer still on its way is not this one.
-        if (!TavuTest_WaitIdle(5000))
+        if (!TavuTest_WaitIdle(SimSite::kIdleMs))
             return 0;
         rec->clear();
         if (Tavu_Client_EditDevice(device, &info) <= 0)
