@@ -131,12 +131,12 @@ int orientedChannels(const DeviceState& device)
 // 356): the camera parameter record shows them for each of its channels.
 void showChannelOrientation(const DeviceState& device, QByteArray* record)
 {
-    const CommandRow* colourRow = commandRow(Tavu_Cfg_VideoColor);
     RecordEdit<tagTavu_CameraParamAll> params(record);
-    if (!params || !colourRow)
+    if (!params)
         return;
     for (int c = 0; c < orientedChannels(device); ++c) {
-        const auto image = recordCopy<tagTavu_VideoColorConfig>(storeLoad(device, c, *colourRow));
+        const auto image = recordCopy<tagTavu_VideoColorConfig>(
+            configLoadRecord(device, c, Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig))));
         params->stCameraParamEx[c].nMirror = image->nMirror;
         params->stCameraParamEx[c].nFlip = image->nFlip;
     }
@@ -151,7 +151,7 @@ void keepChannelOrientation(StoreChange& change, const DeviceState& device, cons
         return;
     const auto params = recordCopy<tagTavu_CameraParamAll>(record);
     for (int c = 0; c < orientedChannels(device); ++c) {
-        QByteArray colour = storeLoad(device, c, *colourRow);
+        QByteArray colour = configKeptRecord(device, c, Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)));
         const tagTavu_CameraParamEx& ex = params->stCameraParamEx[c];
         {
             RecordEdit<tagTavu_VideoColorConfig> image(&colour);
@@ -551,6 +551,23 @@ QByteArray readRecord(const DeviceState& device, int nChannel, const CommandRow&
     return record;
 }
 
+// The same into a buffer of nSize bytes. A megabyte record of the device or of all its channels that
+// moves nothing live goes straight into the buffer: a read copies it once.
+void readRecordInto(const DeviceState& device, int nChannel, const CommandRow& row, char* pBuffer, int nSize)
+{
+    bool kept = false;
+    if (row.isSetting() && row.nSize >= kWholeReadInPlace && row.nSize == nSize && row.nStoredAs != Tavu_Cfg_UserManager
+        && row.nStoredAs != Tavu_Cfg_ChannelTitle && row.nStoredAs != Tavu_Cfg_CameraParam
+        && storeLoadInto(device, row, pBuffer, &kept)) {
+        fillOwnBytesInto(device, nChannel, row, pBuffer, !kept);
+        if (row.nStoredAs == Tavu_Cfg_Encode)
+            showDigitalChannelsIn(device, pBuffer);
+        return;
+    }
+    const QByteArray record = readRecord(device, nChannel, row, nSize);
+    std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
+}
+
 // Reads a record (or a JSON answer, or the configuration file) into the caller's buffer; the result
 // of the read.
 int readInto(const DeviceState& device, int nChannel, const CommandRow& row, char* pBuffer, int nSize, int nResult,
@@ -570,19 +587,7 @@ int readInto(const DeviceState& device, int nChannel, const CommandRow& row, cha
     }
     if (row.use == CommandUse::Action)
         return Tavu_Result_NotSupported; // a request is sent, never read
-    // A megabyte record of the device or of all its channels that moves nothing live goes straight
-    // into the caller's buffer: a read copies it once.
-    bool kept = false;
-    if (row.isSetting() && row.nSize >= kWholeReadInPlace && row.nSize == nSize && row.nStoredAs != Tavu_Cfg_UserManager
-        && row.nStoredAs != Tavu_Cfg_ChannelTitle && row.nStoredAs != Tavu_Cfg_CameraParam
-        && storeLoadInto(device, row, pBuffer, &kept)) {
-        fillOwnBytesInto(device, nChannel, row, pBuffer, !kept);
-        if (row.nStoredAs == Tavu_Cfg_Encode)
-            showDigitalChannelsIn(device, pBuffer);
-        return nResult;
-    }
-    const QByteArray record = readRecord(device, nChannel, row, nSize);
-    std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
+    readRecordInto(device, nChannel, row, pBuffer, nSize);
     return nResult;
 }
 
@@ -711,6 +716,15 @@ QByteArray configLoadRecord(const DeviceState& device, int nChannel, int nComman
     if (!row || (row->nSize != 0 && row->nSize != nSize))
         return QByteArray(std::max(0, nSize), '\0');
     return readRecord(device, nChannel, *row, nSize);
+}
+
+bool configLoadRecordInto(const DeviceState& device, int nChannel, int nCommand, char* pOut, int nSize)
+{
+    const CommandRow* row = commandRow(nCommand);
+    if (!row || nSize <= 0 || (row->nSize != 0 && row->nSize != nSize))
+        return false;
+    readRecordInto(device, nChannel, *row, pOut, nSize);
+    return true;
 }
 
 QByteArray configKeptRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)

@@ -1,8 +1,6 @@
 #include "streamformats.h"
 
-#include "commands.h"
-#include "configstore.h"
-#include "recordbytes.h"
+#include "devicerecords.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -120,12 +118,10 @@ bool resolutionSize(int nResolution, bool bThirtyFrames, int* pWidth, int* pHeig
 
 std::unique_ptr<tagTavu_EncodeConfigAll> deviceEncodeRecord(const DeviceState& device)
 {
-    const int size = int(sizeof(tagTavu_EncodeConfigAll));
-    const CommandRow* row = commandRow(Tavu_Cfg_Encode);
-    const QByteArray record = row ? storeLoad(device, -1, *row) : QByteArray();
-    if (record.size() != size)
+    std::unique_ptr<tagTavu_EncodeConfigAll> cfg(new tagTavu_EncodeConfigAll);
+    if (!configLoadRecordInto(device, -1, Tavu_Cfg_Encode, reinterpret_cast<char*>(cfg.get()), int(sizeof *cfg)))
         return nullptr;
-    return recordCopy<tagTavu_EncodeConfigAll>(record);
+    return cfg;
 }
 
 bool streamVideoFormat(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nStream, tagTavu_VIDEO_FORMAT* pFormat,
@@ -202,14 +198,6 @@ void forgetAllStreamShapes()
     std::lock_guard<std::mutex> lock(g_shapesMutex);
     ++g_shapeChanges;
     g_shapes.clear();
-}
-
-bool streamPictureSize(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nStream, int* pWidth, int* pHeight)
-{
-    tagTavu_VIDEO_FORMAT format;
-    bool thirty = false;
-    return streamVideoFormat(cfg, nChannel, nStream, &format, &thirty)
-           && resolutionSize(format.nResolution, thirty, pWidth, pHeight);
 }
 
 std::array<int, 6> fittingRates(const tagTavu_VIDEO_FORMAT& format, bool bThirtyFrames)
