@@ -698,6 +698,17 @@ int saveDigitalChannel(const DeviceState& device, int nChannel, const char* pBuf
     return change.commit() ? nResult : Tavu_Result_Unknown;
 }
 
+// A copy of the record a save was given, made in a buffer this thread keeps for it: a megabyte record
+// copied into fresh memory at every save costs more than the copy itself. A copy still held from an
+// earlier save keeps its bytes (the buffer is then made anew).
+QByteArray callerRecord(const char* pBuffer, int nSize)
+{
+    static thread_local QByteArray t_record;
+    t_record.resize(nSize);
+    std::memcpy(t_record.data(), pBuffer, size_t(nSize));
+    return t_record;
+}
+
 // The row of a request the library takes: a command it answers, with a buffer of its record's size
 // (any size for a request of variable size); null otherwise.
 const CommandRow* requestRow(int nCommand, const char* pBuffer, int nSize)
@@ -882,7 +893,7 @@ int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
     if (!row)
         return Tavu_Result_InvalidParam;
     // The caller may reuse its buffer as soon as the call returns.
-    const QByteArray record(pBuffer, nSize);
+    const QByteArray record = callerRecord(pBuffer, nSize);
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
     if (r > 0)
@@ -941,7 +952,7 @@ int Tavu_Client_SetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, c
         json = readJsonRequest(pBuffer);
     if (nCommand == Tavu_Cfg_DigitalChannels && nChannel >= 0)
         return saveDigitalChannel(device, nChannel, pBuffer, nSize, r);
-    r = saveCommand(device, nChannel, *row, QByteArray(pBuffer, nSize), &json, r);
+    r = saveCommand(device, nChannel, *row, callerRecord(pBuffer, nSize), &json, r);
     if (nCommand == Tavu_Cfg_Json)
         r = writeJsonAnswer(device, json, r);
     return r;

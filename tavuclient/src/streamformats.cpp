@@ -147,8 +147,15 @@ std::uint64_t g_shapeChanges = 0;
 std::shared_ptr<const DeviceShapes> readShapes(const DeviceState& device)
 {
     auto shapes = std::make_shared<DeviceShapes>(64);
-    const std::unique_ptr<tagTavu_EncodeConfigAll> cfg = deviceEncodeRecord(device);
-    for (int c = 0; cfg && c < 64; ++c) {
+    // The record is read into a buffer this thread keeps for it: it is megabytes, read again after
+    // every encode save, and fresh memory for it each time would cost more than the reading.
+    static thread_local std::unique_ptr<tagTavu_EncodeConfigAll> t_record;
+    if (!t_record)
+        t_record.reset(new tagTavu_EncodeConfigAll);
+    const tagTavu_EncodeConfigAll* cfg = t_record.get();
+    if (!configLoadRecordInto(device, -1, Tavu_Cfg_Encode, reinterpret_cast<char*>(t_record.get()), int(sizeof *cfg)))
+        return shapes;
+    for (int c = 0; c < 64; ++c) {
         for (int stream = 0; stream < 2; ++stream) {
             tagTavu_VIDEO_FORMAT format;
             bool thirty = false;
