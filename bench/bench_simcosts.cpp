@@ -16,22 +16,31 @@
 // - the store's size (the pages of the library's database that hold data);
 // - a disk read (command 36) and a day's record search of channel 1 (yesterday), from the call to
 //   the last answer;
-// - a save on "ALL" of every record, from the call to its answer: the worst, and 47 and 50 by name;
+// - a save on "ALL" of every record, from the call to its answer: the worst, and 47, 50 and 41 by name;
 // - a read of every record the client reads, from the call to its answer: the worst, and 41;
 // - right after every device logged in again: the channel status (record 70) and the digital channel
 //   status (Tavu_Client_GetDecoderStatus), from the call to the answer;
 // - a live stream's start: the time Tavu_Client_StartPreview takes on the calling thread;
 // - on the 64-channel recorders, an encode save on "ALL" while 16 windows play: the call's time on
-//   the calling thread and the time until its answer.
+//   the calling thread and the time until its answer;
+// - the store's files on disk (the store, its write-ahead journal and the journal's shared-memory
+//   index) beside the data its tables hold, fresh and after a tenth, half and all of the saves; the
+//   time the library takes to close after them (Tavu_Client_UnInit);
+// - then, on a store of its own, the built-in site as shipped with every device added: the files
+//   after each of two hours of its alarms (as many turns of the alarm timer as the site runs in an
+//   hour at its own interval, TavuTest_SiteAlarmInterval, run one after the other; the device log
+//   entries and pictures they make count in the files), and the closing time after them.
 // Each phase runs a warm-up sweep and then `sweeps` sweeps, each taking one sample of every figure of
 // every device (a figure of a few ms or less takes the median of runs that last 5 ms as its sample);
 // a figure is the median of its samples, so that a burst of load on the machine touches one sample
 // of every figure rather than every sample of one. Prints every figure fresh and after, their ratio
 // (a time under 0.1 ms counted as 0.1 ms), and the goal lines with PASS or FAIL (the store counts as
-// flat when the saves added at most 2 % to it). The exit code is 0
-// whatever the figures; 1 only when the measurement could not run.
+// flat when the saves added at most 2 % to it; its files may hold 8 MB beyond the data, and what lies
+// beyond it may differ by the journal's 4 MB between a tenth and all of the saves, and between the
+// first and the last hour). The exit code is 0 whatever the figures; 1 only when the measurement
+// could not run.
 //
-// Run in a release build: bench/bench_simcosts [saves] [sweeps] [--each]   (200 saves and 7 sweeps
+// Run in a release build: bench/bench_simcosts [saves] [sweeps] [--each]   (2000 saves and 7 sweeps
 // when not given; --each also prints the save and read figures of every record)
 #include "benchmedian.h"
 #include "deviceconfig/frame/cconfigtypes.h"
@@ -44,6 +53,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -333,9 +343,11 @@ double readMs(const Device& d, int channel, int command)
 // *callMs); NaN when the device refused it.
 double saveMs(const Device& d, int channel, int command, QByteArray record, double* callMs = nullptr)
 {
+    // The page's buffer of its own, made before the call (not a copy of megabytes timed with it).
+    char* data = record.data();
     g_answers.clear();
     const auto start = Clock::now();
-    const int r = Tavu_Client_SetDeviceConfig(d.id, channel, command, record.data(), record.size());
+    const int r = Tavu_Client_SetDeviceConfig(d.id, channel, command, data, record.size());
     const auto returned = Clock::now();
     if (r <= 0)
         return kNaN;
@@ -512,6 +524,38 @@ StoreSize storeSize(const QString& dataDir)
     return size;
 }
 
+// The store as it lies on disk: the data its tables and indexes hold (the device log's included), and
+// its files (the store, its write-ahead journal and the journal's shared-memory index).
+struct StoreFiles {
+    double dataMb = 0;
+    double filesMb = 0;
+    double journalMb = 0;
+    double beyondMb() const { return filesMb - dataMb; }
+};
+
+StoreFiles storeFiles(const QString& dataDir)
+{
+    StoreFiles files;
+    const QDir dir(dataDir);
+    for (const char* name : {"tavuclient.db", "tavuclient.db-wal", "tavuclient.db-shm"}) {
+        const double mb = double(QFileInfo(dir.filePath(name)).size()) / (1024.0 * 1024.0);
+        files.filesMb += mb;
+        if (std::strcmp(name, "tavuclient.db-wal") == 0)
+            files.journalMb = mb;
+    }
+    const StoreSize size = storeSize(dataDir);
+    files.dataMb = size.mb + size.logMb;
+    return files;
+}
+
+// How long the library takes to close (Tavu_Client_UnInit), in ms.
+double closeMs()
+{
+    const auto start = Clock::now();
+    Tavu_Client_UnInit();
+    return msBetween(start, Clock::now());
+}
+
 // Figures -----------------------------------------------------------------------------------
 
 // The goal line a figure answers to at 64 channels.
@@ -547,6 +591,7 @@ const char* const kSearch = "day's search, channel 1";
 const char* const kSaveWorst = "save on ALL, worst record";
 const char* const kSave47 = "save on ALL, motion (47)";
 const char* const kSave50 = "save on ALL, alarm input (50)";
+const char* const kSave41 = "save on ALL, encode (41)";
 const char* const kReadWorst = "configuration read, worst";
 const char* const kRead41 = "configuration read, encode (41)";
 const char* const kLiveStart = "live stream start, calling thread";
@@ -558,7 +603,8 @@ const char* const kDecoderStatus = "digital channel status at login";
 // The figures in the order they are printed, with their goal lines.
 const std::pair<const char*, Goal> kFigures[] = {
     {kDiskRead, Goal::DiskAndSearch}, {kSearch, Goal::DiskAndSearch},   {kSaveWorst, Goal::SaveOnAll},
-    {kSave47, Goal::SaveOnAll},       {kSave50, Goal::SaveOnAll},       {kReadWorst, Goal::Read},
+    {kSave47, Goal::SaveOnAll},       {kSave50, Goal::SaveOnAll},       {kSave41, Goal::SaveOnAll},
+    {kReadWorst, Goal::Read},
     {kRead41, Goal::Read},            {kChannelStatus, Goal::Status},   {kDecoderStatus, Goal::Status},
     {kLiveStart, Goal::LiveStart},    {kEncodeCall, Goal::EncodeSavePlaying}, {kEncodeAnswer, Goal::EncodeSavePlaying},
 };
@@ -570,7 +616,7 @@ bool applies(const char* what, const Device& d)
     const std::string figure = what;
     if (figure == kEncodeCall || figure == kEncodeAnswer)
         return d.site->saved && d.channels >= 64;
-    if (figure == kSaveWorst || figure == kSave47 || figure == kSave50)
+    if (figure == kSaveWorst || figure == kSave47 || figure == kSave50 || figure == kSave41)
         return d.site->saved;
     return true;
 }
@@ -603,8 +649,8 @@ void encodeSaveWhilePlaying(Device& d, Samples* samples)
 }
 
 // The commands in their order, turned to start elsewhere for each sweep n: the store copies its
-// write-ahead log into the database on the save that fills the log (every 4 MB or so), and in the
-// same order every sweep that cost would fall on the same record each time.
+// write-ahead journal back every megabyte or so (and a save that finds it at its ceiling waits for
+// that), and in the same order every sweep that cost would fall on the same record each time.
 std::vector<int> turned(std::vector<int> commands, int n)
 {
     if (!commands.empty())
@@ -738,6 +784,7 @@ void measure(std::vector<Device>& devices, int phase, int sweeps, std::vector<Fi
         const std::pair<const char*, std::pair<int, int>> named[] = {
             {kSave47, {0, Tavu_Cfg_MotionDetect}},
             {kSave50, {0, Tavu_Cfg_AlarmInput}},
+            {kSave41, {0, Tavu_Cfg_Encode}},
             {kRead41, {1, Tavu_Cfg_Encode}}};
         for (const auto& n : named) {
             const auto it = records[n.second.first][phase].find({label, n.second.second});
@@ -781,12 +828,91 @@ void printGoal(const char* goal, bool met, const std::string& detail)
     std::printf("  %-96s %s  (%s)\n", goal, met ? "PASS" : "FAIL", detail.c_str());
 }
 
+// The shipped site ------------------------------------------------------------------------------
+
+// The devices of the built-in site with the passwords they are shipped with, added as an operator's
+// first run adds what the LAN search finds.
+struct ShippedDevice {
+    const char* ip;
+    int type;
+    int channels;
+    const char* password;
+};
+const ShippedDevice kShippedSite[] = {
+    {"192.168.1.10", Tavu_DevType_DVR, 8, ""},           {"192.168.1.11", Tavu_DevType_HVR, 8, "admin"},
+    {"192.168.1.12", Tavu_DevType_NVR, 8, "Lobby#2024"}, {"192.168.1.20", Tavu_DevType_IPC, 1, "admin"},
+    {"192.168.1.21", Tavu_DevType_IPC, 1, ""},           {"192.168.1.22", Tavu_DevType_IPC, 1, ""},
+    {"192.168.1.30", Tavu_DevType_Decoder, 4, ""},       {"192.168.1.40", Tavu_DevType_AIBox, 8, "admin"},
+};
+// The alarm timer's interval while the hours run: the site's turns one after the other.
+const int kFastAlarmMs = 5;
+const int kAlarmHours = 2;
+
+struct SiteAlarms {
+    std::string what;
+    std::string firstHour; // the rows of the files' table after the first and the last hour
+    std::string lastHour;
+};
+
+// Hours of the shipped site's alarms on a store of its own: as many turns of the alarm timer as the
+// site runs in an hour at its own interval, run at a faster one. The store's files after the devices
+// were added and after each hour, and the library's closing time after them.
+SiteAlarms runSiteAlarms(const QString& dataDir, std::vector<std::pair<std::string, StoreFiles>>* files,
+                         std::vector<std::pair<std::string, double>>* closing)
+{
+    TavuTest_SetDataDir(dataDir);
+    TavuTest_SetSiteFile(QString());
+    TavuTest_SetAlarmInterval(0);
+    if (Tavu_Client_Init(nullptr, &onMessage, nullptr, 0) <= 0)
+        cannotRun("the library did not start on the shipped site");
+    const long group = std::max(1, Tavu_Client_AddGroup("site"));
+    for (const ShippedDevice& d : kShippedSite) {
+        const long id = Tavu_Client_AddDeviceByIP(d.ip, 34567, "admin", d.password, 0, d.ip, group, d.channels, d.type, 1);
+        if (id <= 0 || !waitOnline(id))
+            cannotRun(std::string("the shipped site's ") + d.ip + " was not added or did not log in");
+    }
+    TavuTest_WaitIdle(10000);
+    files->push_back({"shipped site, its devices added", storeFiles(dataDir)});
+    const int interval = TavuTest_SiteAlarmInterval();
+    if (interval <= 0)
+        cannotRun("the shipped site raises no alarms");
+    const long long turnsPerHour = (3600000LL + interval - 1) / interval;
+    SiteAlarms out;
+    long long messages = 0;
+    long long turns = 0;
+    for (int hour = 1; hour <= kAlarmHours; ++hour) {
+        g_answers.clear();
+        const long long first = TavuTest_AlarmTurns();
+        TavuTest_SetAlarmInterval(kFastAlarmMs);
+        while (TavuTest_AlarmTurns() < first + turnsPerHour)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        TavuTest_SetAlarmInterval(0);
+        turns += TavuTest_AlarmTurns() - first;
+        // The last alarms stop.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        TavuTest_WaitIdle(10000);
+        messages += g_answers.count([](const Message& m) { return m.type == Tavu_Msg_Alarm; });
+        const std::string label = "shipped site, after " + std::to_string(hour) + (hour == 1 ? " hour" : " hours")
+                                  + " of alarms";
+        files->push_back({label, storeFiles(dataDir)});
+        if (hour == 1)
+            out.firstHour = label;
+        out.lastHour = label;
+    }
+    closing->push_back({"after the alarms", closeMs()});
+    out.what = "the shipped site's " + std::to_string(sizeof kShippedSite / sizeof kShippedSite[0]) + " devices, "
+               + std::to_string(kAlarmHours) + " hours of alarms at its " + text(interval / 1000.0, "%.1f")
+               + " s between turns (" + std::to_string(turns) + " turns run at " + std::to_string(kFastAlarmMs)
+               + " ms, " + std::to_string(messages / 2 / kAlarmHours) + " alarms an hour with their stops)";
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    int saves = 200;
+    int saves = 2000;
     int sweeps = 7;
     bool each = false;
     std::vector<int> numbers;
@@ -850,25 +976,39 @@ int main(int argc, char** argv)
     std::map<std::pair<std::string, int>, double> records[2][2]; // [save, read][phase]
     StoreSize store[2];
     store[0] = storeSize(dataDir);
+    // The store's files now, and after a tenth, half and all of the saves.
+    std::vector<std::pair<std::string, StoreFiles>> files;
+    files.push_back({"fresh", storeFiles(dataDir)});
     std::fprintf(stderr, "fresh figures:\n");
     measure(devices, 0, sweeps, &figures, records);
 
+    std::set<int> marks = {std::max(1, saves / 10), std::max(1, saves / 2), saves};
     std::fprintf(stderr, "%d saves of every record on each device ...\n", saves);
     const auto savesStarted = Clock::now();
     for (int round = 0; round < saves; ++round) {
         for (Device& d : devices)
             if (d.site->saved)
                 saveRound(d, round, &refused);
-        if ((round + 1) % 20 == 0)
+        if ((round + 1) % 100 == 0)
             std::fprintf(stderr, "  %d\n", round + 1);
+        if (marks.count(round + 1)) {
+            TavuTest_WaitIdle(10000);
+            files.push_back({"after " + std::to_string(round + 1) + " saves", storeFiles(dataDir)});
+        }
     }
     const double savesSeconds = msBetween(savesStarted, Clock::now()) / 1000;
     TavuTest_WaitIdle(10000);
     store[1] = storeSize(dataDir);
     std::fprintf(stderr, "figures after the saves:\n");
     measure(devices, 1, sweeps, &figures, records);
+    TavuTest_WaitIdle(10000);
+    std::vector<std::pair<std::string, double>> closing;
+    closing.push_back({"after " + std::to_string(saves) + " saves", closeMs()});
+
+    // Hours of the shipped site's alarms.
+    std::fprintf(stderr, "the shipped site's alarms ...\n");
+    const SiteAlarms alarms = runSiteAlarms(dir.filePath("site"), &files, &closing);
     const double runSeconds = msBetween(started, Clock::now()) / 1000;
-    Tavu_Client_UnInit();
 
     // The table.
     std::printf("simulated library costs: %zu devices, %zu records saved, %zu read; %d saves of each record in "
@@ -878,6 +1018,14 @@ int main(int argc, char** argv)
                 "%.2f MB (%lld entries) fresh, %.2f MB (%lld entries) after\n",
                 storeBefore.mb, store[0].mb, store[1].mb, saves, store[0].logMb, store[0].logRows, store[1].logMb,
                 store[1].logRows);
+    std::printf("the store's files on disk (the store, its journal, its shared memory), MB: %s\n",
+                alarms.what.c_str());
+    std::printf("  %-34s %10s %10s %10s %10s\n", "", "data", "files", "journal", "beyond");
+    for (const auto& f : files)
+        std::printf("  %-34s %10.2f %10.2f %10.2f %10.2f\n", f.first.c_str(), f.second.dataMb, f.second.filesMb,
+                    f.second.journalMb, f.second.beyondMb());
+    for (const auto& c : closing)
+        std::printf("  closing %-26s %10.1f ms\n", c.first.c_str(), c.second);
     std::printf("%-36s %-15s %10s %10s %7s\n", "median ms", "device", "fresh", "after", "ratio");
     for (const SiteDevice& site : kSite) {
         for (const auto& row : kFigures) {
@@ -970,6 +1118,51 @@ int main(int argc, char** argv)
               text(store[0].mb, "%.2f") + " MB -> " + text(store[1].mb, "%.2f") + " MB, " + text(storeRatio, "%.3f")
                   + "\u00d7 (at most 1.02\u00d7 counts as flat); the device log " + std::to_string(store[1].logRows)
                   + " entries, its ceiling " + std::to_string(kLogCeiling * (long long)(sizeof kSite / sizeof kSite[0])));
+    // The files: at most 8 MB beyond the data at every count of saves and hour of alarms, and what
+    // lies beyond it no more after all the saves (the last hour) than after a tenth of them (the
+    // first hour), give or take the 4 MB the journal may hold before it is copied back.
+    Worst beyond;
+    for (const auto& f : files)
+        beyond.take(f.second.beyondMb(), f.first);
+    printGoal("the store's files within the data they hold plus 8 MB", beyond.value >= 0 && beyond.value <= 8,
+              "worst " + text(beyond.value, "%.2f") + " MB beyond the data, " + beyond.where);
+    auto filesAt = [&files](const std::string& what) {
+        for (const auto& f : files)
+            if (f.first == what)
+                return f.second;
+        return StoreFiles();
+    };
+    const std::string firstSaves = "after " + std::to_string(*marks.begin()) + " saves";
+    const std::string lastSaves = "after " + std::to_string(saves) + " saves";
+    const double grownSaves = filesAt(lastSaves).beyondMb() - filesAt(firstSaves).beyondMb();
+    const double grownHours = filesAt(alarms.lastHour).beyondMb() - filesAt(alarms.firstHour).beyondMb();
+    printGoal("the files beyond the data do not grow with more saves or hours (at most the journal's 4 MB more)",
+              grownSaves <= 4 && grownHours <= 4,
+              text(grownSaves, "%+.2f") + " MB from " + firstSaves + " to " + std::to_string(saves) + ", "
+                  + text(grownHours, "%+.2f") + " MB from the first hour to the last");
+    double slowestClose = -1;
+    std::string slowestWhere;
+    for (const auto& c : closing)
+        if (c.second > slowestClose) {
+            slowestClose = c.second;
+            slowestWhere = c.first;
+        }
+    printGoal("closing the library within 100 ms", slowestClose >= 0 && slowestClose <= 100,
+              "slowest " + text(slowestClose, "%.1f") + " ms, " + slowestWhere);
+    Figure encodeSave;
+    for (const Figure& f : figures)
+        if (f.what == kSave41) {
+            const double r = ratioOf(f.value);
+            const double worstRatio = ratioOf(encodeSave.value);
+            if (std::isnan(worstRatio) || r > worstRatio)
+                encodeSave = f;
+        }
+    const double encodeRatio = ratioOf(encodeSave.value);
+    const std::string encodeGoal =
+        "the encode save (41) on \"ALL\" after " + std::to_string(saves) + " saves within 1.5\u00d7 of its fresh one";
+    printGoal(encodeGoal.c_str(), !std::isnan(encodeRatio) && encodeRatio <= 1.5,
+              "worst " + text(encodeRatio, "%.2f") + ", " + encodeSave.device + " " + text(encodeSave.value[0], "%.2f")
+                  + " -> " + text(encodeSave.value[1], "%.2f") + " ms");
     const std::tuple<Goal, double, const char*> lines[] = {
         {Goal::DiskAndSearch, 2.0, "at 64 channels a disk read and a day's search of one channel under 2 ms"},
         {Goal::SaveOnAll, 20.0, "a save on \"ALL\" of any record under 20 ms"},

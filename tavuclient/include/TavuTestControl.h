@@ -54,6 +54,9 @@ TAVU_TEST_API void TavuTest_SetInstantSearch(bool bInstant);
 TAVU_TEST_API void TavuTest_SetSearchWithoutIds(bool bOn);
 // Interval of the site's alarm timer in ms; 0 stops it.
 TAVU_TEST_API void TavuTest_SetAlarmInterval(int nMs);
+// The site's own interval of its alarm timer in ms, whatever a test set: the built-in site's 20 s,
+// or what the site file says.
+TAVU_TEST_API int TavuTest_SiteAlarmInterval();
 // Interval in ms at which the devices look at their automatic maintenance (command 68: the deletion
 // of old recordings, the reboot at its day and hour) by their clocks; default 1000, 0 stops it, a
 // negative value restores the default. The setting stays for later starts of the library.
@@ -123,6 +126,9 @@ TAVU_TEST_API void TavuTest_SetPlaybackPosition(int nWndNo, long lPosition);
 
 // Waits until every message queued so far has been delivered; false after nTimeoutMs.
 TAVU_TEST_API bool TavuTest_WaitIdle(int nTimeoutMs);
+// The turns the site's alarm timer has run since the library started (each turn comes after an
+// interval): an hour of the site's alarms is 3,600,000 / TavuTest_SiteAlarmInterval() turns.
+TAVU_TEST_API long long TavuTest_AlarmTurns();
 // Number of frames delivered so far to the frame object of a window.
 TAVU_TEST_API long TavuTest_FramesDelivered(int nWndNo);
 // Bytes the simulated decoder holds for pictures: the windows' picture buffers and the test patterns

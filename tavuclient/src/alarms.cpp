@@ -172,6 +172,9 @@ void schedule(std::uint64_t generation, int intervalMs)
     Core::instance().post([generation] { alarmTick(generation); }, intervalMs);
 }
 
+// The turns the timer has run since the library started.
+std::atomic<long long> g_turns{0};
+
 void alarmTick(std::uint64_t generation)
 {
     {
@@ -191,6 +194,7 @@ void alarmTick(std::uint64_t generation)
         for (const ArmedAlarm& alarm : turnOf(device.state.nKey, armed, kinds))
             raise(device, alarm, duration);
     }
+    ++g_turns;
     schedule(generation, interval);
 }
 
@@ -208,6 +212,7 @@ void restart()
 
 void alarmsStart()
 {
+    g_turns.store(0);
     restart();
 }
 
@@ -301,6 +306,11 @@ void TavuTest_SetAlarmInterval(int nMs)
     tavusim::restart();
 }
 
+int TavuTest_SiteAlarmInterval()
+{
+    return tavusim::Site::instance().alarmIntervalMs();
+}
+
 // The device raises the alarm as it comes: it logs it, and the message goes through the callback.
 void TavuTest_InjectAlarm(long lDeviceID, int nChannel, int nKind, int nState)
 {
@@ -311,4 +321,9 @@ void TavuTest_InjectAlarm(long lDeviceID, int nChannel, int nKind, int nState)
         tavusim::writeDeviceLog(device, tavusim::alarmLog(nKind, nChannel, start));
     }
     core.messageValues(Tavu_Msg_Alarm, nKind, lDeviceID, nChannel, static_cast<int>(core.now()), nState, 0, 0);
+}
+
+long long TavuTest_AlarmTurns()
+{
+    return tavusim::g_turns.load();
 }

@@ -131,12 +131,12 @@ int orientedChannels(const DeviceState& device)
 // 356): the camera parameter record shows them for each of its channels.
 void showChannelOrientation(const DeviceState& device, QByteArray* record)
 {
-    const CommandRow* colourRow = commandRow(Tavu_Cfg_VideoColor);
     RecordEdit<tagTavu_CameraParamAll> params(record);
-    if (!params || !colourRow)
+    if (!params)
         return;
     for (int c = 0; c < orientedChannels(device); ++c) {
-        const auto image = recordCopy<tagTavu_VideoColorConfig>(storeLoad(device, c, *colourRow));
+        const auto image = recordCopy<tagTavu_VideoColorConfig>(
+            configLoadRecord(device, c, Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig))));
         params->stCameraParamEx[c].nMirror = image->nMirror;
         params->stCameraParamEx[c].nFlip = image->nFlip;
     }
@@ -151,7 +151,7 @@ void keepChannelOrientation(StoreChange& change, const DeviceState& device, cons
         return;
     const auto params = recordCopy<tagTavu_CameraParamAll>(record);
     for (int c = 0; c < orientedChannels(device); ++c) {
-        QByteArray colour = storeLoad(device, c, *colourRow);
+        QByteArray colour = configKeptRecord(device, c, Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)));
         const tagTavu_CameraParamEx& ex = params->stCameraParamEx[c];
         {
             RecordEdit<tagTavu_VideoColorConfig> image(&colour);
@@ -551,6 +551,23 @@ QByteArray readRecord(const DeviceState& device, int nChannel, const CommandRow&
     return record;
 }
 
+// The same into a buffer of nSize bytes. A megabyte record of the device or of all its channels that
+// moves nothing live goes straight into the buffer: a read copies it once.
+void readRecordInto(const DeviceState& device, int nChannel, const CommandRow& row, char* pBuffer, int nSize)
+{
+    bool kept = false;
+    if (row.isSetting() && row.nSize >= kWholeReadInPlace && row.nSize == nSize && row.nStoredAs != Tavu_Cfg_UserManager
+        && row.nStoredAs != Tavu_Cfg_ChannelTitle && row.nStoredAs != Tavu_Cfg_CameraParam
+        && storeLoadInto(device, row, pBuffer, &kept)) {
+        fillOwnBytesInto(device, nChannel, row, pBuffer, !kept);
+        if (row.nStoredAs == Tavu_Cfg_Encode)
+            showDigitalChannelsIn(device, pBuffer);
+        return;
+    }
+    const QByteArray record = readRecord(device, nChannel, row, nSize);
+    std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
+}
+
 // Reads a record (or a JSON answer, or the configuration file) into the caller's buffer; the result
 // of the read.
 int readInto(const DeviceState& device, int nChannel, const CommandRow& row, char* pBuffer, int nSize, int nResult,
@@ -570,19 +587,7 @@ int readInto(const DeviceState& device, int nChannel, const CommandRow& row, cha
     }
     if (row.use == CommandUse::Action)
         return Tavu_Result_NotSupported; // a request is sent, never read
-    // A megabyte record of the device or of all its channels that moves nothing live goes straight
-    // into the caller's buffer: a read copies it once.
-    bool kept = false;
-    if (row.isSetting() && row.nSize >= kWholeReadInPlace && row.nSize == nSize && row.nStoredAs != Tavu_Cfg_UserManager
-        && row.nStoredAs != Tavu_Cfg_ChannelTitle && row.nStoredAs != Tavu_Cfg_CameraParam
-        && storeLoadInto(device, row, pBuffer, &kept)) {
-        fillOwnBytesInto(device, nChannel, row, pBuffer, !kept);
-        if (row.nStoredAs == Tavu_Cfg_Encode)
-            showDigitalChannelsIn(device, pBuffer);
-        return nResult;
-    }
-    const QByteArray record = readRecord(device, nChannel, row, nSize);
-    std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
+    readRecordInto(device, nChannel, row, pBuffer, nSize);
     return nResult;
 }
 
@@ -693,6 +698,17 @@ int saveDigitalChannel(const DeviceState& device, int nChannel, const char* pBuf
     return change.commit() ? nResult : Tavu_Result_Unknown;
 }
 
+// A copy of the record a save was given, made in a buffer this thread keeps for it: a megabyte record
+// copied into fresh memory at every save costs more than the copy itself. A copy still held from an
+// earlier save keeps its bytes (the buffer is then made anew).
+QByteArray callerRecord(const char* pBuffer, int nSize)
+{
+    static thread_local QByteArray t_record;
+    t_record.resize(nSize);
+    std::memcpy(t_record.data(), pBuffer, size_t(nSize));
+    return t_record;
+}
+
 // The row of a request the library takes: a command it answers, with a buffer of its record's size
 // (any size for a request of variable size); null otherwise.
 const CommandRow* requestRow(int nCommand, const char* pBuffer, int nSize)
@@ -711,6 +727,15 @@ QByteArray configLoadRecord(const DeviceState& device, int nChannel, int nComman
     if (!row || (row->nSize != 0 && row->nSize != nSize))
         return QByteArray(std::max(0, nSize), '\0');
     return readRecord(device, nChannel, *row, nSize);
+}
+
+bool configLoadRecordInto(const DeviceState& device, int nChannel, int nCommand, char* pOut, int nSize)
+{
+    const CommandRow* row = commandRow(nCommand);
+    if (!row || nSize <= 0 || (row->nSize != 0 && row->nSize != nSize))
+        return false;
+    readRecordInto(device, nChannel, *row, pOut, nSize);
+    return true;
 }
 
 QByteArray configKeptRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)
@@ -867,7 +892,7 @@ int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
     if (!row)
         return Tavu_Result_InvalidParam;
     // The caller may reuse its buffer as soon as the call returns.
-    const QByteArray record(pBuffer, nSize);
+    const QByteArray record = callerRecord(pBuffer, nSize);
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
     if (r > 0)
@@ -926,7 +951,7 @@ int Tavu_Client_SetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, c
         json = readJsonRequest(pBuffer);
     if (nCommand == Tavu_Cfg_DigitalChannels && nChannel >= 0)
         return saveDigitalChannel(device, nChannel, pBuffer, nSize, r);
-    r = saveCommand(device, nChannel, *row, QByteArray(pBuffer, nSize), &json, r);
+    r = saveCommand(device, nChannel, *row, callerRecord(pBuffer, nSize), &json, r);
     if (nCommand == Tavu_Cfg_Json)
         r = writeJsonAnswer(device, json, r);
     return r;

@@ -13,6 +13,9 @@ namespace tavusim {
 // The record of a command as the device answers a read of it now (a zero-filled record of nSize for
 // a command the device has no such record of).
 QByteArray configLoadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize);
+// The same into a buffer of nSize bytes (a megabyte record copied once); false, the buffer untouched,
+// for a command the device has no record of that size.
+bool configLoadRecordInto(const DeviceState& device, int nChannel, int nCommand, char* pOut, int nSize);
 // The same without the values that move on the device (its clock, its disks, its outputs): the
 // record as the device keeps it, with its own bytes. For the families that make those values.
 QByteArray configKeptRecord(const DeviceState& device, int nChannel, int nCommand, int nSize);

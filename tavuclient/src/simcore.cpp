@@ -284,15 +284,12 @@ int Core::init(fTavuMsgCallBack fn, void* user)
         // database file's permissions).
         QFile::setPermissions(dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         sqlite3_busy_timeout(m_db, m_busyTimeoutMs.load());
-        // The journal is copied back into the store by a connection of its own on the library's
-        // thread (checkpoint), not by whichever save fills it: a save on the caller's thread never
-        // pays for the saves before it.
+        // The journal is copied back into the store by a thread of its own (storecheckpointer.h),
+        // not by whichever save fills it: a save on the caller's thread does not pay for the saves
+        // before it.
         sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;",
                      nullptr, nullptr, nullptr);
-        if (sqlite3_open(QFile::encodeName(dbPath).constData(), &m_checkpointDb) != SQLITE_OK) {
-            sqlite3_close(m_checkpointDb);
-            m_checkpointDb = nullptr;
-        }
+        m_checkpointer.start(m_db, dbPath);
     }
 
     {
@@ -303,22 +300,7 @@ int Core::init(fTavuMsgCallBack fn, void* user)
     m_threadId = m_thread.get_id();
     m_initialised.store(true);
     familiesStart();
-    scheduleCheckpoint();
     return Tavu_Result_Success;
-}
-
-void Core::scheduleCheckpoint()
-{
-    post(
-        [this] {
-            if (m_checkpointDb) {
-                int logPages = 0;
-                int copied = 0;
-                sqlite3_wal_checkpoint_v2(m_checkpointDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
-            }
-            scheduleCheckpoint();
-        },
-        kCheckpointMs);
 }
 
 void Core::uninit()
@@ -339,10 +321,7 @@ void Core::uninit()
     m_callback.store(nullptr);
     m_user.store(nullptr);
     std::lock_guard<std::recursive_mutex> lock(m_storeMutex);
-    if (m_checkpointDb) {
-        sqlite3_close(m_checkpointDb);
-        m_checkpointDb = nullptr;
-    }
+    m_checkpointer.stop();
     if (m_db) {
         sqlite3_close(m_db);
         m_db = nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TavuClient.h"
+#include "storecheckpointer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -180,10 +181,8 @@ private:
     std::atomic<int> m_busyTimeoutMs{kDefaultBusyTimeoutMs};
 
     sqlite3* m_db = nullptr;
-    // Copies the journal back into the store every kCheckpointMs on the library's thread.
-    sqlite3* m_checkpointDb = nullptr;
-    static constexpr int kCheckpointMs = 500;
-    void scheduleCheckpoint();
+    // Copies the store's journal back into it while the library runs.
+    StoreCheckpointer m_checkpointer;
     std::recursive_mutex m_storeMutex;
 };
 

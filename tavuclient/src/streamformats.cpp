@@ -1,8 +1,6 @@
 #include "streamformats.h"
 
-#include "commands.h"
-#include "configstore.h"
-#include "recordbytes.h"
+#include "devicerecords.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -120,12 +118,10 @@ bool resolutionSize(int nResolution, bool bThirtyFrames, int* pWidth, int* pHeig
 
 std::unique_ptr<tagTavu_EncodeConfigAll> deviceEncodeRecord(const DeviceState& device)
 {
-    const int size = int(sizeof(tagTavu_EncodeConfigAll));
-    const CommandRow* row = commandRow(Tavu_Cfg_Encode);
-    const QByteArray record = row ? storeLoad(device, -1, *row) : QByteArray();
-    if (record.size() != size)
+    std::unique_ptr<tagTavu_EncodeConfigAll> cfg(new tagTavu_EncodeConfigAll);
+    if (!configLoadRecordInto(device, -1, Tavu_Cfg_Encode, reinterpret_cast<char*>(cfg.get()), int(sizeof *cfg)))
         return nullptr;
-    return recordCopy<tagTavu_EncodeConfigAll>(record);
+    return cfg;
 }
 
 bool streamVideoFormat(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nStream, tagTavu_VIDEO_FORMAT* pFormat,
@@ -151,8 +147,15 @@ std::uint64_t g_shapeChanges = 0;
 std::shared_ptr<const DeviceShapes> readShapes(const DeviceState& device)
 {
     auto shapes = std::make_shared<DeviceShapes>(64);
-    const std::unique_ptr<tagTavu_EncodeConfigAll> cfg = deviceEncodeRecord(device);
-    for (int c = 0; cfg && c < 64; ++c) {
+    // The record is read into a buffer this thread keeps for it: it is megabytes, read again after
+    // every encode save, and fresh memory for it each time would cost more than the reading.
+    static thread_local std::unique_ptr<tagTavu_EncodeConfigAll> t_record;
+    if (!t_record)
+        t_record.reset(new tagTavu_EncodeConfigAll);
+    const tagTavu_EncodeConfigAll* cfg = t_record.get();
+    if (!configLoadRecordInto(device, -1, Tavu_Cfg_Encode, reinterpret_cast<char*>(t_record.get()), int(sizeof *cfg)))
+        return shapes;
+    for (int c = 0; c < 64; ++c) {
         for (int stream = 0; stream < 2; ++stream) {
             tagTavu_VIDEO_FORMAT format;
             bool thirty = false;
@@ -202,14 +205,6 @@ void forgetAllStreamShapes()
     std::lock_guard<std::mutex> lock(g_shapesMutex);
     ++g_shapeChanges;
     g_shapes.clear();
-}
-
-bool streamPictureSize(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nStream, int* pWidth, int* pHeight)
-{
-    tagTavu_VIDEO_FORMAT format;
-    bool thirty = false;
-    return streamVideoFormat(cfg, nChannel, nStream, &format, &thirty)
-           && resolutionSize(format.nResolution, thirty, pWidth, pHeight);
 }
 
 std::array<int, 6> fittingRates(const tagTavu_VIDEO_FORMAT& format, bool bThirtyFrames)

@@ -21,17 +21,14 @@ bool thirtyFrameStandard(const tagTavu_EncodeConfigAll& cfg, int nChannel);
 // The picture size of resolution index k (0 to 31) in the given standard; false for another index.
 bool resolutionSize(int nResolution, bool bThirtyFrames, int* pWidth, int* pHeight);
 
-// The encode record the device keeps (on the heap: it is megabytes); null when none of its size.
+// The encode record as the device answers a read of it (on the heap: it is megabytes): what it keeps,
+// then its own fields (its channels' kinds and standards); null when it has none.
 std::unique_ptr<tagTavu_EncodeConfigAll> deviceEncodeRecord(const DeviceState& device);
 
 // The video format of a channel's stream (0 main, any other the extra stream) in an encode record
 // and whether it follows the 30-frame standard; false past the record's channels.
 bool streamVideoFormat(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nStream, tagTavu_VIDEO_FORMAT* pFormat,
                        bool* pThirtyFrames);
-
-// The picture size of a channel's stream as an encode record sets it; false when the record names
-// no resolution for it.
-bool streamPictureSize(const tagTavu_EncodeConfigAll& cfg, int nChannel, int nStream, int* pWidth, int* pHeight);
 
 // The shape of a channel's stream as the device's encode record sets it: its picture size and frame
 // rate; not known past the record's channels or for a resolution the device does not know.

@@ -5,6 +5,7 @@
 #include "videofixture.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cstring>
@@ -180,7 +181,8 @@ private slots:
     }
 
     // A channel the record holds no entry for and a device that is gone are answered with a failure
-    // and no rates; a request without a record asks about the device's own settings, as saved.
+    // and no rates; a request without a record asks about the device's own settings, as saved, in
+    // the video standard the device reports (a record kept that names another changes nothing).
     void bitRatesOfTheDevicesOwnRecord()
     {
         const long device = fx->addDevice("192.168.1.10", 8);
@@ -198,6 +200,21 @@ private slots:
         QVERIFY(wellFormed(saved));
         QCOMPARE(saved.current, 256);
         QVERIFY(saved.rates.last() < asRead.rates.first());
+
+        cfg = encodeRecord(device);
+        QVERIFY(cfg && cfg->nVideoStandard == 0);
+        tagTavu_VIDEO_FORMAT& video = cfg->stLocalEncode[2].stMain[0].stVideo;
+        video.nCompression = 7; // H.264
+        video.nResolution = 0;  // D1
+        video.nQuality = 4;
+        video.nFrameRate = 25;
+        const RateAnswer twentyFive = askRates(device, 2, cfg.get(), 0);
+        cfg->nVideoStandard = 1;
+        const RateAnswer thirty = askRates(device, 2, cfg.get(), 0);
+        QVERIFY(wellFormed(twentyFive) && wellFormed(thirty));
+        QVERIFY(twentyFive.rates != thirty.rates); // the standard changes what fits this stream
+        QVERIFY(saveSync(device, 2, Tavu_Cfg_Encode, cfg.get(), int(sizeof *cfg)));
+        QCOMPARE(askRates(device, 2, nullptr, 0).rates, twentyFive.rates);
 
         fx->clear();
         int values[32] = {};
@@ -271,7 +288,8 @@ private slots:
     }
 
     // The live picture is as large as the stream's resolution in the device's encode record, in the
-    // video standard the record names; a digital channel's picture is its camera's entry.
+    // video standard the device reports in it (its own field: what a record saved says of it is not
+    // the device's standard); a digital channel's picture is its camera's entry.
     void pictureSizeFollowsTheEncodeRecord_data()
     {
         QTest::addColumn<QByteArray>("ip");
@@ -279,24 +297,32 @@ private slots:
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("stream");
         QTest::addColumn<int>("resolution"); // -1: the device's own
-        QTest::addColumn<bool>("thirty");
+        QTest::addColumn<bool>("thirty");      // the device follows the 30-frame standard
+        QTest::addColumn<bool>("savedThirty"); // the record saved names the 30-frame standard
         QTest::addColumn<QSize>("size");
-        QTest::newRow("recorder main") << QByteArray("192.168.1.10") << 0 << 0 << 0 << -1 << false << QSize(944, 1080);
-        QTest::newRow("recorder extra") << QByteArray("192.168.1.10") << 0 << 7 << 1 << -1 << false << QSize(352, 288);
-        QTest::newRow("camera main") << QByteArray("192.168.1.21") << 2 << 0 << 0 << -1 << false << QSize(2560, 1440);
-        QTest::newRow("digital channel main") << QByteArray("192.168.1.12") << 1 << 0 << 0 << -1 << false
+        QTest::newRow("recorder main") << QByteArray("192.168.1.10") << 0 << 0 << 0 << -1 << false << false
+                                       << QSize(944, 1080);
+        QTest::newRow("recorder extra") << QByteArray("192.168.1.10") << 0 << 7 << 1 << -1 << false << false
+                                        << QSize(352, 288);
+        QTest::newRow("camera main") << QByteArray("192.168.1.21") << 2 << 0 << 0 << -1 << false << false
+                                     << QSize(2560, 1440);
+        QTest::newRow("digital channel main") << QByteArray("192.168.1.12") << 1 << 0 << 0 << -1 << false << false
                                               << QSize(1920, 1080);
-        QTest::newRow("D1") << QByteArray("192.168.1.10") << 0 << 3 << 0 << 0 << false << QSize(704, 576);
-        QTest::newRow("D1, 30-frame standard") << QByteArray("192.168.1.10") << 0 << 3 << 0 << 0 << true
+        QTest::newRow("D1") << QByteArray("192.168.1.10") << 0 << 3 << 0 << 0 << false << false << QSize(704, 576);
+        QTest::newRow("D1, 30-frame standard") << QByteArray("192.168.1.10") << 0 << 3 << 0 << 0 << true << true
                                                << QSize(704, 480);
-        QTest::newRow("720P extra stream") << QByteArray("192.168.1.10") << 0 << 3 << 1 << 11 << true
+        QTest::newRow("D1, 30-frame standard, a record of the 25-frame one kept")
+            << QByteArray("192.168.1.10") << 0 << 3 << 0 << 0 << true << false << QSize(704, 480);
+        QTest::newRow("D1, 25-frame standard, a record of the 30-frame one kept")
+            << QByteArray("192.168.1.10") << 0 << 3 << 0 << 0 << false << true << QSize(704, 576);
+        QTest::newRow("720P extra stream") << QByteArray("192.168.1.10") << 0 << 3 << 1 << 11 << true << true
                                            << QSize(1280, 720);
-        QTest::newRow("4K_N, the last") << QByteArray("192.168.1.10") << 0 << 3 << 0 << 31 << false
+        QTest::newRow("4K_N, the last") << QByteArray("192.168.1.10") << 0 << 3 << 0 << 31 << false << false
                                         << QSize(1920, 2160);
-        QTest::newRow("no such resolution: D1") << QByteArray("192.168.1.10") << 0 << 3 << 0 << 32 << false
+        QTest::newRow("no such resolution: D1") << QByteArray("192.168.1.10") << 0 << 3 << 0 << 32 << false << false
                                                 << QSize(704, 576);
         QTest::newRow("no such resolution, extra: CIF") << QByteArray("192.168.1.10") << 0 << 3 << 1 << -3 << false
-                                                        << QSize(352, 288);
+                                                        << false << QSize(352, 288);
     }
     void pictureSizeFollowsTheEncodeRecord()
     {
@@ -306,17 +332,25 @@ private slots:
         QFETCH(int, stream);
         QFETCH(int, resolution);
         QFETCH(bool, thirty);
+        QFETCH(bool, savedThirty);
         QFETCH(QSize, size);
         const long device = fx->addDevice(ip.constData(), 8, devType);
         QVERIFY(device > 0);
-        if (resolution != -1 || thirty) {
+        // The device made as one of the 30-frame standard, for this test only.
+        const auto made = qScopeGuard([device] { TavuTest_SetDeviceOwnBytes(device, Tavu_Cfg_Encode, QByteArray()); });
+        if (resolution != -1 || thirty || savedThirty) {
             std::unique_ptr<Encode> cfg = encodeRecord(device);
             QVERIFY(cfg);
+            if (thirty) {
+                cfg->nVideoStandard = 1;
+                TavuTest_SetDeviceOwnBytes(device, Tavu_Cfg_Encode,
+                                           QByteArray(reinterpret_cast<const char*>(cfg.get()), int(sizeof *cfg)));
+            }
             tagTavu_STREAM_FORMAT* formats = stream == 0 ? cfg->stLocalEncode[channel].stMain
                                                          : cfg->stLocalEncode[channel].stExtra;
             if (resolution != -1)
                 formats[0].stVideo.nResolution = resolution;
-            cfg->nVideoStandard = thirty ? 1 : 0;
+            cfg->nVideoStandard = savedThirty ? 1 : 0;
             QVERIFY(saveSync(device, channel, Tavu_Cfg_Encode, cfg.get(), int(sizeof *cfg)));
         }
         VideoSink sink;
