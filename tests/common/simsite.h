@@ -146,6 +146,7 @@ public:
         TavuTest_SetAlarmInterval(0); // no timer alarms unless a test asks for them
         TavuTest_SetMaintenanceInterval(0); // no automatic maintenance either
         TavuTest_SetInstantSearch(true);
+        TavuTest_SetPasswordHashRounds(1); // the tests log in often: a hash of one round
         return Tavu_Client_Init(nullptr, &SimSite::callback, this, 0) > 0;
     }
 
@@ -166,6 +167,7 @@ public:
         TavuTest_SetReconnectDelay(0);
         TavuTest_SetSiteFile(QString());
         TavuTest_SetClock(0);
+        TavuTest_SetPasswordHashRounds(0);
         clear();
     }
 
