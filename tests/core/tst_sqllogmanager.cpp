@@ -2630,9 +2630,9 @@ private slots:
     }
 };
 
-KESTO_TEST(TestSqlLogManager)
-KESTO_TEST(TestKeptLogFiles)
-KESTO_TEST(TestKeptLogRead)
-KESTO_TEST(TestKeptLogWrite)
+KESTO_TEST_LONG(TestSqlLogManager)
+KESTO_TEST_LONG(TestKeptLogFiles)
+KESTO_TEST_LONG(TestKeptLogRead)
+KESTO_TEST_LONG(TestKeptLogWrite)
 KESTO_TEST(TestSqlLogClient)
 #include "tst_sqllogmanager.moc"

@@ -950,5 +950,5 @@ private slots:
     }
 };
 
-KESTO_TEST(TestBridgeDevicePasswords)
+KESTO_TEST_LONG(TestBridgeDevicePasswords)
 #include "tst_bridgedevicepasswords.moc"

@@ -845,5 +845,5 @@ private slots:
     }
 };
 
-KESTO_TEST(TestBridgeStaleSaves)
+KESTO_TEST_LONG(TestBridgeStaleSaves)
 #include "tst_bridgestalesaves.moc"
