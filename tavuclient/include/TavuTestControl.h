@@ -23,6 +23,11 @@ TAVU_TEST_API void TavuTest_ResetState();
 // (default 2000; a negative value restores it). Takes effect at the next Tavu_Client_Init.
 TAVU_TEST_API void TavuTest_SetStoreBusyTimeout(int nMs);
 
+// Rounds of the password hash of the client users whose password is set from now on (default
+// 10000; 0 or less restores it); each account keeps the rounds its hash was made with. Tests that
+// log users in many times lower it: under the sanitizers a login of 10000 rounds takes about 0.1 s.
+TAVU_TEST_API void TavuTest_SetPasswordHashRounds(int nRounds);
+
 // What the library knows of a configuration command: its record size (0 for a request of variable
 // size), or -1 when it answers no such command; and the bytes of its record the device fills itself
 // on every read whatever a save left there (its abilities, channel counts, status), as (offset, size).

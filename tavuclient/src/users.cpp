@@ -4,20 +4,26 @@
 #include "recordbytes.h"
 #include "site.h"
 
-#include <QCryptographicHash>
+#include "TavuTestControl.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QSettings>
 
+#include <atomic>
 #include <cstring>
 #include <map>
+
+#include <openssl/evp.h>
 
 namespace tavusim {
 namespace {
 
 constexpr int kHashIterations = 10000;
+// The rounds a password set from now on is hashed with (the test control may lower them); each
+// account keeps the rounds its hash was made with.
+std::atomic<int> g_hashRounds{kHashIterations};
 constexpr int kMaxFailures = 5;
 constexpr unsigned int kAllRights = 0xffff;
 // A user name that another account already has.
@@ -36,32 +42,15 @@ struct Session {
 Session g_session;
 std::map<QByteArray, int> g_failures; // wrong passwords in a row per user name; cleared at start
 
+// PBKDF2 with HMAC-SHA256, by libcrypto.
 QByteArray pbkdf2(const QByteArray& password, const QByteArray& salt, int iterations)
 {
-    const int length = 32;
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
-    QByteArray out;
-    for (quint32 block = 1; out.size() < length; ++block) {
-        QByteArray index(4, '\0');
-        index[0] = static_cast<char>(block >> 24);
-        index[1] = static_cast<char>(block >> 16);
-        index[2] = static_cast<char>(block >> 8);
-        index[3] = static_cast<char>(block);
-        mac.reset();
-        mac.addData(salt);
-        mac.addData(index);
-        QByteArray u = mac.result();
-        QByteArray t = u;
-        for (int i = 1; i < iterations; ++i) {
-            mac.reset();
-            mac.addData(u);
-            u = mac.result();
-            for (int j = 0; j < t.size(); ++j)
-                t[j] = static_cast<char>(t[j] ^ u[j]);
-        }
-        out += t;
-    }
-    return out.left(length);
+    QByteArray out(32, '\0');
+    if (PKCS5_PBKDF2_HMAC(password.constData(), password.size(), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          salt.size(), iterations, EVP_sha256(), out.size(),
+                          reinterpret_cast<unsigned char*>(out.data())) != 1)
+        return QByteArray();
+    return out;
 }
 
 QByteArray newSalt()
@@ -130,10 +119,13 @@ void fillUser(const UserRow& u, Tavu_UserInfo* p)
 bool setPassword(long id, const QByteArray& password) // store mutex held
 {
     QByteArray salt = newSalt();
-    QByteArray hash = pbkdf2(password, salt, kHashIterations);
+    const int rounds = g_hashRounds.load();
+    QByteArray hash = pbkdf2(password, salt, rounds);
+    if (hash.isEmpty())
+        return false;
     Statement st(Core::instance().db(), "UPDATE users SET salt = ?, hash = ?, iterations = ? WHERE id = ?");
     st.bindBlob(1, salt.constData(), salt.size()).bindBlob(2, hash.constData(), hash.size());
-    st.bind(3, kHashIterations).bind(4, id);
+    st.bind(3, rounds).bind(4, id);
     return st.exec();
 }
 
@@ -466,3 +458,8 @@ int Tavu_Client_WriteLocalLogInfo(tagTavu_LogInfo info)
 }
 
 } // extern "C"
+
+void TavuTest_SetPasswordHashRounds(int nRounds)
+{
+    g_hashRounds.store(nRounds > 0 ? nRounds : kHashIterations);
+}

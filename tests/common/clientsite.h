@@ -118,6 +118,7 @@ public:
         TavuTest_SetInstantSearch(true);
         TavuTest_SetAlarmInterval(0);
         TavuTest_SetMaintenanceInterval(0);
+        TavuTest_SetPasswordHashRounds(1); // the tests log in often: a hash of one round
         CStyleManager::_styleDir = KestoTest::runtimeDir() + QStringLiteral("/skin/default");
         CSeams::get().playSound = [](int, const QString&) {};
         if (withModels)
@@ -297,6 +298,7 @@ public:
         TavuTest_SetInstantSearch(false);
         TavuTest_SetReconnectDelay(0);
         TavuTest_SetSiteFile(QString());
+        TavuTest_SetPasswordHashRounds(0);
         CSeams::reset();
         logic = nullptr;
     }

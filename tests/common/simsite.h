@@ -154,6 +154,7 @@ public:
         TavuTest_SetMaintenanceInterval(0); // no automatic maintenance either
         TavuTest_SetInstantSearch(true);
         TavuTest_SetLoginDelay(kLoginDelayMs);
+        TavuTest_SetPasswordHashRounds(1); // the tests log in often: a hash of one round
         return Tavu_Client_Init(nullptr, &SimSite::callback, this, 0) > 0;
     }
 
@@ -175,6 +176,7 @@ public:
         TavuTest_SetLoginDelay(0);
         TavuTest_SetSiteFile(QString());
         TavuTest_SetClock(0);
+        TavuTest_SetPasswordHashRounds(0);
         clear();
     }
 

@@ -77,18 +77,22 @@ QByteArray failureLines(const QByteArray& output)
 }
 
 // Runs every test class in a process of its own, a few at a time, so that singletons, static seams
-// and the device library's state of one class never leak into the next. A new class starts whenever
-// a running one ends; the output keeps the classes' order (a class that ended waits for those before
-// it). Returns the names of the classes that failed and fills `times` with each class's seconds.
-QStringList runIsolated(const QString& program, const QStringList& classes, const QStringList& args,
-                        QList<QPair<QString, double>>& times, QByteArray& failures)
+// and the device library's state of one class never leak into the next. The classes start in the
+// order of `startOrder` (indices into `classes`), a new one whenever a running one ends; the output
+// keeps the classes' order (a class that ended waits for those before it). Returns the names of the
+// classes that failed and fills `times` with each class's seconds.
+QStringList runIsolated(const QString& program, const QStringList& classes, const QVector<int>& startOrder,
+                        const QStringList& args, QList<QPair<QString, double>>& times, QByteArray& failures)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
 #ifdef KESTO_TEST_SERIAL
     const int width = 1;
 #else
-    const int width = qBound(1, QThread::idealThreadCount(), 8);
+    // Eight at a time whatever the number of cores: a class spends most of its time waiting (for the
+    // library's answers, its timers, the X server), so that on two cores it takes about eight of them
+    // to keep both busy.
+    const int width = 8;
 #endif
     std::vector<ClassRun> runs(size_t(classes.size()));
     for (int i = 0; i < classes.size(); ++i)
@@ -120,7 +124,7 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
     auto startNext = [&] {
         for (; nStarted < runs.size() && running < width; ++nStarted) {
             ++running;
-            start(runs[nStarted]);
+            start(runs[size_t(startOrder.at(int(nStarted)))]);
         }
     };
     auto finish = [&](ClassRun& run) {
@@ -363,13 +367,23 @@ int main(int argc, char** argv)
     if (!child && only.isEmpty()) {
         QCoreApplication app(argc, argv);
         QStringList classes;
-        for (const auto& entry : KestoTest::registry())
+        // The longest classes start first (KESTO_TEST_LONG), the others after them; each group in the
+        // order of registration.
+        QVector<int> startOrder;
+        for (const auto& entry : KestoTest::registry()) {
+            if (entry.startFirst)
+                startOrder << classes.size();
             classes << QLatin1String(entry.name);
+        }
+        for (int i = 0; i < classes.size(); ++i)
+            if (!KestoTest::registry()[size_t(i)].startFirst)
+                startOrder << i;
         if (classes.isEmpty())
             return 2;
         QList<QPair<QString, double>> times;
         QByteArray failures;
-        const QStringList failed = runIsolated(QCoreApplication::applicationFilePath(), classes, args, times, failures);
+        const QStringList failed =
+            runIsolated(QCoreApplication::applicationFilePath(), classes, startOrder, args, times, failures);
         printSlowest(times, 10);
         // The summary names the failed classes last, with what failed in each, where a shortened log
         // still shows them.

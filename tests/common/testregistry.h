@@ -11,15 +11,23 @@ namespace KestoTest {
 struct Entry {
     const char* name;
     std::function<QObject*()> make;
+    bool startFirst; // one of the longest classes of its area
 };
 
 std::vector<Entry>& registry();
 
 struct Registrar {
-    Registrar(const char* name, std::function<QObject*()> make) { registry().push_back({name, std::move(make)}); }
+    Registrar(const char* name, std::function<QObject*()> make, bool startFirst = false)
+    {
+        registry().push_back({name, std::move(make), startFirst});
+    }
 };
 
 } // namespace KestoTest
 
 #define KESTO_TEST(Class) \
     static KestoTest::Registrar kestoTestRegistrar_##Class(#Class, [] { return new Class; });
+// A class among the longest of its area: the runner starts such classes before the others, so that
+// none of them is left running alone at the end of the area's run.
+#define KESTO_TEST_LONG(Class) \
+    static KestoTest::Registrar kestoTestRegistrar_##Class(#Class, [] { return new Class; }, true);

@@ -839,5 +839,5 @@ private slots:
     }
 };
 
-KESTO_TEST(TestPictureReader)
+KESTO_TEST_LONG(TestPictureReader)
 #include "tst_picturereader.moc"

@@ -231,14 +231,21 @@ QString keptPath(const QString& folder, int n)
     return folder + "/" + CSqlLogManager::pendingFileName() + (n ? "." + QString::number(n) : QString());
 }
 
-// Files of `each` entries, all different, as stops keep them.
+// Files of `each` entries, all different, as stops keep them: entries of one time whose texts tell
+// them apart, built straight into the file's bytes (there may be a hundred thousand).
 void writeManyKeptFiles(const QString& folder, int files, int each)
 {
+    tagTavu_LogInfo entry = makeEntry(0, 1, kBase.addSecs(1), 1, 0);
     for (int f = 0; f < files; ++f) {
-        QList<tagTavu_LogInfo> entries;
-        for (int i = 0; i < each; ++i)
-            entries << makeEntry(0, 1, kBase.addSecs(1), 1, 0, QByteArray::number(f) + "-" + QByteArray::number(i));
-        QVERIFY(storeBytes(keptPath(folder, f), keptBytes(entries)));
+        QByteArray bytes = keptHeader();
+        bytes.reserve(bytes.size() + each * int(sizeof entry));
+        for (int i = 0; i < each; ++i) {
+            const QByteArray info = QByteArray::number(f) + "-" + QByteArray::number(i);
+            std::memset(entry.szInfo, 0, sizeof entry.szInfo);
+            std::memcpy(entry.szInfo, info.constData(), size_t(info.size()));
+            bytes.append(reinterpret_cast<const char*>(&entry), sizeof entry);
+        }
+        QVERIFY(storeBytes(keptPath(folder, f), bytes));
     }
 }
 
@@ -300,10 +307,14 @@ extern "C" int flock(int fd, int operation) noexcept
     return libraryFlock()(fd, operation);
 }
 
-class TestSqlLogManager : public QObject
+// What the log manager's tests share: a temporary application folder per test function, the user
+// the manager sees, other clients in processes of their own, and the database and kept files read
+// from outside. The tests are split over classes by what they look at, so that they run side by side.
+class SqlLogFixture : public QObject
 {
     Q_OBJECT
 
+protected:
     QTemporaryDir* m_dir = nullptr;
     QString m_user = QStringLiteral("alice");
     int m_loginType = 0;
@@ -536,6 +547,96 @@ class TestSqlLogManager : public QObject
         return rows;
     }
 
+    // A stop while the kept entries are read, or while they are written (also when the database
+    // takes them only as the manager stops), ends the manager within a second, and a stop an eighth
+    // of the way into the read of the files within a third of the whole read; nothing was taken
+    // from the files, and the next start writes every entry once. The rows of a stop while they are
+    // read (reading), or of one while they are written.
+    static void addQuitRows(bool reading)
+    {
+        QTest::addColumn<QString>("when"); // "reading", "writing" or "stop": the database held until then
+        QTest::addColumn<int>("files");    // of MaxQueued entries in all
+        if (reading) {
+            QTest::newRow("reading many files") << "reading" << 1000;
+            QTest::newRow("reading one large file") << "reading" << 1;
+        } else {
+            QTest::newRow("writing their entries") << "writing" << 1000;
+            QTest::newRow("writing them at the stop") << "stop" << 1000;
+        }
+    }
+
+    void quitDuringTheLoad()
+    {
+        QFETCH(QString, when);
+        QFETCH(int, files);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const int each = CSqlLogManager::MaxQueued / files;
+        writeManyKeptFiles(folder, files, each);
+        const QString lock = folder + "/" + CSqlLogManager::pendingFileName() + ".lock";
+        // The whole read of the files, measured here on the same files, bounds a stop while reading:
+        // the longer of two reads, so that a quiet moment of the machine does not tighten it.
+        qint64 bound = 1000;
+        qint64 whole = 0;
+        if (when == "reading") {
+            for (int round = 0; round < 2; ++round) {
+                CKeptLogFiles keptFiles(folder + "/" + CSqlLogManager::pendingFileName(), CSqlLogManager::MaxQueued);
+                const std::atomic<bool> bNoStop{false};
+                std::vector<tagTavu_LogInfo> entries;
+                QElapsedTimer reading;
+                reading.start();
+                const std::size_t nRead = keptFiles.load(bNoStop, entries).size();
+                whole = qMax(whole, reading.elapsed());
+                keptFiles.release();
+                QCOMPARE(nRead, std::size_t(files));
+                QCOMPARE(entries.size(), std::size_t(CSqlLogManager::MaxQueued));
+            }
+            bound = whole / 3;
+            qDebug("the whole read took %lld ms", whole);
+            // The manager's lock tells when its read begins.
+            QVERIFY(QFile::remove(lock));
+        }
+        std::unique_ptr<LogDatabaseHolder> holder;
+        std::unique_ptr<MessageCatcher> taken;
+        if (when == "stop") {
+            // The writer then waits between attempts to open the database, not in one.
+            CSqlLogManager::setWaitTimes(30, 20);
+            holder = std::make_unique<LogDatabaseHolder>(path);
+            QVERIFY(holder->holding());
+            QLoggingCategory::setFilterRules(QStringLiteral("kesto.log.debug=true"));
+            taken = std::make_unique<MessageCatcher>(QString::fromLatin1(kTakenText));
+        }
+        startManager();
+        // The lock is taken before the first file is read; the database opens once all are read.
+        const auto ready = [&] {
+            if (when == "reading")
+                return QFileInfo::exists(lock);
+            return when == "writing" ? mgr()->isOpen() : !taken->caught().isEmpty();
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (!ready() && waited.elapsed() < 30000)
+            QThread::usleep(200);
+        QVERIFY(ready());
+        QThread::msleep(static_cast<unsigned long>(whole / 8));
+        if (holder)
+            QVERIFY(holder->letGo());
+        QElapsedTimer quitting;
+        quitting.start();
+        CSqlLogManager::Uninstance();
+        qDebug("stopped in %lld ms", quitting.elapsed());
+        QVERIFY2(quitting.elapsed() < bound, qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(quitting.elapsed()).arg(bound)));
+        taken.reset();
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(keptIn(folder).size(), files);
+
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder), QStringList(), 120000);
+        QCOMPARE(rowCount("operateLogInfo"), files * each + 1);
+        QCOMPARE(distinctInfos(), files * each + 1);
+    }
+
 private slots:
     void init()
     {
@@ -556,7 +657,15 @@ private slots:
         delete m_dir;
         m_dir = nullptr;
     }
+};
 
+// The database: what is written comes back field by field, pages and filters, retention, a database
+// that cannot be used or is held by another program, and the bound of what waits to be written.
+class TestSqlLogManager : public SqlLogFixture
+{
+    Q_OBJECT
+
+private slots:
     void roundTripKeepsEveryField()
     {
         startManager();
@@ -1746,6 +1855,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 2000, 5000);
     }
 
+};
+
+// The entries a stop keeps in files for the next start: read record by record, taken once by one
+// client whatever the others do, set aside when they cannot be read, and bounded.
+class TestKeptLogFiles : public SqlLogFixture
+{
+    Q_OBJECT
+
+private slots:
     // A kept file is read record by record: whole entries are written, records that are no log
     // entries and a torn tail are set aside, and a file larger than a stop writes is set aside
     // unread.
@@ -2424,7 +2542,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "k0", "k1", "k2"}), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder).size(), 997, 5000);
     }
+};
 
+// The kept entries read at a start: in time proportional to what they hold, and a stop while they
+// are read ends the manager promptly.
+class TestKeptLogRead : public SqlLogFixture
+{
+    Q_OBJECT
+
+private slots:
     // Kept files are read in time proportional to what they hold: many small files about as fast as
     // one file of the same entries.
     void keptFilesLoadInLinearTime()
@@ -2442,96 +2568,24 @@ private slots:
         QVERIFY2(many < 3 * one + 100, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(many).arg(one)));
     }
 
-    // A stop while the kept entries are read, or while they are written (also when the database
-    // takes them only as the manager stops), ends the manager within a second, and a stop an eighth
-    // of the way into the read of the files within a third of the whole read; nothing was taken
-    // from the files, and the next start writes every entry once.
-    void quitDuringTheLoadIsPrompt_data()
-    {
-        QTest::addColumn<QString>("when"); // "reading", "writing" or "stop": the database held until then
-        QTest::addColumn<int>("files");    // of MaxQueued entries in all
-        QTest::newRow("reading many files") << "reading" << 1000;
-        QTest::newRow("reading one large file") << "reading" << 1;
-        QTest::newRow("writing their entries") << "writing" << 1000;
-        QTest::newRow("writing them at the stop") << "stop" << 1000;
-    }
-
-    void quitDuringTheLoadIsPrompt()
-    {
-        QFETCH(QString, when);
-        QFETCH(int, files);
-        const QString path = prepareDatabase();
-        QVERIFY(!path.isEmpty());
-        const QString folder = QFileInfo(path).path();
-        const int each = CSqlLogManager::MaxQueued / files;
-        writeManyKeptFiles(folder, files, each);
-        const QString lock = folder + "/" + CSqlLogManager::pendingFileName() + ".lock";
-        // The whole read of the files, measured here on the same files, bounds a stop while reading:
-        // the longer of two reads, so that a quiet moment of the machine does not tighten it.
-        qint64 bound = 1000;
-        qint64 whole = 0;
-        if (when == "reading") {
-            for (int round = 0; round < 2; ++round) {
-                CKeptLogFiles keptFiles(folder + "/" + CSqlLogManager::pendingFileName(), CSqlLogManager::MaxQueued);
-                const std::atomic<bool> bNoStop{false};
-                std::vector<tagTavu_LogInfo> entries;
-                QElapsedTimer reading;
-                reading.start();
-                const std::size_t nRead = keptFiles.load(bNoStop, entries).size();
-                whole = qMax(whole, reading.elapsed());
-                keptFiles.release();
-                QCOMPARE(nRead, std::size_t(files));
-                QCOMPARE(entries.size(), std::size_t(CSqlLogManager::MaxQueued));
-            }
-            bound = whole / 3;
-            qDebug("the whole read took %lld ms", whole);
-            // The manager's lock tells when its read begins.
-            QVERIFY(QFile::remove(lock));
-        }
-        std::unique_ptr<LogDatabaseHolder> holder;
-        std::unique_ptr<MessageCatcher> taken;
-        if (when == "stop") {
-            // The writer then waits between attempts to open the database, not in one.
-            CSqlLogManager::setWaitTimes(30, 20);
-            holder = std::make_unique<LogDatabaseHolder>(path);
-            QVERIFY(holder->holding());
-            QLoggingCategory::setFilterRules(QStringLiteral("kesto.log.debug=true"));
-            taken = std::make_unique<MessageCatcher>(QString::fromLatin1(kTakenText));
-        }
-        startManager();
-        // The lock is taken before the first file is read; the database opens once all are read.
-        const auto ready = [&] {
-            if (when == "reading")
-                return QFileInfo::exists(lock);
-            return when == "writing" ? mgr()->isOpen() : !taken->caught().isEmpty();
-        };
-        QElapsedTimer waited;
-        waited.start();
-        while (!ready() && waited.elapsed() < 30000)
-            QThread::usleep(200);
-        QVERIFY(ready());
-        QThread::msleep(static_cast<unsigned long>(whole / 8));
-        if (holder)
-            QVERIFY(holder->letGo());
-        QElapsedTimer quitting;
-        quitting.start();
-        CSqlLogManager::Uninstance();
-        qDebug("stopped in %lld ms", quitting.elapsed());
-        QVERIFY2(quitting.elapsed() < bound, qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(quitting.elapsed()).arg(bound)));
-        taken.reset();
-        QLoggingCategory::setFilterRules(QString());
-        QCOMPARE(keptIn(folder).size(), files);
-
-        startManager();
-        QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder), QStringList(), 120000);
-        QCOMPARE(rowCount("operateLogInfo"), files * each + 1);
-        QCOMPARE(distinctInfos(), files * each + 1);
-    }
+    void quitDuringTheLoadIsPrompt_data() { addQuitRows(true); }
+    void quitDuringTheLoadIsPrompt() { quitDuringTheLoad(); }
 };
 
-// Another client of the same user, in a process of its own, for TestSqlLogManager: it starts the log
-// manager on the application folder it is given, writes its entry and stops when the stop file
-// appears; it kills itself at the first message of the manager that holds the text it is given.
+// The kept entries written into the database at a start: a stop while they are written, or while
+// the database takes them only as the manager stops, ends the manager promptly.
+class TestKeptLogWrite : public SqlLogFixture
+{
+    Q_OBJECT
+
+private slots:
+    void quitDuringTheLoadIsPrompt_data() { addQuitRows(false); }
+    void quitDuringTheLoadIsPrompt() { quitDuringTheLoad(); }
+};
+
+// Another client of the same user, in a process of its own, for the log manager's tests: it starts
+// the log manager on the application folder it is given, writes its entry and stops when the stop
+// file appears; it kills itself at the first message of the manager that holds the text it is given.
 // Without a folder (an ordinary run) it does nothing.
 class TestSqlLogClient : public QObject
 {
@@ -2552,7 +2606,7 @@ private slots:
     {
         const QString folder = qEnvironmentVariable("KESTO_LOG_CLIENT_DIR");
         if (folder.isEmpty())
-            QSKIP("run by TestSqlLogManager");
+            QSKIP("run by the log manager's tests");
         CAppFolder::setPath(folder);
         CSqlLogManager::setWaitTimes(30, 20);
         s_killAt = qEnvironmentVariable("KESTO_LOG_CLIENT_KILL");
@@ -2576,6 +2630,9 @@ private slots:
     }
 };
 
-KESTO_TEST(TestSqlLogManager)
+KESTO_TEST_LONG(TestSqlLogManager)
+KESTO_TEST_LONG(TestKeptLogFiles)
+KESTO_TEST_LONG(TestKeptLogRead)
+KESTO_TEST_LONG(TestKeptLogWrite)
 KESTO_TEST(TestSqlLogClient)
 #include "tst_sqllogmanager.moc"

@@ -602,5 +602,5 @@ private slots:
     }
 };
 
-KESTO_TEST(TestSimAccounts)
+KESTO_TEST_LONG(TestSimAccounts)
 #include "tst_simaccounts.moc"

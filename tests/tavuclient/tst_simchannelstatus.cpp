@@ -391,5 +391,5 @@ private slots:
     }
 };
 
-KESTO_TEST(TestSimChannelStatus)
+KESTO_TEST_LONG(TestSimChannelStatus)
 #include "tst_simchannelstatus.moc"

@@ -2,6 +2,7 @@
 // hashed passwords, login errors and the lock, rights, and the rules of adding, editing and
 // removing accounts.
 #include "simsite.h"
+#include "simstore.h"
 #include "testregistry.h"
 
 #include <QFile>
@@ -75,6 +76,44 @@ private slots:
         QVERIFY(!bytes.contains("Cobalt-Lantern-77"));
         QVERIFY(Tavu_Client_Init(nullptr, &SimSite::callback, rec.get(), 0) > 0);
         QCOMPARE(Tavu_Client_UserLogin("admin", "Cobalt-Lantern-77", 0, nullptr), 1);
+    }
+
+    void hashKeptByAnEarlierRun_data()
+    {
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<QByteArray>("hash"); // PBKDF2 with HMAC-SHA256 of the password, 32 bytes
+        QTest::newRow("10000 rounds") << 10000
+                                      << QByteArray::fromHex("2e3b50d5f83a322646dded974a727f1e"
+                                                             "e847c682266b05cc579ec45d62a083ca");
+        QTest::newRow("3 rounds") << 3
+                                  << QByteArray::fromHex("f31011eba164b26f2cd867042d2e0da4"
+                                                         "a4f802e0cc75473f6bbf5cd2974c94b3");
+    }
+
+    // An account's hash as a store keeps it, with its salt and rounds, is checked the way it was
+    // made: the password logs in, another does not.
+    void hashKeptByAnEarlierRun()
+    {
+        QFETCH(int, rounds);
+        QFETCH(QByteArray, hash);
+        const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        Tavu_Client_UnInit();
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db, "UPDATE users SET salt = ?, hash = ?, iterations = ? WHERE name = 'admin'", -1,
+                                    &st, nullptr),
+                 SQLITE_OK);
+        sqlite3_bind_blob(st, 1, salt.constData(), salt.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(st, 2, hash.constData(), hash.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_int(st, 3, rounds);
+        QCOMPARE(sqlite3_step(st), SQLITE_DONE);
+        QCOMPARE(sqlite3_changes(db), 1);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        QVERIFY(Tavu_Client_Init(nullptr, &SimSite::callback, rec.get(), 0) > 0);
+        QCOMPARE(Tavu_Client_UserLogin("admin", "Wh1sper-Gate-43", 0, nullptr), int(Tavu_Result_InvalidPassword));
+        QCOMPARE(Tavu_Client_UserLogin("admin", adminPassword.constData(), 0, nullptr), 1);
     }
 
     void lockAfterFiveWrongPasswords()

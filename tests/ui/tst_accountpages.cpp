@@ -1682,5 +1682,5 @@ private slots:
     }
 };
 
-KESTO_TEST(TestAccountPages)
+KESTO_TEST_LONG(TestAccountPages)
 #include "tst_accountpages.moc"

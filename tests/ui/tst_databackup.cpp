@@ -901,5 +901,5 @@ private slots:
     }
 };
 
-KESTO_TEST(TestDataBackup)
+KESTO_TEST_LONG(TestDataBackup)
 #include "tst_databackup.moc"

@@ -857,5 +857,5 @@ private slots:
     }
 };
 
-KESTO_TEST(TstDecoderWall)
+KESTO_TEST_LONG(TstDecoderWall)
 #include "tst_decoderwall.moc"

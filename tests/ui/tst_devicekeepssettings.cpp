@@ -41,12 +41,25 @@ private:
     QStringList m_questions;
     int m_nAnswer = 1;
     std::function<void(QDialog*)> m_drive;
+    // What the bridge reported of the device being restarted, in order: "reboot <result>" for the
+    // device's answer to the reboot, "state <n>" for each state passed on (1 online, 0 offline).
+    long m_watched = 0;
+    QStringList m_reports;
 
     void startClient()
     {
-        QVERIFY(m_site->start());
+        QVERIFY2(m_site->start(), "the client did not start");
         m_frame = ClientSite::showConfigFrame();
-        QVERIFY(m_frame);
+        QVERIFY2(m_frame, "the device configuration did not open");
+        // The bridge passes these on from the library's thread: they arrive here queued, in turn.
+        connect(m_site->logic, &CGlobalLogic::notifyRebootResult, this, [this](long id, int result) {
+            if (id == m_watched)
+                m_reports << QStringLiteral("reboot %1").arg(result);
+        });
+        connect(m_site->logic, &CGlobalLogic::updateDeviceStatus, this, [this](long id, int state) {
+            if (id == m_watched)
+                m_reports << QStringLiteral("state %1").arg(state);
+        });
         CSeams::get().ask = [this](const CQuestion& ask) {
             m_questions << ask.strText;
             return m_nAnswer;
@@ -68,7 +81,20 @@ private:
         startClient();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(waitOnline(device));
+        QVERIFY2(waitOnline(device), "the device is not online after the client started again");
+    }
+
+    // Whether the reports hold these steps in this order (others may come between them).
+    bool reportedInTurn(const QStringList& steps) const
+    {
+        int from = 0;
+        for (const QString& step : steps) {
+            from = m_reports.indexOf(step, from);
+            if (from < 0)
+                return false;
+            ++from;
+        }
+        return true;
     }
 
     bool online(long device)
@@ -110,29 +136,33 @@ private:
 
     bool saveTimeFormat(long device, int value) { return ClientSite::saveTimeFormat(m_site->logic, device, value); }
 
-    // Restores the boxes ticked on the restore page and accepts the restart the frame offers; true
-    // once the device is back online.
-    bool restoreAndRestart(long device, const QStringList& boxes)
+    // Restores the boxes ticked on the restore page and accepts the restart the frame offers, then
+    // waits for the device's answer to the reboot, its going offline and its coming back online.
+    void restoreAndRestart(long device, const QStringList& boxes)
     {
         auto* page = open<CResumeDefaultConfig>(device, -1, ConfigFunction_Default);
-        if (!page || !page->isConfigLoaded())
-            return false;
+        QVERIFY2(page && page->isConfigLoaded(), "the restore page did not load");
         for (const QString& name : boxes)
-            if (!press(page->findChild<QCheckBox*>(name)))
-                return false;
+            QVERIFY2(press(page->findChild<QCheckBox*>(name)), qPrintable(name + " could not be ticked"));
         m_questions.clear();
         m_nAnswer = 0; // restart now
-        if (!press(page->applyButton()))
-            return false;
+        m_watched = device;
+        m_reports.clear();
+        QVERIFY2(press(page->applyButton()), "Apply could not be pressed");
         settle();
         m_nAnswer = 1;
-        if (m_questions.size() != 1)
-            return false;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 5000 && online(device))
-            QTest::qWait(10);
-        return !online(device) && waitOnline(device);
+        QVERIFY2(m_questions.size() == 1, qPrintable("the restart was not offered once: " + m_questions.join(" | ")));
+        const QString seen = QStringLiteral("; reported: ");
+        QTRY_VERIFY2_WITH_TIMEOUT(reportedInTurn({"reboot 1"}),
+                                  qPrintable("the device did not answer the reboot" + seen + m_reports.join(", ")),
+                                  5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(reportedInTurn({"reboot 1", "state 0"}),
+                                  qPrintable("the device did not go offline at its reboot" + seen + m_reports.join(", ")),
+                                  5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            reportedInTurn({"reboot 1", "state 0", "state 1"}),
+            qPrintable("the device did not come back online after its reboot" + seen + m_reports.join(", ")), 10000);
+        QVERIFY2(waitOnline(device), "the device is not online after its reboot");
     }
 
 private slots:
@@ -159,16 +189,22 @@ private slots:
     {
         const long nvr = m_site->addDevice(QStringLiteral("192.168.1.12"), QStringLiteral("Lobby NVR"), 8,
                                            Tavu_DevType_NVR, 0, QStringLiteral("Lobby#2024"));
-        QVERIFY(nvr > 0);
-        QVERIFY(saveTimeFormat(nvr, 1));
+        QVERIFY2(nvr > 0, "the recorder was not added");
+        QVERIFY2(saveTimeFormat(nvr, 1), "the time format was not saved");
         QCOMPARE(timeFormatShown(nvr), 1);
-        QVERIFY(restoreAndRestart(nvr, {QStringLiteral("checkBoxGeneralConfig")}));
+        restoreAndRestart(nvr, {QStringLiteral("checkBoxGeneralConfig")});
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(timeFormatShown(nvr), 0);
         restartClient(nvr);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(timeFormatShown(nvr), 0);
 
-        QVERIFY(saveTimeFormat(nvr, 1));
-        QVERIFY(restoreAndRestart(nvr, {QStringLiteral("checkBoxAllDefault")}));
+        QVERIFY2(saveTimeFormat(nvr, 1), "the time format was not saved again");
+        restoreAndRestart(nvr, {QStringLiteral("checkBoxAllDefault")});
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(timeFormatShown(nvr), 0);
     }
 
@@ -194,6 +230,8 @@ private slots:
         QCOMPARE(ClientSite::channel(dvr, 1)->text(), QStringLiteral("Reception"));
 
         restartClient(dvr);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(ClientSite::channel(dvr, 2) ? ClientSite::channel(dvr, 2)->text() : QString(),
                                   QStringLiteral("Office A"), 5000);
         page = open<COutputModeConfig>(dvr, 2, ConfigFunction_Overlay);
@@ -236,9 +274,11 @@ private slots:
         QVERIFY(Tavu_Client_GetDeviceInfo(hvr, &info) > 0);
         qstrncpy(info.szPassword, "N3w-pass", sizeof info.szPassword);
         QVERIFY(m_site->logic->editDevice(hvr, &info) > 0);
-        QVERIFY(waitOnline(hvr));
+        QVERIFY2(waitOnline(hvr), "the device is not online with its new password");
         restartClient(hvr);
-        QVERIFY(online(hvr));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(online(hvr), "the device is not online after the client started again");
     }
 
     // The device's entry logs in as a device user without the right of System Config: the page's
@@ -261,7 +301,7 @@ private slots:
         qstrncpy(info.szUserName, "viewer", sizeof info.szUserName);
         qstrncpy(info.szPassword, "v1ew", sizeof info.szPassword);
         QVERIFY(m_site->logic->editDevice(dvr, &info) > 0);
-        QVERIFY(waitOnline(dvr));
+        QVERIFY2(waitOnline(dvr), "the device is not online as the device user");
 
         auto* page = open<CSystemConfig>(dvr, -1, ConfigFunction_SystemConfig);
         QVERIFY(page && page->isConfigLoaded());

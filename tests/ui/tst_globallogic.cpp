@@ -1793,7 +1793,7 @@ private:
     int m_records = 0;
 };
 
-KESTO_TEST(TestGlobalLogic)
+KESTO_TEST_LONG(TestGlobalLogic)
 
 // A LAN search on a site with more devices than the search array holds.
 class TestLanSearchLimit : public QObject

@@ -1309,6 +1309,6 @@ private slots:
 
 KESTO_TEST(TestModelManager)
 KESTO_TEST(TestModelManagerBounds)
-KESTO_TEST(TestModelManagerLargeGroup)
+KESTO_TEST_LONG(TestModelManagerLargeGroup)
 
 #include "tst_modelmanager.moc"
