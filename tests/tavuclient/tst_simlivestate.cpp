@@ -7,6 +7,8 @@
 #include "testregistry.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -14,6 +16,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
+#include <thread>
+#include <tuple>
 
 namespace {
 
@@ -43,6 +48,8 @@ enum Arming {
     DisarmedByClient,
     SwitchedOn,
     NoChange,
+    OnAlone,        // human detection on for the channel alone, by the recorder's human detection
+    OnAloneInMotion, // the same by the channel's motion detection, the recorder's own off everywhere
 };
 
 } // namespace
@@ -634,6 +641,10 @@ private slots:
         QTest::newRow("blind detection off everywhere") << dvr << 4 << int(NoChange) << 1 << -1;
         QTest::newRow("blind detection switched on") << dvr << 4 << int(SwitchedOn) << 5 << 5;
         QTest::newRow("a camera without alarm inputs") << QByteArray("192.168.1.21") << 1 << int(NoChange) << 0 << -1;
+        QTest::newRow("human detection of a later channel alone")
+            << QByteArray("192.168.1.11") << 8 << int(OnAlone) << 5 << 5;
+        QTest::newRow("human detection of a later channel's motion detection alone")
+            << nvr << 8 << int(OnAloneInMotion) << 5 << 5;
     }
 
     // The site's timer raises an alarm of a kind only on channels whose detection of that kind is
@@ -648,7 +659,7 @@ private slots:
         TavuTest_SetClock(0);
         const long device = rec->addDevice(ip.constData(), 8);
         QVERIFY(device > 0);
-        const int command = kind == Tavu_Alarm_Motion ? Tavu_Cfg_MotionDetect
+        const int command = kind == Tavu_Alarm_Motion || kind == Tavu_Alarm_Human ? Tavu_Cfg_MotionDetect
                             : kind == Tavu_Alarm_VideoLoss ? Tavu_Cfg_VideoLoss
                             : kind == Tavu_Alarm_Blind     ? Tavu_Cfg_BlindDetect
                                                            : Tavu_Cfg_AlarmInput;
@@ -666,6 +677,24 @@ private slots:
                                 : 0;
         const int rowKind = kind == Tavu_Alarm_Input ? 1 : 0;
         const int entry = kind == Tavu_Alarm_Motion ? 0 : kind == Tavu_Alarm_Blind ? 1 : kind == Tavu_Alarm_VideoLoss ? 2 : 0;
+
+        if (arming == OnAlone || arming == OnAloneInMotion) {
+            // Each channel's entry saved on its channel, as the pages save them.
+            const int humanSize = int(sizeof(tagTavu_DVRHumanDetectAll));
+            for (int c = 0; c < 8; ++c) {
+                QByteArray own = rec->readConfig(device, c, Tavu_Cfg_SmartAlert, humanSize);
+                QVERIFY(!own.isEmpty());
+                reinterpret_cast<tagTavu_DVRHumanDetectAll*>(own.data())->stChannel[c].bEnable =
+                    arming == OnAlone && c == channel ? 1 : 0;
+                QCOMPARE(rec->saveConfig(device, c, Tavu_Cfg_SmartAlert, own), 1);
+                if (arming != OnAloneInMotion)
+                    continue;
+                QByteArray motion = rec->readConfig(device, c, Tavu_Cfg_MotionDetect, size);
+                QVERIFY(!motion.isEmpty());
+                reinterpret_cast<tagTavu_MotionDetectConfig*>(motion.data())->stHumanDetect[c].bEnable = c == channel ? 1 : 0;
+                QCOMPARE(rec->saveConfig(device, c, Tavu_Cfg_MotionDetect, motion), 1);
+            }
+        }
 
         if (arming == SwitchedOff || arming == SwitchedOn || arming == OutsideWeekPlan) {
             QByteArray record = rec->readConfig(device, channel, command, size);
@@ -705,7 +734,7 @@ private slots:
         } else {
             QVERIFY(!channels.isEmpty());
             QVERIFY(channels.contains(instead));
-            if (arming == SwitchedOn || arming == NoChange)
+            if (arming == SwitchedOn || arming == NoChange || arming == OnAlone || arming == OnAloneInMotion)
                 QCOMPARE(channels.count(instead), channels.size());
             else
                 QVERIFY(!channels.contains(channel));
@@ -773,6 +802,86 @@ private slots:
         }
         QVERIFY(motion > 0);
         QCOMPARE(disk > 0, kind >= 0);
+    }
+
+    // As shipped, the whole site raises one alarm at a time, at most four a minute, each with its
+    // stop, going round every armed source of every online device: a round fits in the first hour.
+    void shippedSiteAlarmsAtARateAPersonCanRead()
+    {
+        const int interval = TavuTest_SiteAlarmInterval();
+        QVERIFY2(interval >= 15000, qPrintable(QString::number(interval)));
+        const int hour = 3600000 / interval;
+        struct Shipped {
+            const char* ip;
+            int channels;
+            int devType;
+        };
+        const Shipped site[] = {
+            {"192.168.1.10", 8, Tavu_DevType_DVR},   {"192.168.1.11", 8, Tavu_DevType_HVR},
+            {"192.168.1.12", 8, Tavu_DevType_NVR},   {"192.168.1.20", 1, Tavu_DevType_IPC},
+            {"192.168.1.21", 1, Tavu_DevType_IPC},   {"192.168.1.22", 1, Tavu_DevType_IPC},
+            {"192.168.1.30", 4, Tavu_DevType_Decoder}, {"192.168.1.40", 8, Tavu_DevType_AIBox},
+        };
+        for (const Shipped& d : site)
+            QVERIFY2(rec->addDevice(d.ip, d.channels, d.devType, d.ip) > 0, d.ip);
+
+        // One alarm an interval at most: a few intervals of 250 ms bring at most one each.
+        using Source = std::tuple<long, int, int>; // device, kind, channel
+        const auto isStart = [](const SimMessage& m) {
+            return m.type == Tavu_Msg_Alarm && m.textValue == (m.sub == Tavu_Alarm_Input ? 1 : 0);
+        };
+        const auto startsOf = [&isStart](const QList<SimMessage>& all) {
+            QList<Source> out;
+            for (const SimMessage& m : all)
+                if (isStart(m))
+                    out << Source(m.id, m.sub, m.a);
+            return out;
+        };
+        rec->clear();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        TavuTest_SetAlarmInterval(250);
+        QTest::qWait(2500);
+        const int seen = startsOf(rec->all()).size();
+        const qint64 ran = elapsed.elapsed();
+        TavuTest_SetAlarmInterval(0);
+        QVERIFY2(seen > 0 && seen <= ran / 250 + 1, qPrintable(QStringLiteral("%1 alarms in %2 ms").arg(seen).arg(ran)));
+
+        // The site's alarms at 10 ms an interval until the first source comes again.
+        QTest::qWait(400); // the stops of those alarms, each a quarter of a second long
+        QVERIFY(TavuTest_WaitIdle(5000));
+        rec->clear();
+        TavuTest_SetAlarmInterval(10);
+        QList<Source> starts;
+        for (int i = 0; i < 3000 && (starts.size() < 2 || starts.indexOf(starts.first(), 1) < 0); ++i) {
+            QTest::qWait(10);
+            starts = startsOf(rec->all());
+        }
+        TavuTest_SetAlarmInterval(0);
+        QTest::qWait(100); // the stops of the last alarms
+        QVERIFY(TavuTest_WaitIdle(5000));
+        const QList<SimMessage> all = rec->all();
+        starts = startsOf(all);
+
+        // A round: every source once, then the first again, within an hour of the site's interval.
+        const int round = starts.indexOf(starts.first(), 1);
+        QVERIFY2(round > 0 && round <= hour, qPrintable(QString::number(round)));
+        const std::set<Source> sources(starts.begin(), starts.begin() + round);
+        QCOMPARE(int(sources.size()), round);
+        std::set<long> devices;
+        for (const Source& s : sources)
+            devices.insert(std::get<0>(s));
+        QCOMPARE(int(devices.size()), int(sizeof site / sizeof site[0]));
+        // Each alarm stops before its source starts again.
+        QMap<Source, int> open;
+        for (const SimMessage& m : all) {
+            if (m.type != Tavu_Msg_Alarm)
+                continue;
+            const int now = open[Source(m.id, m.sub, m.a)] += isStart(m) ? 1 : -1;
+            QVERIFY2(now == 0 || now == 1, "an alarm started again before it stopped, or stopped before it started");
+        }
+        for (auto it = open.begin(); it != open.end(); ++it)
+            QCOMPARE(it.value(), 0);
     }
 };
 
