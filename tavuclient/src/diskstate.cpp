@@ -454,6 +454,8 @@ struct DiskView {
 
 DiskView liveView(const DeviceState& device)
 {
+    // One state of the store from the disks kept to what was written since: no change comes between.
+    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
     DiskView view;
     view.clock = clockHistory(device.nKey);
     const KeptDisks kept = keptDisks(device, view.clock);
@@ -484,23 +486,24 @@ DiskView liveView(const DeviceState& device)
     return view;
 }
 
-// The disks kept as they are from now on, with what the history needs no more forgotten.
-void keepDisks(StoreChange& change, const DeviceState& device, const DiskView& view)
+// Keeps, inside a change's transaction, the disks as they are from now on, with what the history
+// needs no more forgotten.
+bool storeDisks(sqlite3* db, const DeviceState& device, const DiskView& view)
 {
     const DeviceKey key = device.nKey;
-    const qint64 since = view.now;
     const QByteArray data = disksBytes(view.disks);
-    change.keep([key, since, data](sqlite3* db) {
-        return Statement(db, "INSERT OR REPLACE INTO device_disks(device, since, data) VALUES(?1, ?2, ?3)")
-            .bind(1, key)
-            .bind(2, since)
-            .bindBlob(3, data.constData(), data.size())
-            .exec();
-    });
+    if (!Statement(db, "INSERT OR REPLACE INTO device_disks(device, since, data) VALUES(?1, ?2, ?3)")
+             .bind(1, key)
+             .bind(2, view.now)
+             .bindBlob(3, data.constData(), data.size())
+             .exec())
+        return false;
     const qint64 oldest = oldestRecording(view.disks);
-    const qint64 needed = oldest ? std::min(oldest, since) : since;
-    keepRecordSettingsFrom(change, key, needed);
-    keepClockSettingsFrom(change, key, needed);
+    const qint64 needed = oldest ? std::min(oldest, view.now) : view.now;
+    StoreChange forget;
+    keepRecordSettingsFrom(forget, key, needed);
+    keepClockSettingsFrom(forget, key, needed);
+    return forget.commit();
 }
 
 // Deletes what was recorded before library time t: a partition all older is emptied, one partly
@@ -549,27 +552,47 @@ void keepDiskOperation(StoreChange& change, const DeviceState& device, int, cons
 {
     if (record.size() != int(sizeof(tagTavu_StorageInfo)))
         return;
-    DiskView view = liveView(device);
-    if (applyDiskOperation(recordCopy<tagTavu_StorageInfo>(record)->stOperation, &view.disks))
-        keepDisks(change, device, view);
+    const tagTavu_StorageOperation op = recordCopy<tagTavu_StorageInfo>(record)->stOperation;
+    // Carried out on the disks as this change finds them: what a change kept meanwhile (the automatic
+    // deletion, another operation) stays done.
+    change.keep([device, op](sqlite3* db) {
+        DiskView view = liveView(device);
+        return !applyDiskOperation(op, &view.disks) || storeDisks(db, device, view);
+    });
 }
+
+namespace {
+
+// The automatic deletion carried out on the disks of a view; whether they are to be kept again (a
+// deletion, or disks kept longer ago than kKeptAtMost).
+bool maintained(DiskView* view, int nDeleteDays)
+{
+    bool deleted = false;
+    const qint64 oldest = oldestRecording(view->disks);
+    if (nDeleteDays > 0 && oldest) {
+        const qint64 deviceNow = view->clock.deviceTime(view->now);
+        const qint64 from = firstNotBefore(view->clock, oldest, view->now, deviceNow - qint64(nDeleteDays) * 86400);
+        if (from - oldest >= kDeletedAtOnce) {
+            deleteBefore(&view->disks, from);
+            deleted = true;
+        }
+    }
+    return deleted || view->now - view->since >= kKeptAtMost;
+}
+
+} // namespace
 
 bool keepDiskMaintenance(StoreChange& change, const DeviceState& device, int nDeleteDays)
 {
     DiskView view = liveView(device);
-    bool deleted = false;
-    const qint64 oldest = oldestRecording(view.disks);
-    if (nDeleteDays > 0 && oldest) {
-        const qint64 deviceNow = view.clock.deviceTime(view.now);
-        const qint64 from = firstNotBefore(view.clock, oldest, view.now, deviceNow - qint64(nDeleteDays) * 86400);
-        if (from - oldest >= kDeletedAtOnce) {
-            deleteBefore(&view.disks, from);
-            deleted = true;
-        }
-    }
-    if (!deleted && view.now - view.since < kKeptAtMost)
+    if (!maintained(&view, nDeleteDays))
         return false;
-    keepDisks(change, device, view);
+    // Carried out again on the disks as the change finds them: a format or an operation kept since
+    // the look stays done.
+    change.keep([device, nDeleteDays](sqlite3* db) {
+        DiskView now = liveView(device);
+        return !maintained(&now, nDeleteDays) || storeDisks(db, device, now);
+    });
     return true;
 }
 

@@ -231,6 +231,118 @@ private slots:
         }
     }
 
+    void disksChangeOneAfterTheOther_data()
+    {
+        // The change that waits for the store while the other is kept: the automatic deletion while a
+        // format is kept, or a disk operation while the automatic deletion is kept.
+        QTest::addColumn<bool>("deletionWaits");
+        QTest::newRow("an operation while the automatic deletion is kept") << false;
+        QTest::newRow("the automatic deletion while a format is kept") << true;
+    }
+
+    // A change of the disks acts on them as it finds them when it is kept: one that waited for the
+    // store while another was kept does not write back what that one changed.
+    void disksChangeOneAfterTheOther()
+    {
+        QFETCH(bool, deletionWaits);
+        TavuTest_SetStoreBusyTimeout(10000);
+        QVERIFY(rec->restart());
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const auto disks = [this, device] { return readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage); };
+        const auto firstRecording = [](const tagTavu_StorageInfo& d) { return storageTime(d.stDisk[0].stPartition[0].stFirstRecord); };
+        const tagTavu_StorageInfo start = disks();
+        auto maintain = readAs<tagTavu_AutoMaintainConfig>(device, -1, Tavu_Cfg_AutoMaintain);
+        maintain.nDeleteDays = 30;
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_AutoMaintain, bytesOf(maintain)), 1);
+
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
+        const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
+        sqlite3_busy_timeout(other, 10000);
+        const long long key = TavuTest_DeviceKey(device);
+        // The disks' row as kept, and the same row written back.
+        using Row = QPair<qint64, QByteArray>;
+        const auto kept = [other, key] {
+            sqlite3_stmt* st = nullptr;
+            Row row;
+            if (sqlite3_prepare_v2(other, "SELECT since, data FROM device_disks WHERE device = ?1", -1, &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_int64(st, 1, key);
+                if (sqlite3_step(st) == SQLITE_ROW)
+                    row = Row(sqlite3_column_int64(st, 0), QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 1)),
+                                                                      sqlite3_column_bytes(st, 1)));
+            }
+            sqlite3_finalize(st);
+            return row;
+        };
+        const auto put = [other, key](const Row& row) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(other, "UPDATE device_disks SET since = ?2, data = ?3 WHERE device = ?1", -1, &st, nullptr) != SQLITE_OK)
+                return false;
+            sqlite3_bind_int64(st, 1, key);
+            sqlite3_bind_int64(st, 2, row.first);
+            if (row.second.isEmpty())
+                sqlite3_bind_null(st, 3);
+            else
+                sqlite3_bind_blob(st, 3, row.second.constData(), row.second.size(), SQLITE_TRANSIENT);
+            const bool done = sqlite3_step(st) == SQLITE_DONE;
+            sqlite3_finalize(st);
+            return done;
+        };
+        const Row before = kept();
+        QVERIFY(before.first > 0);
+
+        // The other change made once, as it leaves the disks; then the disks as before it again.
+        tagTavu_StorageInfo format = start;
+        format.stOperation = tagTavu_StorageOperation{Tavu_StorageOp_Format, 0, -1, 0, 0, 0, {}};
+        if (deletionWaits) {
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Storage, bytesOf(format)), 1);
+        } else {
+            TavuTest_SetMaintenanceInterval(20);
+            QTRY_VERIFY_WITH_TIMEOUT(firstRecording(disks()) > firstRecording(start), 10000);
+            TavuTest_SetMaintenanceInterval(0);
+            QVERIFY(TavuTest_WaitIdle(5000));
+        }
+        const tagTavu_StorageInfo changed = disks();
+        const Row otherResult = kept();
+        QVERIFY(put(before));
+        QCOMPARE(firstRecording(disks()), firstRecording(start));
+
+        // The other change is kept while the waiting one, made on the disks as they were, waits for
+        // the store.
+        QVERIFY(runSql(other, "BEGIN IMMEDIATE"));
+        QVERIFY(put(otherResult));
+        int answer = 0;
+        std::thread operation;
+        tagTavu_StorageInfo setType = start;
+        setType.stOperation = tagTavu_StorageOperation{Tavu_StorageOp_SetType, 1, 0, Tavu_Partition_ReadOnly, 0, 0, {}};
+        if (deletionWaits) {
+            TavuTest_SetMaintenanceInterval(20);
+        } else {
+            operation = std::thread([device, &answer, setType]() mutable {
+                answer = Tavu_Client_SetDeviceConfig_V2(device, -1, Tavu_Cfg_Storage, reinterpret_cast<char*>(&setType),
+                                                        int(sizeof setType));
+            });
+        }
+        QTest::qWait(500);
+        QVERIFY(runSql(other, "COMMIT"));
+        if (deletionWaits) {
+            QTest::qWait(100);
+            TavuTest_SetMaintenanceInterval(0);
+        } else {
+            operation.join();
+            QCOMPARE(answer, 1);
+        }
+        QVERIFY(TavuTest_WaitIdle(5000));
+        TavuTest_SetStoreBusyTimeout(-1);
+
+        const tagTavu_StorageInfo after = disks();
+        QCOMPARE(firstRecording(after), firstRecording(changed));
+        QCOMPARE(after.stDisk[0].stPartition[0].nFreeSize, changed.stDisk[0].stPartition[0].nFreeSize);
+        QCOMPARE(after.stDisk[1].stPartition[0].nType,
+                 int(deletionWaits ? Tavu_Partition_ReadWrite : Tavu_Partition_ReadOnly));
+    }
+
     void fullDisks_data()
     {
         QTest::addColumn<bool>("overwrite");
