@@ -14,6 +14,7 @@
 #include "alarmsources.h"
 #include "devicelog.h"
 #include "deviceclock.h"
+#include "pictures.h"
 #include "recordbytes.h"
 #include "simcore.h"
 #include "site.h"
@@ -121,9 +122,10 @@ void raise(const OnlineDevice& device, const ArmedAlarm& alarm, int durationMs)
                        g_driven.end());
         g_driven.push_back({key, alarm.outputs, now + durationMs + alarm.nOutputDelaySeconds * 1000LL});
     }
-    DeviceLogEntry started = alarmLog(kind, channel, true);
-    started.snapChannels = alarm.snapChannels;
-    writeDeviceLog(device.state, started);
+    StoreChange change;
+    keepDeviceLog(change, device.state, alarmLog(kind, channel, true));
+    keepAlarmPictures(change, device.state, kind, alarm.snapChannels);
+    change.commit();
     sendAlarm(device, channel, kind, startState(kind));
     Core::instance().post(
         [device, kind, channel] {

@@ -3,12 +3,13 @@
 // The disks a device has when they are first looked at hold weeks of recordings; from the time of
 // their last keeping on (that first look, a disk operation, an automatic deletion) the device
 // records onto its read/write partitions one after the other while its channels record by their
-// settings, and takes snapshots onto its snapshot partitions: their free space shrinks and their
-// last recording follows the clock. Once every read/write partition is full, a device set to
-// overwrite (general settings, command 39) goes on over its oldest recordings, one that stops
-// recording keeps what it has. Recordings stay until overwritten, formatted or deleted by the
-// device's automatic maintenance. Every change of the disks reads them inside the change that keeps
-// it, so that no change writes back what another one kept meanwhile. Their times are the library's clock, which no setting of the
+// settings, and writes the pictures it takes onto its snapshot partitions (with the recordings where
+// it has none): their free space shrinks by what was written and their last recording follows it.
+// Once every partition of a kind is full, a device set to overwrite (general settings, command 39)
+// goes on over its oldest recordings, one that stops recording keeps what it has. Recordings and
+// pictures stay until overwritten, formatted or deleted by the device's automatic maintenance. Every
+// change of the disks reads them inside the change that keeps it, so that no change writes back
+// what another one kept meanwhile. Their times are the library's clock, which no setting of the
 // device's clock moves; the disk record shows them in the device's time of their moment.
 #pragma once
 

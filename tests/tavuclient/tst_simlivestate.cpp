@@ -198,9 +198,9 @@ private slots:
 
     // ---- the disks --------------------------------------------------------------------------
 
-    // While the device records, its read/write partition fills at the rate of its channels, its last
-    // recording follows the clock, and its snapshot partition takes its pictures; the disk after it
-    // stays empty. What it recorded stays recorded across a restart.
+    // While the device records, its read/write partition fills at the rate of its channels and its last
+    // recording follows the clock; its snapshot partition, with no picture taken as shipped, and the
+    // disk after it stay as they were. What it recorded stays recorded across a restart.
     void disksFillWhileTheDeviceRecords()
     {
         const long device = rec->addDevice("192.168.1.10", 8);
@@ -222,13 +222,88 @@ private slots:
             QCOMPARE(p.nFreeSize, rw.nFreeSize - hours * 900 * channels);
             QCOMPARE(storageTime(p.stFirstRecord), storageTime(rw.stFirstRecord));
             QCOMPARE(storageTime(p.stLastRecord), t0 + hours * 3600);
-            QVERIFY(now.stDisk[0].stPartition[1].nFreeSize < snap.nFreeSize);
-            QCOMPARE(storageTime(now.stDisk[0].stPartition[1].stLastRecord), t0 + hours * 3600);
+            QCOMPARE(now.stDisk[0].stPartition[1].nFreeSize, snap.nFreeSize);
+            QCOMPARE(storageTime(now.stDisk[0].stPartition[1].stLastRecord), t0);
             QCOMPARE(now.stDisk[1].stPartition[0].nFreeSize, now.stDisk[1].stPartition[0].nTotalSize);
             QCOMPARE(now.stDisk[1].stPartition[0].stFirstRecord.nYear, 0);
             if (hours == 1)
                 QVERIFY(rec->restartOnline(device));
         }
+    }
+
+    void picturesFillTheSnapshotPartition_data()
+    {
+        QTest::addColumn<int>("taken");      // 0 none, 1 timed snapshots, 2 manual snapshots, 3 an alarm's snapshot link
+        QTest::addColumn<double>("written"); // MB: in the hour after, or by each alarm
+        QTest::addColumn<int>("last");       // seconds from the clock of the partition's last picture then
+        QTest::newRow("nothing taken") << 0 << 0.0 << 0;
+        QTest::newRow("timed snapshots every second of every channel") << 1 << 8 * 3600 * 160 / 1024.0 << 3600;
+        QTest::newRow("manual snapshots of every channel") << 2 << 8 * 12 * 160 / 1024.0 << 3600;
+        QTest::newRow("the snapshot link of an alarm, every channel") << 3 << 8 * 160 / 1024.0 << 1;
+    }
+
+    // The snapshot partition fills with the pictures the device takes, some 160 KB each, and its last
+    // recording follows them: every 300 s in manual mode, at the timed plan's interval, every channel
+    // a link names at each alarm.
+    void picturesFillTheSnapshotPartition()
+    {
+        QFETCH(int, taken);
+        QFETCH(double, written);
+        QFETCH(int, last);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const auto before = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        const tagTavu_PartitionInfo& snap = before.stDisk[0].stPartition[1];
+        QCOMPARE(snap.nType, int(Tavu_Partition_Snapshot));
+        switch (taken) {
+        case 1: {
+            QByteArray plans = rec->readConfig(device, -1, Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)));
+            QVERIFY(!plans.isEmpty());
+            for (tagTavu_SnapScheduleChannel& c : reinterpret_cast<tagTavu_SnapSchedule*>(plans.data())->stChannel) {
+                c.nMode = 0;
+                c.nStorageInterval = 1;
+            }
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SnapSchedule, plans), 1);
+            break;
+        }
+        case 2:
+            for (int c = 0; c < 8; ++c) {
+                auto snapshots = readAs<tagTavu_SnapConfig>(device, c, Tavu_Cfg_Snap);
+                snapshots.nSnapMode = 1;
+                QCOMPARE(rec->saveConfig(device, c, Tavu_Cfg_Snap, bytesOf(snapshots)), 1);
+            }
+            break;
+        case 3: {
+            QByteArray motion = rec->readConfig(device, 3, Tavu_Cfg_MotionDetect, int(sizeof(tagTavu_MotionDetectConfig)));
+            QVERIFY(!motion.isEmpty());
+            tagTavu_AlarmLinkage& link = reinterpret_cast<tagTavu_MotionDetectConfig*>(motion.data())->stLinkage;
+            link.bSnapEnable = 1;
+            for (int c = 0; c < 8; ++c)
+                link.bySnapChannel[c] = 1;
+            QCOMPARE(rec->saveConfig(device, 3, Tavu_Cfg_MotionDetect, motion), 1);
+            const auto fromThree = [](const SimMessage& m) {
+                return m.type == Tavu_Msg_Alarm && m.sub == Tavu_Alarm_Motion && m.a == 3 && m.textValue == 0;
+            };
+            QVERIFY(!rec->timerAlarms(2, fromThree).isEmpty());
+            QTest::qWait(100);
+            QVERIFY(TavuTest_WaitIdle(5000));
+            const QList<SimMessage> all = rec->all();
+            written *= double(std::count_if(all.begin(), all.end(), fromThree));
+            break;
+        }
+        default:
+            break;
+        }
+        TavuTest_SetClock(t0 + 3600);
+        const auto after = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        const tagTavu_PartitionInfo& p = after.stDisk[0].stPartition[1];
+        QVERIFY2(qAbs(double(snap.nFreeSize - p.nFreeSize) - written) <= 1.0,
+                 qPrintable(QStringLiteral("%1 MB written, %2 MB taken").arg(snap.nFreeSize - p.nFreeSize).arg(written)));
+        QCOMPARE(storageTime(p.stFirstRecord), storageTime(snap.stFirstRecord));
+        QCOMPARE(storageTime(p.stLastRecord), t0 + last);
+        // The recordings' partition and the disk after them take none.
+        QCOMPARE(after.stDisk[0].stPartition[0].nFreeSize, before.stDisk[0].stPartition[0].nFreeSize - 900 * 8);
+        QCOMPARE(after.stDisk[1].stPartition[0].nFreeSize, before.stDisk[1].stPartition[0].nFreeSize);
     }
 
     void disksChangeOneAfterTheOther_data()
@@ -600,22 +675,6 @@ private slots:
         }
     }
 
-    // The rows the store keeps of a table.
-    int rowsOf(const char* table)
-    {
-        sqlite3* db = nullptr;
-        int rows = -1;
-        if (sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            const QByteArray sql = QByteArray("SELECT COUNT(*) FROM ") + table;
-            if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-                rows = sqlite3_column_int(st, 0);
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return rows;
-    }
-
     // Record settings saved on "ALL" keep one row a save, the last of a second replacing the others;
     // a setting the channels have adds none. What no recording on the disks needs any more (after a
     // format, of the settings and of the clock's) is forgotten, and the device records and shows its
@@ -625,37 +684,37 @@ private slots:
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
         readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
-        QCOMPARE(rowsOf("record_setting_history"), 1); // every channel's setting at the first look
+        QCOMPARE(storeRows(*rec, "record_setting_history"), 1); // every channel's setting at the first look
         auto cfg = readAs<tagTavu_RecordConfig>(device, 0, Tavu_Cfg_Record);
         QCOMPARE(cfg.nRecordMode, 2);
         for (int save = 0; save < 6; ++save) {
             cfg.nRecordMode = save % 2 ? 2 : 1;
             QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
         }
-        QCOMPARE(rowsOf("record_setting_history"), 2);
+        QCOMPARE(storeRows(*rec, "record_setting_history"), 2);
         cfg.nPreRecordTime = 7; // nothing of when the channels record
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
-        QCOMPARE(rowsOf("record_setting_history"), 2);
+        QCOMPARE(storeRows(*rec, "record_setting_history"), 2);
         for (int save = 1; save <= 4; ++save) {
             TavuTest_SetClock(t0 + save * 60);
             cfg.nRecordMode = save % 2 ? 1 : 2;
             QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
         }
-        QCOMPARE(rowsOf("record_setting_history"), 6);
+        QCOMPARE(storeRows(*rec, "record_setting_history"), 6);
         auto general = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
         setGeneralTime(&general, t0 + 7200);
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(general)), 1);
         TavuTest_SetClock(t0 + 300);
         QVERIFY(Tavu_Client_SycDeviceTime(device) > 0);
-        QCOMPARE(rowsOf("clock_settings"), 2);
+        QCOMPARE(storeRows(*rec, "clock_settings"), 2);
 
         auto disks = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
         for (int disk = 0; disk < 2; ++disk) {
             disks.stOperation = tagTavu_StorageOperation{Tavu_StorageOp_Format, disk, -1, 0, 0, 0, {}};
             QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Storage, bytesOf(disks)), 1);
         }
-        QCOMPARE(rowsOf("record_setting_history"), 1);
-        QCOMPARE(rowsOf("clock_settings"), 1);
+        QCOMPARE(storeRows(*rec, "record_setting_history"), 1);
+        QCOMPARE(storeRows(*rec, "clock_settings"), 1);
         TavuTest_SetClock(t0 + 3 * 3600);
         QCOMPARE(deviceTime(device), t0 + 3 * 3600);
         QList<tagTavu_RecordInfo> files;
