@@ -38,8 +38,9 @@ bool weekArmed(const tagTavu_WorkSheet& week, const QDateTime& at)
     for (const tagTavu_TimeSection& s : week.stSection[day]) {
         if (!(s.bEnable & 1))
             continue;
-        const int begin = s.nStartHour * 3600 + s.nStartMinute * 60 + s.nStartSecond;
-        const int end = s.nEndHour * 3600 + s.nEndMinute * 60 + s.nEndSecond;
+        // The fields as saved, whatever their range.
+        const qint64 begin = qint64(s.nStartHour) * 3600 + qint64(s.nStartMinute) * 60 + s.nStartSecond;
+        const qint64 end = qint64(s.nEndHour) * 3600 + qint64(s.nEndMinute) * 60 + s.nEndSecond;
         if (second >= begin && second < end)
             return true;
     }

@@ -217,6 +217,14 @@ std::vector<PlanSpan> planSpans(const DeviceState& device, int nChannel, int nCo
     return spansOfPlans(kept, byDefault, from, to);
 }
 
+// The seconds of the day a section of a week plan spans, [begin, end); its fields as saved, whatever
+// their range.
+std::pair<qint64, qint64> sectionSeconds(const tagTavu_TimeSection& s)
+{
+    return {qint64(s.nStartHour) * 3600 + qint64(s.nStartMinute) * 60 + s.nStartSecond,
+            qint64(s.nEndHour) * 3600 + qint64(s.nEndMinute) * 60 + s.nEndSecond};
+}
+
 // When the snapshot settings take pictures: always in manual mode, in the sections of the normal
 // type of its week in automatic mode, never while closed.
 RecordTimes snapshotTimes(const tagTavu_SnapConfig& cfg)
@@ -231,9 +239,8 @@ RecordTimes snapshotTimes(const tagTavu_SnapConfig& cfg)
             const tagTavu_TimeSection& s = cfg.stSection[d][i];
             if (!(s.bEnable & 1) || !(cfg.nTypeMask[d][i] & kNormalType))
                 continue;
-            const int begin = s.nStartHour * 3600 + s.nStartMinute * 60 + s.nStartSecond;
-            const int end = s.nEndHour * 3600 + s.nEndMinute * 60 + s.nEndSecond;
-            sections.push_back({time_t(std::max(0, begin)), time_t(std::min(86400, end))});
+            const std::pair<qint64, qint64> seconds = sectionSeconds(s);
+            sections.push_back({time_t(std::max<qint64>(0, seconds.first)), time_t(std::min<qint64>(86400, seconds.second))});
         }
         for (const TimeSpan& s : joinSpans(sections))
             out.days[d].emplace_back(int(s.begin), int(s.end));
@@ -251,21 +258,22 @@ bool normalSectionAt(const tagTavu_SnapConfig& cfg, time_t t)
         const tagTavu_TimeSection& s = cfg.stSection[day][i];
         if (!(s.bEnable & 1) || !(cfg.nTypeMask[day][i] & kNormalType))
             continue;
-        const int begin = s.nStartHour * 3600 + s.nStartMinute * 60 + s.nStartSecond;
-        const int end = s.nEndHour * 3600 + s.nEndMinute * 60 + s.nEndSecond;
-        if (second >= begin && second < end)
+        const std::pair<qint64, qint64> seconds = sectionSeconds(s);
+        if (second >= seconds.first && second < seconds.second)
             return true;
     }
     return false;
 }
 
-// The seconds of the day at which a timed plan of mode 1 takes the pictures it stores, in order.
+// The seconds of the day at which a timed plan of mode 1 takes the pictures it stores, in order; a
+// point at no time of the day takes none.
 std::vector<int> storedSeconds(const tagTavu_SnapScheduleChannel& plan)
 {
     std::vector<int> seconds;
     for (int i = 0; i < std::max(0, std::min(plan.nPointNum, 256)); ++i) {
         const tagTavu_SnapTimePoint& point = plan.stPoint[i];
-        if (point.bStorage & 1)
+        if ((point.bStorage & 1) && point.nHour >= 0 && point.nHour < 24 && point.nMinute >= 0 && point.nMinute < 60
+            && point.nSecond >= 0 && point.nSecond < 60)
             seconds.push_back(point.nHour * 3600 + point.nMinute * 60 + point.nSecond);
     }
     std::sort(seconds.begin(), seconds.end());

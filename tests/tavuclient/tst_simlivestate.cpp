@@ -45,6 +45,7 @@ void setWeek(tagTavu_TimeSection (*days)[6], int fromHour, int toHour)
 enum Arming {
     SwitchedOff,
     OutsideWeekPlan,
+    BeyondTheDay,   // a week plan's one section at hours no day has
     DisarmedByClient,
     SwitchedOn,
     NoChange,
@@ -803,6 +804,7 @@ private slots:
         // The timer goes round every armed channel and input; a disarmed one is left out.
         QTest::newRow("motion switched off") << dvr << 2 << int(SwitchedOff) << 2 << 3;
         QTest::newRow("motion outside its week plan") << dvr << 2 << int(OutsideWeekPlan) << 2 << 3;
+        QTest::newRow("motion of a week plan beyond the day") << dvr << 2 << int(BeyondTheDay) << 2 << 3;
         QTest::newRow("motion disarmed by the client") << dvr << 2 << int(DisarmedByClient) << 2 << 3;
         QTest::newRow("video loss only without a picture") << nvr << 0 << int(NoChange) << 6 << 7;
         QTest::newRow("video loss switched off") << nvr << 0 << int(SwitchedOff) << 7 << -1;
@@ -867,15 +869,15 @@ private slots:
             }
         }
 
-        if (arming == SwitchedOff || arming == SwitchedOn || arming == OutsideWeekPlan) {
+        if (arming == SwitchedOff || arming == SwitchedOn || arming == OutsideWeekPlan || arming == BeyondTheDay) {
             QByteArray record = rec->readConfig(device, channel, command, size);
             QVERIFY(!record.isEmpty());
-            if (arming == OutsideWeekPlan) {
+            if (arming == OutsideWeekPlan || arming == BeyondTheDay) {
                 // Today's one section an hour long, hours away from now.
                 tagTavu_WorkSheet plan;
                 std::memcpy(&plan, record.constData() + week, sizeof plan);
                 const QDateTime now = QDateTime::currentDateTime();
-                const int hour = now.time().hour() < 12 ? 20 : 2;
+                const int hour = arming == BeyondTheDay ? 740630039 : now.time().hour() < 12 ? 20 : 2;
                 for (tagTavu_TimeSection& s : plan.stSection[now.date().dayOfWeek() % 7])
                     s = tagTavu_TimeSection{0, 0, 0, 0, 0, 0, 0};
                 plan.stSection[now.date().dayOfWeek() % 7][0] = tagTavu_TimeSection{1, hour, 0, 0, hour + 1, 0, 0};

@@ -78,7 +78,7 @@ private:
         return on.isEmpty() ? QString() : QString::fromLocal8Bit(on.last().text);
     }
 
-    enum PictureSource { ByInterval, AtTimes, AutoSnapshots, ManualSnapshots, MotionLink, InputLink };
+    enum PictureSource { ByInterval, AtTimes, AtTimesOneBeyondTheDay, AutoSnapshots, ManualSnapshots, MotionLink, InputLink };
     // What happened after the pictures' settings were saved or their alarm came.
     enum Since { Nothing, ClockSetBack, LogRolledOver, SnapshotsFormatted, Overwritten };
 
@@ -204,6 +204,8 @@ private slots:
         QTest::newRow("timed snapshots by interval") << int(ByInterval) << 16 << every30 << 10 << int(Nothing);
         QTest::newRow("timed snapshots at the times marked for storage")
             << int(AtTimes) << 16 << QList<int>{4500, 12620} << 10 << int(Nothing);
+        QTest::newRow("timed snapshots at the times marked for storage, one at an hour no day has")
+            << int(AtTimesOneBeyondTheDay) << 16 << QList<int>{4500, 12620} << 10 << int(Nothing);
         QTest::newRow("automatic snapshots in the sections of the normal type")
             << int(AutoSnapshots) << 16 << QList<int>{3600, 3900, 4200, 4500, 4800, 5100} << 10 << int(Nothing);
         QTest::newRow("manual snapshots") << int(ManualSnapshots) << 11 << every5 << 11 << int(Nothing);
@@ -235,15 +237,16 @@ private slots:
         const int channel = 2;
         switch (source) {
         case ByInterval:
-        case AtTimes: {
+        case AtTimes:
+        case AtTimesOneBeyondTheDay: {
             QByteArray record = fx->readConfig(dev, channel, Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)));
             tagTavu_SnapScheduleChannel& plan = reinterpret_cast<tagTavu_SnapSchedule*>(record.data())->stChannel[channel];
             plan.nMode = source == ByInterval ? 0 : 1;
             plan.nStorageInterval = 1800;
             plan.nFtpInterval = 60; // pictures sent, not kept
-            plan.nPointNum = 4;
-            const int points[4][4] = {{7, 0, 0, 1}, {9, 15, 0, 1}, {10, 0, 0, 0}, {11, 30, 20, 1}};
-            for (int i = 0; i < 4; ++i) {
+            plan.nPointNum = source == AtTimesOneBeyondTheDay ? 5 : 4;
+            const int points[5][4] = {{7, 0, 0, 1}, {9, 15, 0, 1}, {10, 0, 0, 0}, {11, 30, 20, 1}, {740630039, 0, 0, 1}};
+            for (int i = 0; i < plan.nPointNum; ++i) {
                 plan.stPoint[i].nHour = points[i][0];
                 plan.stPoint[i].nMinute = points[i][1];
                 plan.stPoint[i].nSecond = points[i][2];
