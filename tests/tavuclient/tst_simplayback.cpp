@@ -80,7 +80,7 @@ private:
 
     enum PictureSource { ByInterval, AtTimes, AtTimesOneBeyondTheDay, AutoSnapshots, ManualSnapshots, MotionLink, InputLink };
     // What happened after the pictures' settings were saved or their alarm came.
-    enum Since { Nothing, ClockSetBack, LogRolledOver, SnapshotsFormatted, Overwritten };
+    enum Since { Nothing, ClockSetBack, LogRolledOver, SnapshotsFormatted, Overwritten, AutoDeleted };
 
 private slots:
     void init()
@@ -221,6 +221,8 @@ private slots:
             << int(MotionLink) << 16 << QList<int>{} << 9 << int(SnapshotsFormatted);
         QTest::newRow("the snapshot link of a motion alarm, overwritten by the pictures after it")
             << int(MotionLink) << 9 << QList<int>{} << 9 << int(Overwritten);
+        QTest::newRow("the snapshot link of a motion alarm, deleted by the automatic maintenance")
+            << int(MotionLink) << 9 << QList<int>{} << 9 << int(AutoDeleted);
     }
 
     // Pictures are what the device took: by its timed snapshots, its snapshot settings, or the
@@ -233,6 +235,7 @@ private slots:
         QFETCH(int, takenType);
         QFETCH(int, since);
         const time_t saved = dayStart() + 8 * 3600;
+        time_t searchedAt = saved + 6 * 3600;
         TavuTest_SetClock(saved);
         const int channel = 2;
         switch (source) {
@@ -338,10 +341,30 @@ private slots:
             QCOMPARE(fx->saveConfig(dev, -1, Tavu_Cfg_SnapSchedule, plans), 1);
             break;
         }
+        case AutoDeleted: {
+            // Two days on, the device deletes what is older than a day.
+            auto maintain = recordFrom<tagTavu_AutoMaintainConfig>(
+                fx->readConfig(dev, -1, Tavu_Cfg_AutoMaintain, int(sizeof(tagTavu_AutoMaintainConfig))));
+            maintain.nDeleteDays = 1;
+            QCOMPARE(fx->saveConfig(dev, -1, Tavu_Cfg_AutoMaintain, bytesOf(maintain)), 1);
+            TavuTest_SetClock(saved + 3600 + 2 * 86400);
+            const auto firstPicture = [this] {
+                const tagTavu_StorageTime t = recordFrom<tagTavu_StorageInfo>(
+                    fx->readConfig(dev, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)))).stDisk[0].stPartition[1].stFirstRecord;
+                return QDateTime(QDate(t.nYear, t.nMonth, t.nDay), QTime(t.nHour, t.nMinute, t.nSecond)).toSecsSinceEpoch();
+            };
+            QVERIFY(firstPicture() < qint64(saved));
+            TavuTest_SetMaintenanceInterval(20);
+            QTRY_VERIFY_WITH_TIMEOUT(firstPicture() > qint64(saved) + 3600, 10000);
+            TavuTest_SetMaintenanceInterval(0);
+            QVERIFY(TavuTest_WaitIdle(5000));
+            searchedAt = saved + 3600 + 2 * 86400;
+            break;
+        }
         default:
             break;
         }
-        TavuTest_SetClock(saved + 6 * 3600);
+        TavuTest_SetClock(searchedAt);
         QList<SimMessage> found = search(channel, saved - 86400, saved + 86400, type);
         QVERIFY(!found.isEmpty());
         QList<int> times;
