@@ -57,10 +57,12 @@ TAVU_TEST_API void TavuTest_SetInstantSearch(bool bInstant);
 // LAN search answers leave the search id empty, as some devices answer: the client then tells the
 // devices found apart by serial number, else by address. Device look-ups by search id still work.
 TAVU_TEST_API void TavuTest_SetSearchWithoutIds(bool bOn);
-// Interval of the site's alarm timer in ms; 0 stops it.
+// Interval of the site's alarm timer in ms, in place of the site's: every interval the whole site
+// raises one alarm, the next of its round over every armed source of every online device. 0 stops
+// the timer; a negative value returns to the site's interval.
 TAVU_TEST_API void TavuTest_SetAlarmInterval(int nMs);
-// The site's own interval of its alarm timer in ms, whatever a test set: the built-in site's 20 s,
-// or what the site file says.
+// The site's own interval of its alarm timer in ms, whatever a test set: the built-in site's 20 s
+// (three alarms a minute, each with its stop), or what the site file says.
 TAVU_TEST_API int TavuTest_SiteAlarmInterval();
 // Interval in ms at which the devices look at their automatic maintenance (command 68: the deletion
 // of old recordings, the reboot at its day and hour) by their clocks; default 1000, 0 stops it, a

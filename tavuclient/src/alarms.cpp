@@ -1,17 +1,20 @@
-// Alarms of the simulated site: a timer that, every turn, raises on each online device the next of
-// the alarms its settings arm (alarmsources.cpp), going round all of them so that within a few
-// turns (two minutes at the site's 20 s) every armed source of every kind has come up, and clears
-// each again after a while. Each alarm is a type 8 message to every added device of it: sub the
-// alarm kind, id the device, a the channel, b the alarm time (seconds since 1970, the device's
-// clock), text the state as a number. An alarm starts with state 0 and stops with state 1, except
-// an alarm input (kind 1), which starts with 1 and stops with 0. The device logs each start and
-// stop; while an alarm lasts, the alarm outputs its linkage names are on, and at its start the
-// device takes the pictures its linkage asks for.
+// Alarms of the simulated site: a timer that, every interval, raises on the online devices the next
+// of the alarms their settings arm (alarmsources.cpp), one alarm of the whole site at a time, going
+// round every armed source of every online device (device by device in the order they were added,
+// each device's alarms kind by kind in the site's order, each kind's channels in theirs), and clears
+// each again after a while. At the site's 20 s that is three alarms a minute, and the shipped site's
+// every armed source comes up within half an hour. Each alarm is a type 8 message to every added
+// device of it: sub the alarm kind, id the device, a the channel, b the alarm time (seconds since
+// 1970, the device's clock), text the state as a number. An alarm starts with state 0 and stops with
+// state 1, except an alarm input (kind 1), which starts with 1 and stops with 0. The device logs
+// each start and stop; while an alarm lasts, the alarm outputs its linkage names are on, and at its
+// start the device takes the pictures its linkage asks for.
 #include "alarms.h"
 
 #include "alarmsources.h"
 #include "devicelog.h"
 #include "deviceclock.h"
+#include "pictures.h"
 #include "recordbytes.h"
 #include "simcore.h"
 #include "site.h"
@@ -22,25 +25,27 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <map>
 #include <mutex>
 #include <vector>
 
 namespace tavusim {
 namespace {
 
-// The turns in which the timer goes round every armed source of a device: it raises as many alarms
-// of a device per turn as that takes.
-constexpr size_t kTurnsPerRound = 6;
-
 std::atomic<int> g_intervalOverride{-1}; // set by the tests; below 0: the site's interval
 std::mutex g_alarmMutex;
 std::uint64_t g_timerGeneration = 0;
 
-// Where the round of each device stands: the place (kind's position in the site's list, channel) of
-// the alarm it raised last.
+// Where the round of the site stands: the device that raised the alarm last (its key, and the id it
+// was first added under, which orders the devices) and the place of that alarm (the kind's position
+// in the site's list, the channel).
 using Place = std::pair<int, int>;
-std::map<DeviceKey, Place> g_lastPlace;
+struct Round {
+    bool started = false;
+    DeviceKey key = 0;
+    long firstId = 0;
+    Place place;
+};
+Round g_round;
 
 // Alarm outputs switched on by the alarms raised, until a time of the monotonic clock.
 struct DrivenOutputs {
@@ -117,9 +122,10 @@ void raise(const OnlineDevice& device, const ArmedAlarm& alarm, int durationMs)
                        g_driven.end());
         g_driven.push_back({key, alarm.outputs, now + durationMs + alarm.nOutputDelaySeconds * 1000LL});
     }
-    DeviceLogEntry started = alarmLog(kind, channel, true);
-    started.snapChannels = alarm.snapChannels;
-    writeDeviceLog(device.state, started);
+    StoreChange change;
+    keepDeviceLog(change, device.state, alarmLog(kind, channel, true));
+    keepAlarmPictures(change, device.state, kind, alarm.snapChannels);
+    change.commit();
     sendAlarm(device, channel, kind, startState(kind));
     Core::instance().post(
         [device, kind, channel] {
@@ -127,25 +133,6 @@ void raise(const OnlineDevice& device, const ArmedAlarm& alarm, int durationMs)
             sendAlarm(device, channel, kind, stopState(kind));
         },
         durationMs);
-}
-
-// The alarms of the device's turn: the next ones after the last it raised, going round.
-std::vector<ArmedAlarm> turnOf(DeviceKey key, const std::vector<ArmedAlarm>& armed, const QList<int>& kinds)
-{
-    std::vector<ArmedAlarm> out;
-    const auto placeOf = [&kinds](const ArmedAlarm& a) { return Place(kinds.indexOf(a.nKind), a.nChannel); };
-    const size_t count = (armed.size() + kTurnsPerRound - 1) / kTurnsPerRound;
-    std::lock_guard<std::mutex> lock(g_alarmMutex);
-    size_t first = 0;
-    const auto last = g_lastPlace.find(key);
-    if (last != g_lastPlace.end())
-        while (first < armed.size() && placeOf(armed[first]) <= last->second)
-            ++first;
-    for (size_t i = 0; i < std::min(count, armed.size()); ++i)
-        out.push_back(armed[(first + i) % armed.size()]);
-    if (!out.empty())
-        g_lastPlace[key] = placeOf(out.back());
-    return out;
 }
 
 // The online devices, each once however many added devices reach it, in the order first added.
@@ -163,6 +150,46 @@ std::vector<OnlineDevice> onlineDevices()
             out.push_back({s, {id}});
     }
     return out;
+}
+
+// The next alarm of the site's round: after the one raised last on the same device, else the first of
+// the devices added after it (going round to the first added). False when no online device arms one.
+bool nextAlarm(const std::vector<OnlineDevice>& devices, const QList<int>& kinds, size_t* device, ArmedAlarm* alarm)
+{
+    if (devices.empty())
+        return false;
+    Round round;
+    {
+        std::lock_guard<std::mutex> lock(g_alarmMutex);
+        round = g_round;
+    }
+    size_t first = 0;
+    bool afterPlace = false;
+    if (round.started) {
+        const auto same = std::find_if(devices.begin(), devices.end(),
+                                       [&round](const OnlineDevice& d) { return d.state.nKey == round.key; });
+        if (same != devices.end()) {
+            first = size_t(same - devices.begin());
+            afterPlace = true;
+        } else {
+            const auto later = std::find_if(devices.begin(), devices.end(),
+                                            [&round](const OnlineDevice& d) { return d.ids.front() > round.firstId; });
+            first = later != devices.end() ? size_t(later - devices.begin()) : 0;
+        }
+    }
+    // Every device once; the one that raised last once more from its start when no other arms one.
+    const size_t turns = devices.size() + (afterPlace ? 1 : 0);
+    for (size_t i = 0; i < turns; ++i) {
+        const size_t d = (first + i) % devices.size();
+        const Place after = i == 0 && afterPlace ? round.place : Place(-1, -1);
+        if (!nextArmedAlarm(devices[d].state, kinds, after.first, after.second, alarm))
+            continue;
+        std::lock_guard<std::mutex> lock(g_alarmMutex);
+        g_round = {true, devices[d].state.nKey, devices[d].ids.front(), Place(kinds.indexOf(alarm->nKind), alarm->nChannel)};
+        *device = d;
+        return true;
+    }
+    return false;
 }
 
 void alarmTick(std::uint64_t generation);
@@ -185,15 +212,14 @@ void alarmTick(std::uint64_t generation)
     const int interval = currentInterval();
     if (interval <= 0)
         return;
-    // An alarm lasts the site's time, but no longer than a turn: it is over before the device's next
-    // turn may raise it again.
+    // An alarm lasts the site's time, but no longer than an interval: it is over before the next
+    // alarm comes.
     const int duration = std::min(Site::instance().alarmDurationMs(), interval);
-    const QList<int> kinds = Site::instance().alarmKinds();
-    for (const OnlineDevice& device : onlineDevices()) {
-        const std::vector<ArmedAlarm> armed = armedAlarms(device.state, kinds);
-        for (const ArmedAlarm& alarm : turnOf(device.state.nKey, armed, kinds))
-            raise(device, alarm, duration);
-    }
+    const std::vector<OnlineDevice> devices = onlineDevices();
+    size_t device = 0;
+    ArmedAlarm alarm;
+    if (nextAlarm(devices, Site::instance().alarmKinds(), &device, &alarm))
+        raise(devices[device], alarm, duration);
     ++g_turns;
     schedule(generation, interval);
 }
@@ -221,7 +247,7 @@ void alarmsStop()
     std::lock_guard<std::mutex> lock(g_alarmMutex);
     ++g_timerGeneration;
     g_driven.clear();
-    g_lastPlace.clear();
+    g_round = Round();
 }
 
 TAVU_FAMILY("alarm timer", alarmsStart, alarmsStop)

@@ -38,20 +38,22 @@ bool weekArmed(const tagTavu_WorkSheet& week, const QDateTime& at)
     for (const tagTavu_TimeSection& s : week.stSection[day]) {
         if (!(s.bEnable & 1))
             continue;
-        const int begin = s.nStartHour * 3600 + s.nStartMinute * 60 + s.nStartSecond;
-        const int end = s.nEndHour * 3600 + s.nEndMinute * 60 + s.nEndSecond;
+        // The fields as saved, whatever their range.
+        const qint64 begin = qint64(s.nStartHour) * 3600 + qint64(s.nStartMinute) * 60 + s.nStartSecond;
+        const qint64 end = qint64(s.nEndHour) * 3600 + qint64(s.nEndMinute) * 60 + s.nEndSecond;
         if (second >= begin && second < end)
             return true;
     }
     return false;
 }
 
-// The alarms of one device being gathered: what every check of this turn shares.
+// The next alarm of one device being looked for: what every check shares, and where to look from.
 class Gathering
 {
 public:
-    explicit Gathering(const DeviceState& device)
+    Gathering(const DeviceState& device, int nAfterChannel)
         : m_device(device)
+        , m_afterChannel(nAfterChannel)
         , m_channels(deviceChannelCount(device))
         , m_now(deviceDateTime(device.lDeviceID))
         , m_pictures(channelsWithPicture(device, m_channels))
@@ -60,6 +62,11 @@ public:
     }
 
     int channels() const { return m_channels; }
+    // The first channel (input) of the kind looked at that may come: after the place of the alarm
+    // before for its kind, else the first; then every channel of the kinds after it.
+    int from() const { return m_afterChannel + 1; }
+    void nextKind() { m_afterChannel = -1; }
+    bool found() const { return !m_alarms.empty(); }
     bool hasPicture(int nChannel) const { return m_pictures[size_t(nChannel)]; }
 
     bool hasAbility(int nPosition) const
@@ -89,10 +96,11 @@ public:
         m_alarms.push_back(std::move(alarm));
     }
 
-    std::vector<ArmedAlarm> take() { return std::move(m_alarms); }
+    ArmedAlarm take() { return m_alarms.front(); }
 
 private:
     const DeviceState& m_device;
+    int m_afterChannel;
     const int m_channels;
     const QDateTime m_now;
     const std::vector<bool> m_pictures;
@@ -102,7 +110,7 @@ private:
 
 void videoLoss(const DeviceState& device, Gathering* g)
 {
-    for (int c = 0; c < g->channels(); ++c) {
+    for (int c = g->from(); c < g->channels() && !g->found(); ++c) {
         if (g->hasPicture(c) || !clientArmed(device, c, kRowChannel, kArmVideoLoss))
             continue;
         auto r = recordOf<tagTavu_VideoLossConfig>(device, c, Tavu_Cfg_VideoLoss);
@@ -112,7 +120,7 @@ void videoLoss(const DeviceState& device, Gathering* g)
 
 void motion(const DeviceState& device, Gathering* g)
 {
-    for (int c = 0; c < g->channels(); ++c) {
+    for (int c = g->from(); c < g->channels() && !g->found(); ++c) {
         if (!g->hasPicture(c) || !clientArmed(device, c, kRowChannel, kArmMotion))
             continue;
         auto r = recordOf<tagTavu_MotionDetectConfig>(device, c, Tavu_Cfg_MotionDetect);
@@ -122,7 +130,7 @@ void motion(const DeviceState& device, Gathering* g)
 
 void blind(const DeviceState& device, Gathering* g)
 {
-    for (int c = 0; c < g->channels(); ++c) {
+    for (int c = g->from(); c < g->channels() && !g->found(); ++c) {
         if (!g->hasPicture(c) || !clientArmed(device, c, kRowChannel, kArmBlind))
             continue;
         auto r = recordOf<tagTavu_BlindDetectConfig>(device, c, Tavu_Cfg_BlindDetect);
@@ -132,7 +140,7 @@ void blind(const DeviceState& device, Gathering* g)
 
 void inputs(const DeviceState& device, Gathering* g)
 {
-    for (int i = 0; i < std::max(0, device.nAlarmInNum); ++i) {
+    for (int i = g->from(); i < std::max(0, device.nAlarmInNum) && !g->found(); ++i) {
         if (!clientArmed(device, i, kRowInput, 0))
             continue;
         // The record read on an input's number holds that input as its local entry.
@@ -145,7 +153,7 @@ void videoAnalysis(const DeviceState& device, Gathering* g)
 {
     if (!g->hasAbility(Tavu_Ability_VideoAnalyse))
         return;
-    for (int c = 0; c < g->channels(); ++c) {
+    for (int c = g->from(); c < g->channels() && !g->found(); ++c) {
         if (!g->hasPicture(c))
             continue;
         auto r = recordOf<tagTavu_VideoAnalyseCfg>(device, c, Tavu_Cfg_VideoAnalyse);
@@ -157,7 +165,7 @@ void blur(const DeviceState& device, Gathering* g)
 {
     if (!g->hasAbility(Tavu_Ability_BlurAlarm))
         return;
-    for (int c = 0; c < g->channels(); ++c) {
+    for (int c = g->from(); c < g->channels() && !g->found(); ++c) {
         if (!g->hasPicture(c))
             continue;
         auto r = recordOf<tagTavu_BlurCheckAlarmCfg>(device, c, Tavu_Cfg_BlurDetect);
@@ -171,10 +179,12 @@ void human(const DeviceState& device, Gathering* g)
 {
     if (!g->hasAbility(Tavu_Ability_HumanDetect))
         return;
+    if (g->from() >= std::min(g->channels(), 64))
+        return;
     std::unique_ptr<tagTavu_DVRHumanDetectAll> own;
     if (!isCamera(device))
         own = recordOf<tagTavu_DVRHumanDetectAll>(device, -1, Tavu_Cfg_SmartAlert);
-    for (int c = 0; c < std::min(g->channels(), 64); ++c) {
+    for (int c = g->from(); c < std::min(g->channels(), 64) && !g->found(); ++c) {
         if (!g->hasPicture(c))
             continue;
         auto m = recordOf<tagTavu_MotionDetectConfig>(device, c, Tavu_Cfg_MotionDetect);
@@ -193,7 +203,7 @@ void face(const DeviceState& device, Gathering* g)
     const bool camera = isCamera(device);
     if (!g->hasAbility(camera ? Tavu_Ability_FaceAlarm : Tavu_Ability_FaceDetect))
         return;
-    for (int c = 0; c < g->channels(); ++c) {
+    for (int c = g->from(); c < g->channels() && !g->found(); ++c) {
         if (!g->hasPicture(c))
             continue;
         if (camera) {
@@ -208,6 +218,8 @@ void face(const DeviceState& device, Gathering* g)
 
 void diskFull(const DeviceState& device, Gathering* g)
 {
+    if (g->from() > 0)
+        return;
     auto r = recordOf<tagTavu_ExceptionConfig>(device, -1, Tavu_Cfg_Exception);
     if ((r->bLowSpaceEnable & 1) && recordDisksFull(device))
         g->add(Tavu_Alarm_DiskFull, 0, 1, r->stLowSpaceLinkage, false);
@@ -215,6 +227,8 @@ void diskFull(const DeviceState& device, Gathering* g)
 
 void diskError(const DeviceState& device, Gathering* g)
 {
+    if (g->from() > 0)
+        return;
     auto r = recordOf<tagTavu_ExceptionConfig>(device, -1, Tavu_Cfg_Exception);
     if ((r->stStorageFailure.bEnable & 1) && diskError(device))
         g->add(Tavu_Alarm_DiskError, 0, r->stStorageFailure.bEnable, r->stStorageFailure.stLinkage, false);
@@ -222,11 +236,16 @@ void diskError(const DeviceState& device, Gathering* g)
 
 } // namespace
 
-std::vector<ArmedAlarm> armedAlarms(const DeviceState& device, const QList<int>& kinds)
+bool nextArmedAlarm(const DeviceState& device, const QList<int>& kinds, int nAfterKind, int nAfterChannel,
+                    ArmedAlarm* alarm)
 {
-    Gathering g(device);
-    for (int kind : kinds) {
-        switch (kind) {
+    if (nAfterKind < 0)
+        nAfterChannel = -1;
+    Gathering g(device, nAfterChannel);
+    for (int k = std::max(0, nAfterKind); k < kinds.size() && !g.found(); ++k) {
+        if (k > nAfterKind)
+            g.nextKind();
+        switch (kinds.at(k)) {
         case Tavu_Alarm_VideoLoss:
             videoLoss(device, &g);
             break;
@@ -261,7 +280,10 @@ std::vector<ArmedAlarm> armedAlarms(const DeviceState& device, const QList<int>&
             break;
         }
     }
-    return g.take();
+    if (!g.found())
+        return false;
+    *alarm = g.take();
+    return true;
 }
 
 } // namespace tavusim

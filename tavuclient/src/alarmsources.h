@@ -23,8 +23,11 @@ struct ArmedAlarm {
     std::vector<int> snapChannels; // channels whose picture the device takes when the alarm starts
 };
 
-// Every alarm of the kinds that the device's settings arm now, kind by kind in the order given,
-// each kind's channels (inputs) in their order. Each record is read once.
-std::vector<ArmedAlarm> armedAlarms(const DeviceState& device, const QList<int>& kinds);
+// The first alarm that the device's settings arm now after a place (the position of its kind in
+// `kinds`, its channel or input; -1, -1 for the first of all), going kind by kind in the order given,
+// each kind's channels (inputs) in their order; false when none comes after it. Only the records of
+// the places looked at are read.
+bool nextArmedAlarm(const DeviceState& device, const QList<int>& kinds, int nAfterKind, int nAfterChannel,
+                    ArmedAlarm* alarm);
 
 } // namespace tavusim

@@ -1,6 +1,6 @@
 // Device logs: each entry a row of the state database under the device's key, at the device's time,
-// the newest kKeptEntries of a device kept. A clear hides every entry written up to it (the log's
-// alarms still tell the pictures they took) and is kept in the database too.
+// the newest kKeptEntries of a device kept. A clear hides every entry written up to it and is kept in
+// the database too.
 #include "devicelog.h"
 
 #include "configdefaults.h"
@@ -191,7 +191,7 @@ void devLogsStart()
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     execSql(core.db(),
             "CREATE TABLE IF NOT EXISTS device_log(id INTEGER PRIMARY KEY, key INTEGER NOT NULL, at INTEGER NOT NULL, "
-            "main INTEGER, sub INTEGER, channel INTEGER, user TEXT, info TEXT, snaps BLOB);"
+            "main INTEGER, sub INTEGER, channel INTEGER, user TEXT, info TEXT);"
             "CREATE INDEX IF NOT EXISTS device_log_by_time ON device_log(key, at);"
             "CREATE INDEX IF NOT EXISTS device_log_by_key ON device_log(key);"
             "CREATE TABLE IF NOT EXISTS device_log_clear(key INTEGER PRIMARY KEY, up_to INTEGER);"
@@ -295,17 +295,11 @@ void keepDeviceLog(StoreChange& change, const DeviceState& device, const DeviceL
 {
     const DeviceKey key = device.nKey;
     const qint64 at = qint64(deviceNow(device.lDeviceID));
-    QByteArray snaps;
-    for (int c : entry.snapChannels)
-        if (c >= 0 && c < 256)
-            snaps.append(char(c));
-    change.keep([key, at, entry, snaps](sqlite3* db) {
-        Statement insert(db, "INSERT INTO device_log(key, at, main, sub, channel, user, info, snaps) "
-                             "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+    change.keep([key, at, entry](sqlite3* db) {
+        Statement insert(db, "INSERT INTO device_log(key, at, main, sub, channel, user, info) "
+                             "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
         insert.bind(1, key).bind(2, at).bind(3, entry.nMainType).bind(4, entry.nSubType).bind(5, entry.nChannel);
         insert.bind(6, entry.user).bind(7, entry.info);
-        if (!snaps.isEmpty())
-            insert.bindBlob(8, snaps.constData(), snaps.size());
         if (!insert.exec())
             return false;
         // The oldest entries beyond what the device keeps make room, a batch at a time (the device's
@@ -415,25 +409,6 @@ DeviceLogEntry alarmLog(int nAlarmKind, int nChannel, bool bStart)
 DeviceLogEntry manualAlarmLog(const DeviceState& device, bool bOn)
 {
     return entryOf(DeviceLog_Alarm, (bOn ? 0 : 15) + kManualAlarmKind, userOf(device), "1");
-}
-
-std::vector<LoggedSnapshot> loggedSnapshots(DeviceKey key, int nChannel, time_t from, time_t to)
-{
-    std::vector<LoggedSnapshot> out;
-    if (nChannel < 0 || nChannel > 255 || from >= to)
-        return out;
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement q(core.db(), "SELECT at, sub, snaps FROM device_log WHERE key = ?1 AND at >= ?2 AND at < ?3 "
-                           "AND main = ?4 AND snaps IS NOT NULL ORDER BY at, id");
-    q.bind(1, key).bind(2, qint64(from)).bind(3, qint64(to)).bind(4, int(DeviceLog_Alarm));
-    while (q.step()) {
-        const int sub = int(q.integer(1));
-        if (sub < 0 || sub >= 15 || !q.blob(2).contains(char(nChannel)))
-            continue;
-        out.push_back({time_t(q.integer(0)), sub});
-    }
-    return out;
 }
 
 bool takeOverDeviceLog(sqlite3* db)

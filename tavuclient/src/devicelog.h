@@ -33,7 +33,6 @@ struct DeviceLogEntry {
     int nChannel = -1;   // -1: none
     QByteArray user;     // the device account; "System" for what the device does of itself
     QByteArray info;     // the content
-    std::vector<int> snapChannels; // an alarm start: the channels whose picture its linkage takes
 };
 
 // Keeps an entry of the device as a step of a change (the save or action it tells of).
@@ -64,14 +63,6 @@ DeviceLogEntry clockSyncLog(const DeviceState& device);
 DeviceLogEntry alarmLog(int nAlarmKind, int nChannel, bool bStart);
 // The manual alarm output switched on or off.
 DeviceLogEntry manualAlarmLog(const DeviceState& device, bool bOn);
-
-// A picture an alarm's linkage took, as the log tells of it.
-struct LoggedSnapshot {
-    time_t at;
-    int nLogKind; // the alarm's kind as the log numbers it (0 "Local Alarm", 3 "Motion Detect", ...)
-};
-// The pictures that the alarms of the log took of a channel within [from, to), in time order.
-std::vector<LoggedSnapshot> loggedSnapshots(DeviceKey key, int nChannel, time_t from, time_t to);
 
 // Takes over an old store's log marks (kept by the client's entry). False when a step failed.
 bool takeOverDeviceLog(sqlite3* db);

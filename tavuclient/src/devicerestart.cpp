@@ -7,6 +7,7 @@
 #include "deviceaccounts.h"
 #include "devicelog.h"
 #include "devicerecords.h"
+#include "pictures.h"
 #include "recordhistory.h"
 #include "simcore.h"
 #include "site.h"
@@ -140,6 +141,7 @@ void deviceRestarting(long lDeviceID)
     keepAskedDefaults(change, device);
     keepImportedConfig(change, device);
     keepRequestedChannelMode(change, device);
+    keepPicturePlansInForce(change, device);
     change.keep([device, recordBefore, recordSize](sqlite3*) {
         for (int c = 0; c < int(recordBefore.size()); ++c)
             noteReplacedRecordSettings(device, c, recordBefore[size_t(c)],

@@ -3,6 +3,7 @@
 #include "configstore.h"
 #include "digitalchannels.h"
 #include "netdiag.h"
+#include "pictures.h"
 #include "recordbytes.h"
 #include "storechange.h"
 
@@ -23,9 +24,8 @@ namespace tavusim {
 namespace {
 
 // What a channel writes: its main stream at 2 Mbit/s while it records (as the record files found
-// for it measure), and a few snapshots of some 160 KB every half hour.
+// for it measure). Its pictures write what they take (pictures.h).
 constexpr double kRecordMBPerSecond = 0.25;
-constexpr double kPictureMBPerSecond = 0.000133;
 // The automatic deletion takes whole files: half an hour of recordings at least.
 constexpr qint64 kDeletedAtOnce = 1800;
 // Disks kept longer ago than this are kept again as they stand by the maintenance, so that their
@@ -203,26 +203,27 @@ QByteArray recordOfDisks(const Disks& disks, const ClockHistory& clock)
     return record;
 }
 
-// How much a device writes over time: the spans in which some of its channels write, each with the
-// number of channels writing, and what one channel writes per second.
+// How much a device writes over time: the spans in which it writes, each with the megabytes it
+// writes per second then.
 class Writing
 {
 public:
-    // Spans of writing, each list written by that many channels at once.
-    Writing(const std::vector<std::pair<std::vector<TimeSpan>, int>>& writers, double rate) : m_rate(rate)
+    // Spans of writing, each list's spans written at its rate (MB a second), added up where they meet.
+    explicit Writing(const std::vector<std::pair<std::vector<TimeSpan>, double>>& writers)
     {
-        std::map<qint64, int> changes;
+        std::map<qint64, double> changes;
         for (const auto& w : writers)
-            for (const TimeSpan& s : w.first) {
-                changes[s.begin] += w.second;
-                changes[s.end] -= w.second;
-            }
-        int writing = 0;
+            for (const TimeSpan& s : w.first)
+                if (s.begin < s.end && w.second > 0) {
+                    changes[s.begin] += w.second;
+                    changes[s.end] -= w.second;
+                }
+        double rate = 0;
         qint64 at = 0;
         for (const auto& change : changes) {
-            if (writing > 0 && change.first > at)
-                m_spans.push_back({at, change.first, writing});
-            writing += change.second;
+            if (rate > kNoRate && change.first > at)
+                m_spans.push_back({at, change.first, rate});
+            rate += change.second;
             at = change.first;
         }
     }
@@ -243,7 +244,7 @@ public:
         for (const Span& s : m_spans) {
             const double w = amount(s);
             if (sum + w >= x)
-                return s.begin + std::llround((x - sum) / (m_rate * s.writers));
+                return s.begin + std::llround((x - sum) / s.rate);
             sum += w;
         }
         return m_spans.empty() ? 0 : m_spans.back().end;
@@ -256,22 +257,24 @@ public:
         for (const Span& s : m_spans) {
             const double w = amount(s);
             if (sum + w > x)
-                return s.begin + qint64(std::floor(std::max(0.0, x - sum) / (m_rate * s.writers)));
+                return s.begin + qint64(std::floor(std::max(0.0, x - sum) / s.rate));
             sum += w;
         }
         return m_spans.empty() ? 0 : m_spans.back().end;
     }
 
 private:
+    // Below this the rates added and taken away again leave nothing written.
+    static constexpr double kNoRate = 1e-9;
+
     struct Span {
         qint64 begin;
         qint64 end;
-        int writers;
+        double rate;
     };
 
-    double amount(const Span& s) const { return m_rate * s.writers * double(s.end - s.begin); }
+    static double amount(const Span& s) { return s.rate * double(s.end - s.begin); }
 
-    double m_rate;
     std::vector<Span> m_spans;
 };
 
@@ -454,6 +457,8 @@ struct DiskView {
 
 DiskView liveView(const DeviceState& device)
 {
+    // One state of the store from the disks kept to what was written since: no change comes between.
+    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
     DiskView view;
     view.clock = clockHistory(device.nKey);
     const KeptDisks kept = keptDisks(device, view.clock);
@@ -470,37 +475,59 @@ DiskView liveView(const DeviceState& device)
 
     // Channels of the same settings write alike: their spans are made once.
     const std::vector<bool>& pictures = view.pictures;
-    std::vector<std::pair<std::vector<TimeSpan>, int>> recording;
+    std::vector<std::pair<std::vector<TimeSpan>, double>> recording;
     for (const auto& group : RecordHistory::of(device).sameSettings(view.since)) {
         const int writers = int(std::count_if(group.second.begin(), group.second.end(),
                                               [&pictures](int c) { return pictures[size_t(c)]; }));
         if (writers > 0)
-            recording.emplace_back(recordingSpans(group.first, view.since, view.now, view.clock), writers);
+            recording.emplace_back(recordingSpans(group.first, view.since, view.now, view.clock),
+                                   writers * kRecordMBPerSecond);
     }
-    fillPartitions(usablePartitions(&view.disks, {Tavu_Partition_ReadWrite}), Writing(recording, kRecordMBPerSecond),
-                   overwrite);
-    fillPartitions(usablePartitions(&view.disks, {Tavu_Partition_Snapshot}),
-                   Writing({{{{time_t(view.since), time_t(view.now)}}, channels}}, kPictureMBPerSecond), overwrite);
+    // The pictures taken go to the snapshot partitions, or with the recordings where there are none.
+    auto taken = pictureWrites(device, pictures, view.since, view.now, view.clock);
+    const std::vector<Partition*> snapshots = usablePartitions(&view.disks, {Tavu_Partition_Snapshot});
+    if (snapshots.empty())
+        recording.insert(recording.end(), taken.begin(), taken.end());
+    else
+        fillPartitions(snapshots, Writing(taken), overwrite);
+    fillPartitions(usablePartitions(&view.disks, {Tavu_Partition_ReadWrite}), Writing(recording), overwrite);
     return view;
 }
 
-// The disks kept as they are from now on, with what the history needs no more forgotten.
-void keepDisks(StoreChange& change, const DeviceState& device, const DiskView& view)
+// The partitions that hold the pictures: the snapshot partitions, or those of the recordings where
+// there are none.
+std::vector<Partition*> picturePartitions(Disks* disks)
+{
+    std::vector<Partition*> parts = usablePartitions(disks, {Tavu_Partition_Snapshot});
+    if (parts.empty())
+        parts = usablePartitions(disks, {Tavu_Partition_ReadWrite, Tavu_Partition_ReadOnly, Tavu_Partition_Redundant});
+    return parts;
+}
+
+// Keeps, inside a change's transaction, the disks as they are from now on, with what the history
+// needs no more and the pictures they no longer hold forgotten.
+bool storeDisks(sqlite3* db, const DeviceState& device, DiskView view)
 {
     const DeviceKey key = device.nKey;
-    const qint64 since = view.now;
     const QByteArray data = disksBytes(view.disks);
-    change.keep([key, since, data](sqlite3* db) {
-        return Statement(db, "INSERT OR REPLACE INTO device_disks(device, since, data) VALUES(?1, ?2, ?3)")
-            .bind(1, key)
-            .bind(2, since)
-            .bindBlob(3, data.constData(), data.size())
-            .exec();
-    });
+    if (!Statement(db, "INSERT OR REPLACE INTO device_disks(device, since, data) VALUES(?1, ?2, ?3)")
+             .bind(1, key)
+             .bind(2, view.now)
+             .bindBlob(3, data.constData(), data.size())
+             .exec())
+        return false;
+    qint64 oldestPicture = 0;
+    for (const Partition* p : picturePartitions(&view.disks))
+        if (p->first && (!oldestPicture || p->first < oldestPicture))
+            oldestPicture = p->first;
+    if (!forgetPicturesNotHeld(db, key, oldestPicture, view.now))
+        return false;
     const qint64 oldest = oldestRecording(view.disks);
-    const qint64 needed = oldest ? std::min(oldest, since) : since;
-    keepRecordSettingsFrom(change, key, needed);
-    keepClockSettingsFrom(change, key, needed);
+    const qint64 needed = oldest ? std::min(oldest, view.now) : view.now;
+    StoreChange forget;
+    keepRecordSettingsFrom(forget, key, needed);
+    keepClockSettingsFrom(forget, key, needed);
+    return forget.commit();
 }
 
 // Deletes what was recorded before library time t: a partition all older is emptied, one partly
@@ -549,27 +576,47 @@ void keepDiskOperation(StoreChange& change, const DeviceState& device, int, cons
 {
     if (record.size() != int(sizeof(tagTavu_StorageInfo)))
         return;
-    DiskView view = liveView(device);
-    if (applyDiskOperation(recordCopy<tagTavu_StorageInfo>(record)->stOperation, &view.disks))
-        keepDisks(change, device, view);
+    const tagTavu_StorageOperation op = recordCopy<tagTavu_StorageInfo>(record)->stOperation;
+    // Carried out on the disks as this change finds them: what a change kept meanwhile (the automatic
+    // deletion, another operation) stays done.
+    change.keep([device, op](sqlite3* db) {
+        DiskView view = liveView(device);
+        return !applyDiskOperation(op, &view.disks) || storeDisks(db, device, view);
+    });
 }
+
+namespace {
+
+// The automatic deletion carried out on the disks of a view; whether they are to be kept again (a
+// deletion, or disks kept longer ago than kKeptAtMost).
+bool maintained(DiskView* view, int nDeleteDays)
+{
+    bool deleted = false;
+    const qint64 oldest = oldestRecording(view->disks);
+    if (nDeleteDays > 0 && oldest) {
+        const qint64 deviceNow = view->clock.deviceTime(view->now);
+        const qint64 from = firstNotBefore(view->clock, oldest, view->now, deviceNow - qint64(nDeleteDays) * 86400);
+        if (from - oldest >= kDeletedAtOnce) {
+            deleteBefore(&view->disks, from);
+            deleted = true;
+        }
+    }
+    return deleted || view->now - view->since >= kKeptAtMost;
+}
+
+} // namespace
 
 bool keepDiskMaintenance(StoreChange& change, const DeviceState& device, int nDeleteDays)
 {
     DiskView view = liveView(device);
-    bool deleted = false;
-    const qint64 oldest = oldestRecording(view.disks);
-    if (nDeleteDays > 0 && oldest) {
-        const qint64 deviceNow = view.clock.deviceTime(view.now);
-        const qint64 from = firstNotBefore(view.clock, oldest, view.now, deviceNow - qint64(nDeleteDays) * 86400);
-        if (from - oldest >= kDeletedAtOnce) {
-            deleteBefore(&view.disks, from);
-            deleted = true;
-        }
-    }
-    if (!deleted && view.now - view.since < kKeptAtMost)
+    if (!maintained(&view, nDeleteDays))
         return false;
-    keepDisks(change, device, view);
+    // Carried out again on the disks as the change finds them: a format or an operation kept since
+    // the look stays done.
+    change.keep([device, nDeleteDays](sqlite3* db) {
+        DiskView now = liveView(device);
+        return !maintained(&now, nDeleteDays) || storeDisks(db, device, now);
+    });
     return true;
 }
 
@@ -585,13 +632,9 @@ void keepUnneededHistoryForgotten(StoreChange& change, const DeviceState& device
 HeldRecordings heldRecordings(const DeviceState& device, bool bPictures)
 {
     DiskView view = liveView(device);
-    std::vector<Partition*> parts;
-    if (bPictures)
-        parts = usablePartitions(&view.disks, {Tavu_Partition_Snapshot});
-    // Without a snapshot partition pictures are kept with the recordings.
-    if (parts.empty())
-        parts = usablePartitions(&view.disks,
-                                 {Tavu_Partition_ReadWrite, Tavu_Partition_ReadOnly, Tavu_Partition_Redundant});
+    const std::vector<Partition*> parts =
+        bPictures ? picturePartitions(&view.disks)
+                  : usablePartitions(&view.disks, {Tavu_Partition_ReadWrite, Tavu_Partition_ReadOnly, Tavu_Partition_Redundant});
     HeldRecordings out;
     for (const Partition* p : parts)
         if (p->first && p->last > p->first)

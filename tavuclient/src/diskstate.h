@@ -3,11 +3,13 @@
 // The disks a device has when they are first looked at hold weeks of recordings; from the time of
 // their last keeping on (that first look, a disk operation, an automatic deletion) the device
 // records onto its read/write partitions one after the other while its channels record by their
-// settings, and takes snapshots onto its snapshot partitions: their free space shrinks and their
-// last recording follows the clock. Once every read/write partition is full, a device set to
-// overwrite (general settings, command 39) goes on over its oldest recordings, one that stops
-// recording keeps what it has. Recordings stay until overwritten, formatted or deleted by the
-// device's automatic maintenance. Their times are the library's clock, which no setting of the
+// settings, and writes the pictures it takes onto its snapshot partitions (with the recordings where
+// it has none): their free space shrinks by what was written and their last recording follows it.
+// Once every partition of a kind is full, a device set to overwrite (general settings, command 39)
+// goes on over its oldest recordings, one that stops recording keeps what it has. Recordings and
+// pictures stay until overwritten, formatted or deleted by the device's automatic maintenance. Every
+// change of the disks reads them inside the change that keeps it, so that no change writes back
+// what another one kept meanwhile. Their times are the library's clock, which no setting of the
 // device's clock moves; the disk record shows them in the device's time of their moment.
 #pragma once
 
@@ -25,14 +27,15 @@ class StoreChange;
 
 // The disk record (command 36) as the device reports it now.
 QByteArray liveDisks(const DeviceState& device);
-// A save of the disk record: the disk operation it names is carried out on the disks as they are,
-// once the change is kept. The rest of the record is the page's copy of what the device reported and
+// A save of the disk record: the disk operation it names is carried out on the disks as the change
+// finds them when it is kept. The rest of the record is the page's copy of what the device reported and
 // changes nothing; a record that names no disk of the device asks for nothing.
 void keepDiskOperation(StoreChange& change, const DeviceState& device, int nChannel, const QByteArray& record);
 // The automatic deletion of the device's maintenance (nDeleteDays above 0): the recordings and
 // pictures, oldest written first, whose time is more than that many days before the device's
-// clock, in whole files of half an hour. Disks kept longer than a day ago are kept as they are now
-// as well. False when there is nothing to keep.
+// clock, in whole files of half an hour, carried out on the disks as the change finds them when it
+// is kept. Disks kept longer than a day ago are kept as they are now as well. False when there is
+// nothing to keep.
 bool keepDiskMaintenance(StoreChange& change, const DeviceState& device, int nDeleteDays);
 // Forgets what of the device's record history and clock settings no recording its disks hold can
 // need: the families that add to them call it with every addition.

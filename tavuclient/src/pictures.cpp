@@ -1,25 +1,28 @@
-// Pictures of the simulated devices, derived from the device, channel and time of each (so that every
-// search over the same span finds the same files): taken where the snapshot settings, the timed
-// snapshot plan or an alarm's snapshot link had the device take them. The settings of each channel
-// are kept with the device time from which they hold (the newest few of each channel), so that a
-// plan switched on takes pictures from then on only.
+// Pictures of the simulated devices. Those of the snapshot settings and of the timed snapshot plans
+// are derived from the device, channel and time of each (so that every search over the same span
+// finds the same files): the settings of each channel are kept with the library's time from which
+// they hold (the newest few of each channel), so that a plan switched on takes pictures from then on
+// only, whatever the device's clock does after. The pictures of an alarm's snapshot link are kept as
+// they are taken, each with the library's time and the device's of its moment, until the disks no
+// longer hold that moment. Every picture fills the disks as it is taken (diskstate.cpp).
 #include "pictures.h"
 
 #include "configdefaults.h"
 #include "configstore.h"
-#include "deviceclock.h"
-#include "devicelog.h"
 #include "digitalchannels.h"
 #include "diskstate.h"
 #include "netdiag.h"
 #include "recordbytes.h"
-#include "recordhistory.h"
 #include "storechange.h"
 
 #include <QDateTime>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
 
 namespace tavusim {
 namespace {
@@ -30,6 +33,8 @@ const int kKeptPlans = 16;
 const time_t kSnapSeconds = 300;
 // A timed snapshot interval below this is taken as this.
 const int kShortestInterval = 1;
+// What a picture takes on the disks, in MB: some 160 KB (the files measure 60 to 260 KB).
+const double kPictureMB = 160.0 / 1024.0;
 
 // Picture types of the record search.
 enum {
@@ -45,21 +50,45 @@ enum {
 // Normal type bit of a week plan section.
 const unsigned kNormalType = 4;
 
+// The default plans of each command by the kind of device, of every channel: a device's plans before
+// its first save, asked for by every look at its disks.
+std::mutex g_defaultsMutex;
+std::map<std::tuple<int, int, int, int>, std::shared_ptr<const std::vector<QByteArray>>> g_defaults;
+
+bool takeOverOldPictures(sqlite3* db);
+
 void picturesStart()
 {
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    execSql(core.db(),
-            "CREATE TABLE IF NOT EXISTS picture_plans(id INTEGER PRIMARY KEY, key INTEGER NOT NULL, "
+    sqlite3* db = core.db();
+    execSql(db,
+            "CREATE TABLE IF NOT EXISTS snapshot_plans(id INTEGER PRIMARY KEY, key INTEGER NOT NULL, "
             "channel INTEGER NOT NULL, command INTEGER NOT NULL, since INTEGER NOT NULL, plan BLOB);"
-            "CREATE INDEX IF NOT EXISTS picture_plans_of_channel ON picture_plans(key, channel, command)");
+            "CREATE INDEX IF NOT EXISTS snapshot_plans_of_channel ON snapshot_plans(key, channel, command);"
+            "CREATE TABLE IF NOT EXISTS alarm_pictures(id INTEGER PRIMARY KEY, key INTEGER NOT NULL, "
+            "channel INTEGER NOT NULL, at INTEGER NOT NULL, shown INTEGER NOT NULL, type INTEGER NOT NULL);"
+            "CREATE INDEX IF NOT EXISTS alarm_pictures_by_channel ON alarm_pictures(key, channel, shown);"
+            "CREATE INDEX IF NOT EXISTS alarm_pictures_by_time ON alarm_pictures(key, at)");
+    inWriteTransaction(db, "the pictures of before stay as they were kept", [db] { return takeOverOldPictures(db); });
 }
 
-TAVU_FAMILY("pictures", picturesStart, nullptr)
+void picturesStop()
+{
+    std::lock_guard<std::mutex> lock(g_defaultsMutex);
+    g_defaults.clear();
+}
+
+TAVU_FAMILY("pictures", picturesStart, picturesStop)
 
 int planSize(int nCommand)
 {
     return nCommand == Tavu_Cfg_Snap ? int(sizeof(tagTavu_SnapConfig)) : int(sizeof(tagTavu_SnapScheduleChannel));
+}
+
+int recordSize(int nCommand)
+{
+    return nCommand == Tavu_Cfg_Snap ? planSize(nCommand) : int(sizeof(tagTavu_SnapSchedule));
 }
 
 // The part of a record that is a channel's plan: the whole snapshot settings record, or the
@@ -74,46 +103,58 @@ QByteArray planOf(int nCommand, int nChannel, const QByteArray& record)
     return record.mid(nChannel * size, size);
 }
 
-// The record of a command the device starts with, of which planOf takes a channel's plan.
-QByteArray defaultRecord(const DeviceState& device, int nChannel, int nCommand)
+// The plan of each channel (0 to 63) that a device starts with.
+std::shared_ptr<const std::vector<QByteArray>> defaultPlans(const DeviceState& device, int nCommand)
 {
-    const int size = nCommand == Tavu_Cfg_Snap ? planSize(nCommand) : int(sizeof(tagTavu_SnapSchedule));
-    return configDefaultRecord(device, nChannel, nCommand, size);
+    const auto key = std::make_tuple(device.nDevType, device.nChannelNum, device.nExtChannelNum, nCommand);
+    {
+        std::lock_guard<std::mutex> lock(g_defaultsMutex);
+        const auto it = g_defaults.find(key);
+        if (it != g_defaults.end())
+            return it->second;
+    }
+    auto plans = std::make_shared<std::vector<QByteArray>>();
+    const QByteArray all = nCommand == Tavu_Cfg_SnapSchedule
+                               ? configDefaultRecord(device, -1, nCommand, recordSize(nCommand))
+                               : QByteArray();
+    for (int c = 0; c < 64; ++c)
+        plans->push_back(planOf(nCommand, c, all.isNull() ? configDefaultRecord(device, c, nCommand, recordSize(nCommand)) : all));
+    std::lock_guard<std::mutex> lock(g_defaultsMutex);
+    g_defaults[key] = plans;
+    return plans;
 }
 
-// The plans kept for a channel, in the order kept: the device time each holds from, and the plan.
-struct KeptPlan {
-    time_t since;
-    QByteArray plan;
-};
+// A plan kept for a channel: the library's time it holds from, and the plan.
+using KeptPlan = std::pair<qint64, QByteArray>;
+
 std::vector<KeptPlan> keptPlans(sqlite3* db, DeviceKey key, int nChannel, int nCommand)
 {
     std::vector<KeptPlan> out;
-    Statement q(db, "SELECT since, plan FROM picture_plans WHERE key = ?1 AND channel = ?2 AND command = ?3 ORDER BY id");
+    Statement q(db, "SELECT since, plan FROM snapshot_plans WHERE key = ?1 AND channel = ?2 AND command = ?3 ORDER BY id");
     q.bind(1, key).bind(2, nChannel).bind(3, nCommand);
     while (q.step())
-        out.push_back({time_t(q.integer(0)), q.blob(1)});
+        out.emplace_back(q.integer(0), q.blob(1));
     return out;
 }
 
 // A step that keeps a channel's plan as holding from `since`, unless it is the one in force.
-std::function<bool(sqlite3*)> planStep(DeviceKey key, int nChannel, int nCommand, time_t since, const QByteArray& plan,
+std::function<bool(sqlite3*)> planStep(DeviceKey key, int nChannel, int nCommand, qint64 since, const QByteArray& plan,
                                        const QByteArray& byDefault)
 {
     return [=](sqlite3* db) {
         const std::vector<KeptPlan> kept = keptPlans(db, key, nChannel, nCommand);
-        if ((kept.empty() ? byDefault : kept.back().plan) == plan)
+        if ((kept.empty() ? byDefault : kept.back().second) == plan)
             return true;
-        if (!Statement(db, "INSERT INTO picture_plans(key, channel, command, since, plan) VALUES(?1, ?2, ?3, ?4, ?5)")
+        if (!Statement(db, "INSERT INTO snapshot_plans(key, channel, command, since, plan) VALUES(?1, ?2, ?3, ?4, ?5)")
                  .bind(1, key)
                  .bind(2, nChannel)
                  .bind(3, nCommand)
-                 .bind(4, qint64(since))
+                 .bind(4, since)
                  .bindBlob(5, plan.constData(), plan.size())
                  .exec())
             return false;
-        return Statement(db, "DELETE FROM picture_plans WHERE key = ?1 AND channel = ?2 AND command = ?3 AND id <= "
-                             "(SELECT id FROM picture_plans WHERE key = ?1 AND channel = ?2 AND command = ?3 "
+        return Statement(db, "DELETE FROM snapshot_plans WHERE key = ?1 AND channel = ?2 AND command = ?3 AND id <= "
+                             "(SELECT id FROM snapshot_plans WHERE key = ?1 AND channel = ?2 AND command = ?3 "
                              "ORDER BY id DESC LIMIT 1 OFFSET ?4)")
             .bind(1, key)
             .bind(2, nChannel)
@@ -123,16 +164,38 @@ std::function<bool(sqlite3*)> planStep(DeviceKey key, int nChannel, int nCommand
     };
 }
 
-// A plan with the span of device time in which it held.
+// A plan with the span of library time in which it held.
 struct PlanSpan {
     TimeSpan span;
     QByteArray plan;
 };
 
-// The plans of a channel over [from, to): the device's default before the first one kept, each
-// kept one until the next. A plan in force that was not kept as it changed (a store written before
-// plans were kept, settings restored or imported) is kept first, as holding from now.
-std::vector<PlanSpan> planSpans(const DeviceState& device, int nChannel, int nCommand, time_t from, time_t to)
+// The plans over [from, to) of library time: the default before the first one kept, each kept one
+// until the next (one kept at an earlier time than the one before it, by a clock of the tests set
+// back, holds from that one's time).
+std::vector<PlanSpan> spansOfPlans(const std::vector<KeptPlan>& kept, const QByteArray& byDefault, qint64 from, qint64 to)
+{
+    std::vector<PlanSpan> out;
+    qint64 begin = from;
+    qint64 since = from;
+    QByteArray plan = byDefault;
+    for (const KeptPlan& k : kept) {
+        since = std::max(since, k.first);
+        const qint64 end = std::min(since, to);
+        if (begin < end)
+            out.push_back({{time_t(begin), time_t(end)}, plan});
+        begin = std::max(from, since);
+        plan = k.second;
+    }
+    if (begin < to)
+        out.push_back({{time_t(begin), time_t(to)}, plan});
+    return out;
+}
+
+// The plans of a channel over [from, to) of library time. A plan in force that was not kept as it
+// changed (a store written before plans were kept, settings restored or imported) is kept first,
+// as holding from now.
+std::vector<PlanSpan> planSpans(const DeviceState& device, int nChannel, int nCommand, qint64 from, qint64 to)
 {
     std::vector<KeptPlan> kept;
     {
@@ -140,33 +203,52 @@ std::vector<PlanSpan> planSpans(const DeviceState& device, int nChannel, int nCo
         std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
         kept = keptPlans(core.db(), device.nKey, nChannel, nCommand);
     }
-    const QByteArray byDefault = planOf(nCommand, nChannel, defaultRecord(device, nChannel, nCommand));
-    const int size = nCommand == Tavu_Cfg_Snap ? planSize(nCommand) : int(sizeof(tagTavu_SnapSchedule));
-    const QByteArray current =
-        planOf(nCommand, nChannel, configLoadRecord(device, nCommand == Tavu_Cfg_Snap ? nChannel : -1, nCommand, size));
-    if (!current.isEmpty() && current != (kept.empty() ? byDefault : kept.back().plan)) {
-        const time_t now = deviceNow(device.lDeviceID);
+    const QByteArray byDefault = defaultPlans(device, nCommand)->at(size_t(nChannel));
+    const QByteArray current = planOf(nCommand, nChannel,
+                                      configLoadRecord(device, nCommand == Tavu_Cfg_Snap ? nChannel : -1, nCommand,
+                                                       recordSize(nCommand)));
+    if (!current.isEmpty() && current != (kept.empty() ? byDefault : kept.back().second)) {
+        const qint64 now = static_cast<qint64>(Core::instance().now());
         StoreChange change;
         change.keep(planStep(device.nKey, nChannel, nCommand, now, current, byDefault));
         if (change.commit())
-            kept.push_back({now, current});
+            kept.emplace_back(now, current);
     }
-    std::vector<PlanSpan> out;
-    time_t begin = from;
-    QByteArray plan = byDefault;
-    for (const KeptPlan& k : kept) {
-        const time_t end = std::min(k.since, to);
-        if (begin < end)
-            out.push_back({{begin, end}, plan});
-        begin = std::max(from, k.since);
-        plan = k.plan;
+    return spansOfPlans(kept, byDefault, from, to);
+}
+
+// The seconds of the day a section of a week plan spans, [begin, end); its fields as saved, whatever
+// their range.
+std::pair<qint64, qint64> sectionSeconds(const tagTavu_TimeSection& s)
+{
+    return {qint64(s.nStartHour) * 3600 + qint64(s.nStartMinute) * 60 + s.nStartSecond,
+            qint64(s.nEndHour) * 3600 + qint64(s.nEndMinute) * 60 + s.nEndSecond};
+}
+
+// When the snapshot settings take pictures: always in manual mode, in the sections of the normal
+// type of its week in automatic mode, never while closed.
+RecordTimes snapshotTimes(const tagTavu_SnapConfig& cfg)
+{
+    RecordTimes out;
+    out.mode = cfg.nSnapMode == 1 ? 1 : cfg.nSnapMode == 2 ? 2 : 0;
+    if (out.mode != 2)
+        return out;
+    for (size_t d = 0; d < 7; ++d) {
+        std::vector<TimeSpan> sections;
+        for (int i = 0; i < 6; ++i) {
+            const tagTavu_TimeSection& s = cfg.stSection[d][i];
+            if (!(s.bEnable & 1) || !(cfg.nTypeMask[d][i] & kNormalType))
+                continue;
+            const std::pair<qint64, qint64> seconds = sectionSeconds(s);
+            sections.push_back({time_t(std::max<qint64>(0, seconds.first)), time_t(std::min<qint64>(86400, seconds.second))});
+        }
+        for (const TimeSpan& s : joinSpans(sections))
+            out.days[d].emplace_back(int(s.begin), int(s.end));
     }
-    if (begin < to)
-        out.push_back({{begin, to}, plan});
     return out;
 }
 
-// Whether a week of sections takes normal pictures at a time.
+// Whether a week of sections takes normal pictures at a time of the device.
 bool normalSectionAt(const tagTavu_SnapConfig& cfg, time_t t)
 {
     const QDateTime at = QDateTime::fromSecsSinceEpoch(qint64(t));
@@ -176,16 +258,47 @@ bool normalSectionAt(const tagTavu_SnapConfig& cfg, time_t t)
         const tagTavu_TimeSection& s = cfg.stSection[day][i];
         if (!(s.bEnable & 1) || !(cfg.nTypeMask[day][i] & kNormalType))
             continue;
-        const int begin = s.nStartHour * 3600 + s.nStartMinute * 60 + s.nStartSecond;
-        const int end = s.nEndHour * 3600 + s.nEndMinute * 60 + s.nEndSecond;
-        if (second >= begin && second < end)
+        const std::pair<qint64, qint64> seconds = sectionSeconds(s);
+        if (second >= seconds.first && second < seconds.second)
             return true;
     }
     return false;
 }
 
+// The seconds of the day at which a timed plan of mode 1 takes the pictures it stores, in order; a
+// point at no time of the day takes none.
+std::vector<int> storedSeconds(const tagTavu_SnapScheduleChannel& plan)
+{
+    std::vector<int> seconds;
+    for (int i = 0; i < std::max(0, std::min(plan.nPointNum, 256)); ++i) {
+        const tagTavu_SnapTimePoint& point = plan.stPoint[i];
+        if ((point.bStorage & 1) && point.nHour >= 0 && point.nHour < 24 && point.nMinute >= 0 && point.nMinute < 60
+            && point.nSecond >= 0 && point.nSecond < 60)
+            seconds.push_back(point.nHour * 3600 + point.nMinute * 60 + point.nSecond);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return seconds;
+}
+
+// The device times within [begin, end) of the seconds of each day given.
+template <typename Each>
+void eachDayAt(const std::vector<int>& seconds, time_t begin, time_t end, Each each)
+{
+    if (seconds.empty())
+        return;
+    for (QDate day = QDateTime::fromSecsSinceEpoch(qint64(begin)).date(); day.startOfDay().toSecsSinceEpoch() < qint64(end);
+         day = day.addDays(1)) {
+        const qint64 start = day.startOfDay().toSecsSinceEpoch();
+        for (int second : seconds) {
+            const time_t t = time_t(start + second);
+            if (t >= begin && t < end && !each(t))
+                return;
+        }
+    }
+}
+
 struct Taken {
-    time_t at;
+    time_t at; // the device's time
     int nType;
 };
 
@@ -195,87 +308,61 @@ bool wanted(int nSearched, int nType)
     return nSearched == kAllPictures || nSearched == kEveryPicture || nSearched == nType;
 }
 
-// The pictures of the snapshot settings within the spans: every kSnapSeconds of the device's clock,
-// always in manual mode, in the sections of the normal type in automatic mode.
-void snapshotPictures(const std::vector<PlanSpan>& plans, const std::vector<TimeSpan>& held, int nType, int nMax,
+// The pictures of the snapshot settings within [begin, end) of the device's time: every kSnapSeconds
+// of its clock, always in manual mode, in the sections of the normal type in automatic mode. At most
+// nMax in all.
+void snapshotPictures(const tagTavu_SnapConfig& cfg, time_t begin, time_t end, int nType, int nMax,
                       std::vector<Taken>* out)
 {
-    int found = 0;
-    for (const PlanSpan& p : plans) {
-        const auto cfg = recordCopy<tagTavu_SnapConfig>(p.plan);
-        if (cfg->nSnapMode != 1 && cfg->nSnapMode != 2)
-            continue;
-        for (const TimeSpan& s : intersectSpans({p.span}, held)) {
-            for (time_t t = (s.begin + kSnapSeconds - 1) / kSnapSeconds * kSnapSeconds; t < s.end && found < nMax;
-                 t += kSnapSeconds) {
-                const int type = cfg->nSnapMode == 1 ? kManualPicture : kRegularPicture;
-                if (wanted(nType, type) && (cfg->nSnapMode == 1 || normalSectionAt(*cfg, t))) {
-                    out->push_back({t, type});
-                    ++found;
-                }
-            }
-        }
-    }
+    if (cfg.nSnapMode != 1 && cfg.nSnapMode != 2)
+        return;
+    const int type = cfg.nSnapMode == 1 ? kManualPicture : kRegularPicture;
+    if (!wanted(nType, type))
+        return;
+    for (time_t t = (begin + kSnapSeconds - 1) / kSnapSeconds * kSnapSeconds; t < end && int(out->size()) < nMax;
+         t += kSnapSeconds)
+        if (cfg.nSnapMode == 1 || normalSectionAt(cfg, t))
+            out->push_back({t, type});
 }
 
-// The pictures of the timed snapshot plan that go to the device's storage: every interval, or at
-// the times of day marked for storage.
-void timedPictures(const std::vector<PlanSpan>& plans, const std::vector<TimeSpan>& held, int nType, int nMax,
+// The pictures of a timed snapshot plan that go to the device's storage within [begin, end) of its
+// time: every interval, or at the times of day marked for storage. At most nMax in all.
+void timedPictures(const tagTavu_SnapScheduleChannel& plan, time_t begin, time_t end, int nType, int nMax,
                    std::vector<Taken>* out)
 {
     if (!wanted(nType, kRegularPicture))
         return;
-    int found = 0;
-    for (const PlanSpan& p : plans) {
-        const auto plan = recordCopy<tagTavu_SnapScheduleChannel>(p.plan);
-        for (const TimeSpan& s : intersectSpans({p.span}, held)) {
-            if (plan->nMode == 0 && plan->nStorageInterval > 0) {
-                const time_t step = std::max(plan->nStorageInterval, kShortestInterval);
-                for (time_t t = (s.begin + step - 1) / step * step; t < s.end && found < nMax; t += step, ++found)
-                    out->push_back({t, kRegularPicture});
-            } else if (plan->nMode == 1) {
-                std::vector<int> seconds;
-                for (int i = 0; i < std::max(0, std::min(plan->nPointNum, 256)); ++i) {
-                    const tagTavu_SnapTimePoint& point = plan->stPoint[i];
-                    if (point.bStorage & 1)
-                        seconds.push_back(point.nHour * 3600 + point.nMinute * 60 + point.nSecond);
-                }
-                std::sort(seconds.begin(), seconds.end());
-                for (QDate day = QDateTime::fromSecsSinceEpoch(qint64(s.begin)).date();
-                     found < nMax && day.startOfDay().toSecsSinceEpoch() < qint64(s.end); day = day.addDays(1)) {
-                    const qint64 start = day.startOfDay().toSecsSinceEpoch();
-                    for (int second : seconds) {
-                        const time_t t = time_t(start + second);
-                        if (t >= s.begin && t < s.end && found < nMax) {
-                            out->push_back({t, kRegularPicture});
-                            ++found;
-                        }
-                    }
-                }
-            }
-        }
+    if (plan.nMode == 0 && plan.nStorageInterval > 0) {
+        const time_t step = std::max(plan.nStorageInterval, kShortestInterval);
+        for (time_t t = (begin + step - 1) / step * step; t < end && int(out->size()) < nMax; t += step)
+            out->push_back({t, kRegularPicture});
+    } else if (plan.nMode == 1) {
+        eachDayAt(storedSeconds(plan), begin, end, [out, nMax](time_t t) {
+            out->push_back({t, kRegularPicture});
+            return int(out->size()) < nMax;
+        });
     }
 }
 
-// The picture type of an alarm's picture, by the alarm's kind as the log numbers it.
-int alarmPictureType(int nLogKind)
+// The picture type of an alarm's pictures, by the alarm's kind.
+int alarmPictureType(int nAlarmKind)
 {
-    switch (nLogKind) {
-    case 0:  // an alarm input
-    case 2:  // a manual alarm
-    case 7:  // the disks
-    case 8:
+    switch (nAlarmKind) {
+    case Tavu_Alarm_Input:
+    case Tavu_Alarm_DiskFull:
+    case Tavu_Alarm_DiskError:
         return kAlarmPicture;
-    case 12: // video analysis and its picture diagnoses
+    case Tavu_Alarm_VideoAnalyse:
+    case Tavu_Alarm_BlurCheck: // a diagnosis of the picture
         return kAnalysisPicture;
     default:
         return kDetectionPicture;
     }
 }
 
-bool inHeld(const std::vector<TimeSpan>& held, time_t t)
+bool inSpans(const std::vector<TimeSpan>& spans, qint64 t)
 {
-    for (const TimeSpan& s : held)
+    for (const TimeSpan& s : spans)
         if (t >= s.begin && t < s.end)
             return true;
     return false;
@@ -313,6 +400,112 @@ tagTavu_RecordInfo pictureFile(const DeviceState& device, int nChannel, const Ta
     return rec;
 }
 
+// A span of library time whose pictures the disks hold, and how far the device's clock ran ahead of
+// the library's in it.
+struct HeldPart {
+    TimeSpan library;
+    qint64 ahead;
+};
+
+// The parts of what the disks hold, up to now, whose device time lies within [from, to): in the
+// device's time order.
+std::vector<HeldPart> heldParts(const HeldRecordings& held, time_t from, time_t to)
+{
+    std::vector<HeldPart> out;
+    if (held.spans.empty())
+        return out;
+    const qint64 now = static_cast<qint64>(Core::instance().now());
+    for (const ClockHistory::Span& part : held.clock.spans(held.spans.front().begin, std::min<qint64>(now, held.spans.back().end)))
+        for (const TimeSpan& s : intersectSpans(held.spans, {{time_t(part.begin), time_t(part.end)}})) {
+            const qint64 begin = std::max<qint64>(s.begin, qint64(from) - part.ahead);
+            const qint64 end = std::min<qint64>(s.end, qint64(to) - part.ahead);
+            if (begin < end)
+                out.push_back({{time_t(begin), time_t(end)}, part.ahead});
+        }
+    std::stable_sort(out.begin(), out.end(), [](const HeldPart& a, const HeldPart& b) {
+        return a.library.begin + a.ahead < b.library.begin + b.ahead;
+    });
+    return out;
+}
+
+// The pictures a plan took within the parts held, in the device's time, at most nMax.
+void planPictures(int nCommand, const std::vector<PlanSpan>& plans, const std::vector<HeldPart>& parts, int nType,
+                  int nMax, std::vector<Taken>* out)
+{
+    for (const HeldPart& part : parts)
+        for (const PlanSpan& p : plans)
+            for (const TimeSpan& s : intersectSpans({part.library}, {p.span})) {
+                const time_t begin = time_t(s.begin + part.ahead);
+                const time_t end = time_t(s.end + part.ahead);
+                if (nCommand == Tavu_Cfg_Snap)
+                    snapshotPictures(*recordCopy<tagTavu_SnapConfig>(p.plan), begin, end, nType, nMax, out);
+                else
+                    timedPictures(*recordCopy<tagTavu_SnapScheduleChannel>(p.plan), begin, end, nType, nMax, out);
+            }
+}
+
+// The kind of picture an alarm of the device log of before took, by the alarm's kind as the log
+// numbers it.
+int loggedPictureType(int nLogKind)
+{
+    switch (nLogKind) {
+    case 0: // an alarm input
+    case 2: // a manual alarm
+    case 7: // the disks
+    case 8:
+        return kAlarmPicture;
+    case 12: // video analysis and its picture diagnoses
+        return kAnalysisPicture;
+    default:
+        return kDetectionPicture;
+    }
+}
+
+// A store of before kept the plans from the device's time of their save and the pictures of the
+// alarms as marks of the device log's entries: both are taken over as kept now, their library time
+// the device's less its clock's offset of now.
+bool takeOverOldPictures(sqlite3* db)
+{
+    const char ahead[] = "COALESCE((SELECT c.seconds_ahead FROM clock_settings c WHERE c.device = o.key "
+                         "ORDER BY c.since DESC, c.rowid DESC LIMIT 1), 0)";
+    const int plans = storeTable(db, "picture_plans");
+    if (plans < 0)
+        return false;
+    if (plans == 1
+        && !(execSql(db, (QByteArray("INSERT INTO snapshot_plans(key, channel, command, since, plan) "
+                                     "SELECT o.key, o.channel, o.command, o.since - ")
+                          + ahead + " , o.plan FROM picture_plans o ORDER BY o.id")
+                             .constData())
+             && execSql(db, "DROP TABLE picture_plans")))
+        return false;
+    Statement column(db, "SELECT COUNT(*) FROM pragma_table_info('device_log') WHERE name = 'snaps'");
+    if (!column.step())
+        return false;
+    if (column.integer(0) == 0)
+        return true;
+    std::vector<std::tuple<DeviceKey, qint64, qint64, int, QByteArray>> old;
+    {
+        Statement q(db, (QByteArray("SELECT o.key, o.at, o.at - ") + ahead
+                         + ", o.sub, o.snaps FROM device_log o WHERE o.snaps IS NOT NULL AND o.main = 4 ORDER BY o.id")
+                            .constData());
+        while (q.step())
+            old.emplace_back(q.integer(0), q.integer(1), q.integer(2), int(q.integer(3)), q.blob(4));
+        if (!q.finished())
+            return false;
+    }
+    for (const auto& o : old)
+        for (char c : std::get<4>(o))
+            if (!Statement(db, "INSERT INTO alarm_pictures(key, channel, at, shown, type) VALUES(?1, ?2, ?3, ?4, ?5)")
+                     .bind(1, std::get<0>(o))
+                     .bind(2, int(static_cast<unsigned char>(c)))
+                     .bind(3, std::get<2>(o))
+                     .bind(4, std::get<1>(o))
+                     .bind(5, loggedPictureType(std::get<3>(o) % 15))
+                     .exec())
+                return false;
+    return execSql(db, "ALTER TABLE device_log DROP COLUMN snaps");
+}
+
 } // namespace
 
 void keepPicturePlan(StoreChange& change, const DeviceState& device, int nChannel, int nCommand,
@@ -322,43 +515,68 @@ void keepPicturePlan(StoreChange& change, const DeviceState& device, int nChanne
         return;
     const int channels = std::min(deviceChannelCount(device), 64);
     const bool every = nChannel < 0 || nCommand == Tavu_Cfg_SnapSchedule;
-    const time_t since = deviceNow(device.lDeviceID);
-    // The defaults of every channel are one record of the timed plans, a record per channel of the
-    // snapshot settings.
-    QByteArray byDefault;
-    for (int c = every ? 0 : nChannel; c < (every ? channels : nChannel + 1); ++c) {
+    const qint64 since = static_cast<qint64>(Core::instance().now());
+    const std::shared_ptr<const std::vector<QByteArray>> byDefault = defaultPlans(device, nCommand);
+    for (int c = every ? 0 : nChannel; c < (every ? channels : std::min(nChannel + 1, 64)); ++c) {
         const QByteArray plan = planOf(nCommand, c, record);
-        if (plan.isEmpty())
-            continue;
-        if (byDefault.isEmpty() || nCommand == Tavu_Cfg_Snap)
-            byDefault = defaultRecord(device, c, nCommand);
-        change.keep(planStep(device.nKey, c, nCommand, since, plan, planOf(nCommand, c, byDefault)));
+        if (!plan.isEmpty())
+            change.keep(planStep(device.nKey, c, nCommand, since, plan, byDefault->at(size_t(c))));
     }
+}
+
+void keepPicturePlansInForce(StoreChange& change, const DeviceState& device)
+{
+    change.keep([device](sqlite3* db) {
+        const qint64 now = static_cast<qint64>(Core::instance().now());
+        const int channels = std::min(deviceChannelCount(device), 64);
+        for (int command : {Tavu_Cfg_Snap, Tavu_Cfg_SnapSchedule}) {
+            const std::shared_ptr<const std::vector<QByteArray>> byDefault = defaultPlans(device, command);
+            const QByteArray all = command == Tavu_Cfg_SnapSchedule
+                                       ? configLoadRecord(device, -1, command, recordSize(command))
+                                       : QByteArray();
+            for (int c = 0; c < channels; ++c) {
+                const QByteArray current =
+                    planOf(command, c, all.isNull() ? configLoadRecord(device, c, command, recordSize(command)) : all);
+                if (!current.isEmpty() && !planStep(device.nKey, c, command, now, current, byDefault->at(size_t(c)))(db))
+                    return false;
+            }
+        }
+        return true;
+    });
+}
+
+void keepAlarmPictures(StoreChange& change, const DeviceState& device, int nAlarmKind, const std::vector<int>& channels)
+{
+    const int count = std::min(deviceChannelCount(device), 64);
+    const std::vector<bool> pictures = channelsWithPicture(device, count);
+    std::vector<int> taken;
+    for (int c : channels)
+        if (c >= 0 && c < count && pictures[size_t(c)])
+            taken.push_back(c);
+    if (taken.empty())
+        return;
+    const DeviceKey key = device.nKey;
+    const qint64 at = static_cast<qint64>(Core::instance().now());
+    const qint64 shown = static_cast<qint64>(deviceNow(device.lDeviceID));
+    const int type = alarmPictureType(nAlarmKind);
+    change.keep([key, taken, at, shown, type](sqlite3* db) {
+        for (int c : taken)
+            if (!Statement(db, "INSERT INTO alarm_pictures(key, channel, at, shown, type) VALUES(?1, ?2, ?3, ?4, ?5)")
+                     .bind(1, key)
+                     .bind(2, c)
+                     .bind(3, at)
+                     .bind(4, shown)
+                     .bind(5, type)
+                     .exec())
+                return false;
+        return true;
+    });
 }
 
 bool isPictureSearch(int nType)
 {
     return (nType >= kAllPictures && nType <= kAnalysisPicture) || nType == kEveryPicture;
 }
-
-namespace {
-
-// The spans of device time whose pictures the disks hold: what they kept in library time, each part
-// at the device's time of its setting of the clock.
-std::vector<TimeSpan> heldPictureSpans(const DeviceState& device)
-{
-    const HeldRecordings held = heldRecordings(device, true);
-    std::vector<TimeSpan> out;
-    if (held.spans.empty())
-        return out;
-    const qint64 now = static_cast<qint64>(Core::instance().now());
-    for (const ClockHistory::Span& part : held.clock.spans(held.spans.front().begin, std::min<qint64>(now, held.spans.back().end)))
-        for (const TimeSpan& s : intersectSpans(held.spans, {{time_t(part.begin), time_t(part.end)}}))
-            out.push_back({time_t(s.begin + part.ahead), time_t(s.end + part.ahead)});
-    return joinSpans(out);
-}
-
-} // namespace
 
 std::vector<tagTavu_RecordInfo> devicePictures(const DeviceState& device, int nChannel, time_t from, time_t to,
                                                int nType, int nMax)
@@ -367,19 +585,43 @@ std::vector<tagTavu_RecordInfo> devicePictures(const DeviceState& device, int nC
     const time_t now = deviceNow(device.lDeviceID);
     from = std::max<time_t>(from, 0);
     to = std::min<time_t>(to, now + 1);
-    if (from >= to || nMax <= 0 || nChannel < 0 || !channelHasPicture(device, nChannel))
+    if (from >= to || nMax <= 0 || nChannel < 0 || nChannel >= 64 || !channelHasPicture(device, nChannel))
         return out;
-    const std::vector<TimeSpan> held = intersectSpans(heldPictureSpans(device), {{from, to}});
-    if (held.empty())
+    const HeldRecordings held = heldRecordings(device, true);
+    const std::vector<HeldPart> parts = heldParts(held, from, to);
+    if (parts.empty())
         return out;
     std::vector<Taken> taken;
     if (wanted(nType, kRegularPicture) || wanted(nType, kManualPicture)) {
-        snapshotPictures(planSpans(device, nChannel, Tavu_Cfg_Snap, from, to), held, nType, nMax, &taken);
-        timedPictures(planSpans(device, nChannel, Tavu_Cfg_SnapSchedule, from, to), held, nType, nMax, &taken);
+        qint64 first = parts.front().library.begin;
+        qint64 last = parts.front().library.end;
+        for (const HeldPart& p : parts) {
+            first = std::min<qint64>(first, p.library.begin);
+            last = std::max<qint64>(last, p.library.end);
+        }
+        for (int command : {Tavu_Cfg_Snap, Tavu_Cfg_SnapSchedule}) {
+            std::vector<Taken> byPlan;
+            planPictures(command, planSpans(device, nChannel, command, first, last), parts, nType, nMax, &byPlan);
+            taken.insert(taken.end(), byPlan.begin(), byPlan.end());
+        }
     }
-    for (const LoggedSnapshot& s : loggedSnapshots(device.nKey, nChannel, from, to))
-        if (inHeld(held, s.at) && wanted(nType, alarmPictureType(s.nLogKind)))
-            taken.push_back({s.at, alarmPictureType(s.nLogKind)});
+    {
+        const qint64 libraryNow = static_cast<qint64>(Core::instance().now());
+        Core& core = Core::instance();
+        std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+        Statement q(core.db(), "SELECT shown, type, at FROM alarm_pictures WHERE key = ?1 AND channel = ?2 "
+                               "AND shown >= ?3 AND shown < ?4 ORDER BY shown, id");
+        q.bind(1, device.nKey).bind(2, nChannel).bind(3, qint64(from)).bind(4, qint64(to));
+        int found = 0;
+        while (found < nMax && q.step()) {
+            const int type = int(q.integer(1));
+            const qint64 at = q.integer(2);
+            if (wanted(nType, type) && at <= libraryNow && inSpans(held.spans, at)) {
+                taken.push_back({time_t(q.integer(0)), type});
+                ++found;
+            }
+        }
+    }
     std::sort(taken.begin(), taken.end(),
               [](const Taken& a, const Taken& b) { return a.at != b.at ? a.at < b.at : a.nType < b.nType; });
     for (size_t i = 0; i < taken.size() && int(out.size()) < nMax; ++i) {
@@ -389,6 +631,79 @@ std::vector<tagTavu_RecordInfo> devicePictures(const DeviceState& device, int nC
         out.push_back(pictureFile(device, nChannel, taken[i]));
     }
     return out;
+}
+
+std::vector<std::pair<std::vector<TimeSpan>, double>> pictureWrites(const DeviceState& device,
+                                                                    const std::vector<bool>& pictures, qint64 from,
+                                                                    qint64 to, const ClockHistory& clock)
+{
+    std::vector<std::pair<std::vector<TimeSpan>, double>> out;
+    if (from >= to)
+        return out;
+    Core& core = Core::instance();
+    std::map<std::pair<int, int>, std::vector<KeptPlan>> kept; // by command and channel
+    std::vector<TimeSpan> alarms;
+    {
+        std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+        Statement q(core.db(), "SELECT command, channel, since, plan FROM snapshot_plans WHERE key = ?1 ORDER BY id");
+        q.bind(1, device.nKey);
+        while (q.step())
+            kept[{int(q.integer(0)), int(q.integer(1))}].emplace_back(q.integer(2), q.blob(3));
+        Statement a(core.db(), "SELECT at FROM alarm_pictures WHERE key = ?1 AND at >= ?2 AND at < ?3");
+        a.bind(1, device.nKey).bind(2, from).bind(3, to);
+        while (a.step())
+            alarms.push_back({time_t(a.integer(0)), time_t(a.integer(0) + 1)});
+    }
+    if (!alarms.empty())
+        out.emplace_back(std::move(alarms), kPictureMB);
+    const int channels = std::min<int>(int(pictures.size()), 64);
+    for (int command : {Tavu_Cfg_Snap, Tavu_Cfg_SnapSchedule}) {
+        // Channels of the same plans take the same pictures: their plans are gone through once.
+        const std::shared_ptr<const std::vector<QByteArray>> byDefault = defaultPlans(device, command);
+        std::map<std::pair<QByteArray, std::vector<KeptPlan>>, int> same;
+        for (int c = 0; c < channels; ++c)
+            if (pictures[size_t(c)])
+                ++same[{byDefault->at(size_t(c)), kept[{command, c}]}];
+        for (const auto& group : same) {
+            const double rate = group.second * kPictureMB;
+            for (const PlanSpan& p : spansOfPlans(group.first.second, group.first.first, from, to)) {
+                if (command == Tavu_Cfg_Snap) {
+                    const RecordTimes times = snapshotTimes(*recordCopy<tagTavu_SnapConfig>(p.plan));
+                    if (times.mode != 0)
+                        out.emplace_back(recordingSpans({{p.span.begin, times}}, p.span.begin, p.span.end, clock),
+                                         rate / double(kSnapSeconds));
+                    continue;
+                }
+                const auto plan = recordCopy<tagTavu_SnapScheduleChannel>(p.plan);
+                if (plan->nMode == 0 && plan->nStorageInterval > 0) {
+                    out.emplace_back(std::vector<TimeSpan>{p.span},
+                                     rate / double(std::max(plan->nStorageInterval, kShortestInterval)));
+                } else if (plan->nMode == 1) {
+                    // At the times of day of the device's clock of each moment.
+                    const std::vector<int> seconds = storedSeconds(*plan);
+                    std::vector<TimeSpan> points;
+                    for (const ClockHistory::Span& part : clock.spans(p.span.begin, p.span.end))
+                        eachDayAt(seconds, time_t(part.begin + part.ahead), time_t(part.end + part.ahead),
+                                  [&points, &part](time_t t) {
+                                      points.push_back({time_t(t - part.ahead), time_t(t - part.ahead + 1)});
+                                      return true;
+                                  });
+                    if (!points.empty())
+                        out.emplace_back(std::move(points), rate);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+bool forgetPicturesNotHeld(sqlite3* db, DeviceKey key, qint64 oldest, qint64 now)
+{
+    return Statement(db, oldest ? "DELETE FROM alarm_pictures WHERE key = ?1 AND at < ?2"
+                                : "DELETE FROM alarm_pictures WHERE key = ?1 AND at <= ?2")
+        .bind(1, key)
+        .bind(2, oldest ? oldest : now)
+        .exec();
 }
 
 } // namespace tavusim

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <sqlite3.h>
@@ -16,6 +17,22 @@
 inline QString storePath(const SimSite& site)
 {
     return QDir(site.dataDir()).filePath(QStringLiteral("tavuclient.db"));
+}
+
+// The rows the store keeps of a table, -1 when they could not be counted.
+inline int storeRows(const SimSite& site, const char* table)
+{
+    sqlite3* db = nullptr;
+    int rows = -1;
+    if (sqlite3_open(QFile::encodeName(storePath(site)).constData(), &db) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QByteArray("SELECT COUNT(*) FROM ") + table;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            rows = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return rows;
 }
 
 // Runs one statement; true when it succeeded.

@@ -1,5 +1,6 @@
 // The simulator's device logs: what happened on a device, at its clock, by type; paging of a query,
 // the page-state message, export and clearing.
+#include "livefields.h"
 #include "simsite.h"
 #include "testregistry.h"
 
@@ -192,13 +193,16 @@ private slots:
     {
         QTest::addColumn<int>("action");
         QTest::addColumn<QStringList>("logged"); // the entries it adds, in order: "main/sub user "info""
-        QTest::newRow("login") << int(LogIn) << QStringList{R"(6/0 admin "")"};
-        QTest::newRow("reboot") << int(Reboot) << QStringList{R"(1/6 admin "")", R"(6/0 admin "")"};
-        QTest::newRow("encode settings saved") << int(SaveEncode) << QStringList{R"(2/0 admin "Encode")"};
-        QTest::newRow("motion detection saved") << int(SaveMotion) << QStringList{R"(2/0 admin "MotionDetect")"};
-        QTest::newRow("manual alarm output on") << int(ManualAlarmOn) << QStringList{R"(4/2 admin "1")"};
+        QTest::addColumn<int>("ahead");          // seconds the device's clock was set ahead of the library's before
+        QTest::newRow("login") << int(LogIn) << QStringList{R"(6/0 admin "")"} << 0;
+        QTest::newRow("reboot") << int(Reboot) << QStringList{R"(1/6 admin "")", R"(6/0 admin "")"} << 0;
+        QTest::newRow("encode settings saved") << int(SaveEncode) << QStringList{R"(2/0 admin "Encode")"} << 0;
+        QTest::newRow("motion detection saved") << int(SaveMotion) << QStringList{R"(2/0 admin "MotionDetect")"} << 0;
+        QTest::newRow("manual alarm output on") << int(ManualAlarmOn) << QStringList{R"(4/2 admin "1")"} << 0;
         QTest::newRow("an alarm of the site's timer") << int(TimerAlarm)
-                                                      << QStringList{R"(4/0 System "1")", R"(4/15 System "1")"};
+                                                      << QStringList{R"(4/0 System "1")", R"(4/15 System "1")"} << 0;
+        QTest::newRow("an alarm of the site's timer, the device's clock set a day ahead")
+            << int(TimerAlarm) << QStringList{R"(4/0 System "1")", R"(4/15 System "1")"} << 86400;
     }
 
     // What happens on the device is logged as it happens, at the device's clock, by its type.
@@ -206,10 +210,18 @@ private slots:
     {
         QFETCH(int, action);
         QFETCH(QStringList, logged);
+        QFETCH(int, ahead);
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
-        const time_t at = now + 3600;
-        TavuTest_SetClock(at);
+        TavuTest_SetClock(now + 3600);
+        if (ahead != 0) {
+            auto general = recordFrom<tagTavu_SystemConfig>(
+                rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig))));
+            SimLiveFields::setGeneralTime(&general, now + 3600 + ahead);
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(general)), 1);
+        }
+        // The entries are at the device's clock.
+        const time_t at = now + 3600 + ahead;
         switch (action) {
         case LogIn:
             QCOMPARE(rec->loginAgain(device), 1);
@@ -249,7 +261,7 @@ private slots:
             shown << textOf(e);
         }
         if (action == TimerAlarm) {
-            // Other alarms of the turn come between.
+            // Other alarms of the round may come between.
             QVERIFY2(shown.indexOf(logged.first()) >= 0 && shown.indexOf(logged.first()) < shown.indexOf(logged.last()),
                      qPrintable(shown.join(';')));
         } else {

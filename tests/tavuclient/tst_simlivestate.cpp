@@ -7,6 +7,8 @@
 #include "testregistry.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -14,6 +16,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
+#include <thread>
+#include <tuple>
 
 namespace {
 
@@ -40,9 +45,12 @@ void setWeek(tagTavu_TimeSection (*days)[6], int fromHour, int toHour)
 enum Arming {
     SwitchedOff,
     OutsideWeekPlan,
+    BeyondTheDay,   // a week plan's one section at hours no day has
     DisarmedByClient,
     SwitchedOn,
     NoChange,
+    OnAlone,        // human detection on for the channel alone, by the recorder's human detection
+    OnAloneInMotion, // the same by the channel's motion detection, the recorder's own off everywhere
 };
 
 } // namespace
@@ -191,9 +199,9 @@ private slots:
 
     // ---- the disks --------------------------------------------------------------------------
 
-    // While the device records, its read/write partition fills at the rate of its channels, its last
-    // recording follows the clock, and its snapshot partition takes its pictures; the disk after it
-    // stays empty. What it recorded stays recorded across a restart.
+    // While the device records, its read/write partition fills at the rate of its channels and its last
+    // recording follows the clock; its snapshot partition, with no picture taken as shipped, and the
+    // disk after it stay as they were. What it recorded stays recorded across a restart.
     void disksFillWhileTheDeviceRecords()
     {
         const long device = rec->addDevice("192.168.1.10", 8);
@@ -215,13 +223,200 @@ private slots:
             QCOMPARE(p.nFreeSize, rw.nFreeSize - hours * 900 * channels);
             QCOMPARE(storageTime(p.stFirstRecord), storageTime(rw.stFirstRecord));
             QCOMPARE(storageTime(p.stLastRecord), t0 + hours * 3600);
-            QVERIFY(now.stDisk[0].stPartition[1].nFreeSize < snap.nFreeSize);
-            QCOMPARE(storageTime(now.stDisk[0].stPartition[1].stLastRecord), t0 + hours * 3600);
+            QCOMPARE(now.stDisk[0].stPartition[1].nFreeSize, snap.nFreeSize);
+            QCOMPARE(storageTime(now.stDisk[0].stPartition[1].stLastRecord), t0);
             QCOMPARE(now.stDisk[1].stPartition[0].nFreeSize, now.stDisk[1].stPartition[0].nTotalSize);
             QCOMPARE(now.stDisk[1].stPartition[0].stFirstRecord.nYear, 0);
             if (hours == 1)
                 QVERIFY(rec->restartOnline(device));
         }
+    }
+
+    void picturesFillTheSnapshotPartition_data()
+    {
+        QTest::addColumn<int>("taken");      // 0 none, 1 timed snapshots, 2 manual snapshots, 3 an alarm's snapshot link
+        QTest::addColumn<double>("written"); // MB: in the hour after, or by each alarm
+        QTest::addColumn<int>("last");       // seconds from the clock of the partition's last picture then
+        QTest::newRow("nothing taken") << 0 << 0.0 << 0;
+        QTest::newRow("timed snapshots every second of every channel") << 1 << 8 * 3600 * 160 / 1024.0 << 3600;
+        QTest::newRow("manual snapshots of every channel") << 2 << 8 * 12 * 160 / 1024.0 << 3600;
+        QTest::newRow("the snapshot link of an alarm, every channel") << 3 << 8 * 160 / 1024.0 << 1;
+    }
+
+    // The snapshot partition fills with the pictures the device takes, some 160 KB each, and its last
+    // recording follows them: every 300 s in manual mode, at the timed plan's interval, every channel
+    // a link names at each alarm.
+    void picturesFillTheSnapshotPartition()
+    {
+        QFETCH(int, taken);
+        QFETCH(double, written);
+        QFETCH(int, last);
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const auto before = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        const tagTavu_PartitionInfo& snap = before.stDisk[0].stPartition[1];
+        QCOMPARE(snap.nType, int(Tavu_Partition_Snapshot));
+        switch (taken) {
+        case 1: {
+            QByteArray plans = rec->readConfig(device, -1, Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)));
+            QVERIFY(!plans.isEmpty());
+            for (tagTavu_SnapScheduleChannel& c : reinterpret_cast<tagTavu_SnapSchedule*>(plans.data())->stChannel) {
+                c.nMode = 0;
+                c.nStorageInterval = 1;
+            }
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SnapSchedule, plans), 1);
+            break;
+        }
+        case 2:
+            for (int c = 0; c < 8; ++c) {
+                auto snapshots = readAs<tagTavu_SnapConfig>(device, c, Tavu_Cfg_Snap);
+                snapshots.nSnapMode = 1;
+                QCOMPARE(rec->saveConfig(device, c, Tavu_Cfg_Snap, bytesOf(snapshots)), 1);
+            }
+            break;
+        case 3: {
+            QByteArray motion = rec->readConfig(device, 3, Tavu_Cfg_MotionDetect, int(sizeof(tagTavu_MotionDetectConfig)));
+            QVERIFY(!motion.isEmpty());
+            tagTavu_AlarmLinkage& link = reinterpret_cast<tagTavu_MotionDetectConfig*>(motion.data())->stLinkage;
+            link.bSnapEnable = 1;
+            for (int c = 0; c < 8; ++c)
+                link.bySnapChannel[c] = 1;
+            QCOMPARE(rec->saveConfig(device, 3, Tavu_Cfg_MotionDetect, motion), 1);
+            const auto fromThree = [](const SimMessage& m) {
+                return m.type == Tavu_Msg_Alarm && m.sub == Tavu_Alarm_Motion && m.a == 3 && m.textValue == 0;
+            };
+            QVERIFY(!rec->timerAlarms(2, fromThree).isEmpty());
+            QTest::qWait(100);
+            QVERIFY(TavuTest_WaitIdle(5000));
+            const QList<SimMessage> all = rec->all();
+            written *= double(std::count_if(all.begin(), all.end(), fromThree));
+            break;
+        }
+        default:
+            break;
+        }
+        TavuTest_SetClock(t0 + 3600);
+        const auto after = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
+        const tagTavu_PartitionInfo& p = after.stDisk[0].stPartition[1];
+        QVERIFY2(qAbs(double(snap.nFreeSize - p.nFreeSize) - written) <= 1.0,
+                 qPrintable(QStringLiteral("%1 MB written, %2 MB taken").arg(snap.nFreeSize - p.nFreeSize).arg(written)));
+        QCOMPARE(storageTime(p.stFirstRecord), storageTime(snap.stFirstRecord));
+        QCOMPARE(storageTime(p.stLastRecord), t0 + last);
+        // The recordings' partition and the disk after them take none.
+        QCOMPARE(after.stDisk[0].stPartition[0].nFreeSize, before.stDisk[0].stPartition[0].nFreeSize - 900 * 8);
+        QCOMPARE(after.stDisk[1].stPartition[0].nFreeSize, before.stDisk[1].stPartition[0].nFreeSize);
+    }
+
+    void disksChangeOneAfterTheOther_data()
+    {
+        // The change that waits for the store while the other is kept: the automatic deletion while a
+        // format is kept, or a disk operation while the automatic deletion is kept.
+        QTest::addColumn<bool>("deletionWaits");
+        QTest::newRow("an operation while the automatic deletion is kept") << false;
+        QTest::newRow("the automatic deletion while a format is kept") << true;
+    }
+
+    // A change of the disks acts on them as it finds them when it is kept: one that waited for the
+    // store while another was kept does not write back what that one changed.
+    void disksChangeOneAfterTheOther()
+    {
+        QFETCH(bool, deletionWaits);
+        TavuTest_SetStoreBusyTimeout(10000);
+        QVERIFY(rec->restart());
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        const auto disks = [this, device] { return readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage); };
+        const auto firstRecording = [](const tagTavu_StorageInfo& d) { return storageTime(d.stDisk[0].stPartition[0].stFirstRecord); };
+        const tagTavu_StorageInfo start = disks();
+        auto maintain = readAs<tagTavu_AutoMaintainConfig>(device, -1, Tavu_Cfg_AutoMaintain);
+        maintain.nDeleteDays = 30;
+        QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_AutoMaintain, bytesOf(maintain)), 1);
+
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
+        const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
+        sqlite3_busy_timeout(other, 10000);
+        const long long key = TavuTest_DeviceKey(device);
+        // The disks' row as kept, and the same row written back.
+        using Row = QPair<qint64, QByteArray>;
+        const auto kept = [other, key] {
+            sqlite3_stmt* st = nullptr;
+            Row row;
+            if (sqlite3_prepare_v2(other, "SELECT since, data FROM device_disks WHERE device = ?1", -1, &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_int64(st, 1, key);
+                if (sqlite3_step(st) == SQLITE_ROW)
+                    row = Row(sqlite3_column_int64(st, 0), QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 1)),
+                                                                      sqlite3_column_bytes(st, 1)));
+            }
+            sqlite3_finalize(st);
+            return row;
+        };
+        const auto put = [other, key](const Row& row) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(other, "UPDATE device_disks SET since = ?2, data = ?3 WHERE device = ?1", -1, &st, nullptr) != SQLITE_OK)
+                return false;
+            sqlite3_bind_int64(st, 1, key);
+            sqlite3_bind_int64(st, 2, row.first);
+            if (row.second.isEmpty())
+                sqlite3_bind_null(st, 3);
+            else
+                sqlite3_bind_blob(st, 3, row.second.constData(), row.second.size(), SQLITE_TRANSIENT);
+            const bool done = sqlite3_step(st) == SQLITE_DONE;
+            sqlite3_finalize(st);
+            return done;
+        };
+        const Row before = kept();
+        QVERIFY(before.first > 0);
+
+        // The other change made once, as it leaves the disks; then the disks as before it again.
+        tagTavu_StorageInfo format = start;
+        format.stOperation = tagTavu_StorageOperation{Tavu_StorageOp_Format, 0, -1, 0, 0, 0, {}};
+        if (deletionWaits) {
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Storage, bytesOf(format)), 1);
+        } else {
+            TavuTest_SetMaintenanceInterval(20);
+            QTRY_VERIFY_WITH_TIMEOUT(firstRecording(disks()) > firstRecording(start), 10000);
+            TavuTest_SetMaintenanceInterval(0);
+            QVERIFY(TavuTest_WaitIdle(5000));
+        }
+        const tagTavu_StorageInfo changed = disks();
+        const Row otherResult = kept();
+        QVERIFY(put(before));
+        QCOMPARE(firstRecording(disks()), firstRecording(start));
+
+        // The other change is kept while the waiting one, made on the disks as they were, waits for
+        // the store.
+        QVERIFY(runSql(other, "BEGIN IMMEDIATE"));
+        QVERIFY(put(otherResult));
+        int answer = 0;
+        std::thread operation;
+        tagTavu_StorageInfo setType = start;
+        setType.stOperation = tagTavu_StorageOperation{Tavu_StorageOp_SetType, 1, 0, Tavu_Partition_ReadOnly, 0, 0, {}};
+        if (deletionWaits) {
+            TavuTest_SetMaintenanceInterval(20);
+        } else {
+            operation = std::thread([device, &answer, setType]() mutable {
+                answer = Tavu_Client_SetDeviceConfig_V2(device, -1, Tavu_Cfg_Storage, reinterpret_cast<char*>(&setType),
+                                                        int(sizeof setType));
+            });
+        }
+        QTest::qWait(500);
+        QVERIFY(runSql(other, "COMMIT"));
+        if (deletionWaits) {
+            QTest::qWait(100);
+            TavuTest_SetMaintenanceInterval(0);
+        } else {
+            operation.join();
+            QCOMPARE(answer, 1);
+        }
+        QVERIFY(TavuTest_WaitIdle(5000));
+        TavuTest_SetStoreBusyTimeout(-1);
+
+        const tagTavu_StorageInfo after = disks();
+        QCOMPARE(firstRecording(after), firstRecording(changed));
+        QCOMPARE(after.stDisk[0].stPartition[0].nFreeSize, changed.stDisk[0].stPartition[0].nFreeSize);
+        QCOMPARE(after.stDisk[1].stPartition[0].nType,
+                 int(deletionWaits ? Tavu_Partition_ReadWrite : Tavu_Partition_ReadOnly));
     }
 
     void fullDisks_data()
@@ -481,22 +676,6 @@ private slots:
         }
     }
 
-    // The rows the store keeps of a table.
-    int rowsOf(const char* table)
-    {
-        sqlite3* db = nullptr;
-        int rows = -1;
-        if (sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            const QByteArray sql = QByteArray("SELECT COUNT(*) FROM ") + table;
-            if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-                rows = sqlite3_column_int(st, 0);
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return rows;
-    }
-
     // Record settings saved on "ALL" keep one row a save, the last of a second replacing the others;
     // a setting the channels have adds none. What no recording on the disks needs any more (after a
     // format, of the settings and of the clock's) is forgotten, and the device records and shows its
@@ -506,37 +685,37 @@ private slots:
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
         readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
-        QCOMPARE(rowsOf("record_setting_history"), 1); // every channel's setting at the first look
+        QCOMPARE(storeRows(*rec, "record_setting_history"), 1); // every channel's setting at the first look
         auto cfg = readAs<tagTavu_RecordConfig>(device, 0, Tavu_Cfg_Record);
         QCOMPARE(cfg.nRecordMode, 2);
         for (int save = 0; save < 6; ++save) {
             cfg.nRecordMode = save % 2 ? 2 : 1;
             QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
         }
-        QCOMPARE(rowsOf("record_setting_history"), 2);
+        QCOMPARE(storeRows(*rec, "record_setting_history"), 2);
         cfg.nPreRecordTime = 7; // nothing of when the channels record
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
-        QCOMPARE(rowsOf("record_setting_history"), 2);
+        QCOMPARE(storeRows(*rec, "record_setting_history"), 2);
         for (int save = 1; save <= 4; ++save) {
             TavuTest_SetClock(t0 + save * 60);
             cfg.nRecordMode = save % 2 ? 1 : 2;
             QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Record, bytesOf(cfg)), 1);
         }
-        QCOMPARE(rowsOf("record_setting_history"), 6);
+        QCOMPARE(storeRows(*rec, "record_setting_history"), 6);
         auto general = readAs<tagTavu_SystemConfig>(device, -1, Tavu_Cfg_SystemGeneral);
         setGeneralTime(&general, t0 + 7200);
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SystemGeneral, bytesOf(general)), 1);
         TavuTest_SetClock(t0 + 300);
         QVERIFY(Tavu_Client_SycDeviceTime(device) > 0);
-        QCOMPARE(rowsOf("clock_settings"), 2);
+        QCOMPARE(storeRows(*rec, "clock_settings"), 2);
 
         auto disks = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
         for (int disk = 0; disk < 2; ++disk) {
             disks.stOperation = tagTavu_StorageOperation{Tavu_StorageOp_Format, disk, -1, 0, 0, 0, {}};
             QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Storage, bytesOf(disks)), 1);
         }
-        QCOMPARE(rowsOf("record_setting_history"), 1);
-        QCOMPARE(rowsOf("clock_settings"), 1);
+        QCOMPARE(storeRows(*rec, "record_setting_history"), 1);
+        QCOMPARE(storeRows(*rec, "clock_settings"), 1);
         TavuTest_SetClock(t0 + 3 * 3600);
         QCOMPARE(deviceTime(device), t0 + 3 * 3600);
         QList<tagTavu_RecordInfo> files;
@@ -625,6 +804,7 @@ private slots:
         // The timer goes round every armed channel and input; a disarmed one is left out.
         QTest::newRow("motion switched off") << dvr << 2 << int(SwitchedOff) << 2 << 3;
         QTest::newRow("motion outside its week plan") << dvr << 2 << int(OutsideWeekPlan) << 2 << 3;
+        QTest::newRow("motion of a week plan beyond the day") << dvr << 2 << int(BeyondTheDay) << 2 << 3;
         QTest::newRow("motion disarmed by the client") << dvr << 2 << int(DisarmedByClient) << 2 << 3;
         QTest::newRow("video loss only without a picture") << nvr << 0 << int(NoChange) << 6 << 7;
         QTest::newRow("video loss switched off") << nvr << 0 << int(SwitchedOff) << 7 << -1;
@@ -634,6 +814,10 @@ private slots:
         QTest::newRow("blind detection off everywhere") << dvr << 4 << int(NoChange) << 1 << -1;
         QTest::newRow("blind detection switched on") << dvr << 4 << int(SwitchedOn) << 5 << 5;
         QTest::newRow("a camera without alarm inputs") << QByteArray("192.168.1.21") << 1 << int(NoChange) << 0 << -1;
+        QTest::newRow("human detection of a later channel alone")
+            << QByteArray("192.168.1.11") << 8 << int(OnAlone) << 5 << 5;
+        QTest::newRow("human detection of a later channel's motion detection alone")
+            << nvr << 8 << int(OnAloneInMotion) << 5 << 5;
     }
 
     // The site's timer raises an alarm of a kind only on channels whose detection of that kind is
@@ -648,7 +832,7 @@ private slots:
         TavuTest_SetClock(0);
         const long device = rec->addDevice(ip.constData(), 8);
         QVERIFY(device > 0);
-        const int command = kind == Tavu_Alarm_Motion ? Tavu_Cfg_MotionDetect
+        const int command = kind == Tavu_Alarm_Motion || kind == Tavu_Alarm_Human ? Tavu_Cfg_MotionDetect
                             : kind == Tavu_Alarm_VideoLoss ? Tavu_Cfg_VideoLoss
                             : kind == Tavu_Alarm_Blind     ? Tavu_Cfg_BlindDetect
                                                            : Tavu_Cfg_AlarmInput;
@@ -667,15 +851,33 @@ private slots:
         const int rowKind = kind == Tavu_Alarm_Input ? 1 : 0;
         const int entry = kind == Tavu_Alarm_Motion ? 0 : kind == Tavu_Alarm_Blind ? 1 : kind == Tavu_Alarm_VideoLoss ? 2 : 0;
 
-        if (arming == SwitchedOff || arming == SwitchedOn || arming == OutsideWeekPlan) {
+        if (arming == OnAlone || arming == OnAloneInMotion) {
+            // Each channel's entry saved on its channel, as the pages save them.
+            const int humanSize = int(sizeof(tagTavu_DVRHumanDetectAll));
+            for (int c = 0; c < 8; ++c) {
+                QByteArray own = rec->readConfig(device, c, Tavu_Cfg_SmartAlert, humanSize);
+                QVERIFY(!own.isEmpty());
+                reinterpret_cast<tagTavu_DVRHumanDetectAll*>(own.data())->stChannel[c].bEnable =
+                    arming == OnAlone && c == channel ? 1 : 0;
+                QCOMPARE(rec->saveConfig(device, c, Tavu_Cfg_SmartAlert, own), 1);
+                if (arming != OnAloneInMotion)
+                    continue;
+                QByteArray motion = rec->readConfig(device, c, Tavu_Cfg_MotionDetect, size);
+                QVERIFY(!motion.isEmpty());
+                reinterpret_cast<tagTavu_MotionDetectConfig*>(motion.data())->stHumanDetect[c].bEnable = c == channel ? 1 : 0;
+                QCOMPARE(rec->saveConfig(device, c, Tavu_Cfg_MotionDetect, motion), 1);
+            }
+        }
+
+        if (arming == SwitchedOff || arming == SwitchedOn || arming == OutsideWeekPlan || arming == BeyondTheDay) {
             QByteArray record = rec->readConfig(device, channel, command, size);
             QVERIFY(!record.isEmpty());
-            if (arming == OutsideWeekPlan) {
+            if (arming == OutsideWeekPlan || arming == BeyondTheDay) {
                 // Today's one section an hour long, hours away from now.
                 tagTavu_WorkSheet plan;
                 std::memcpy(&plan, record.constData() + week, sizeof plan);
                 const QDateTime now = QDateTime::currentDateTime();
-                const int hour = now.time().hour() < 12 ? 20 : 2;
+                const int hour = arming == BeyondTheDay ? 740630039 : now.time().hour() < 12 ? 20 : 2;
                 for (tagTavu_TimeSection& s : plan.stSection[now.date().dayOfWeek() % 7])
                     s = tagTavu_TimeSection{0, 0, 0, 0, 0, 0, 0};
                 plan.stSection[now.date().dayOfWeek() % 7][0] = tagTavu_TimeSection{1, hour, 0, 0, hour + 1, 0, 0};
@@ -705,7 +907,7 @@ private slots:
         } else {
             QVERIFY(!channels.isEmpty());
             QVERIFY(channels.contains(instead));
-            if (arming == SwitchedOn || arming == NoChange)
+            if (arming == SwitchedOn || arming == NoChange || arming == OnAlone || arming == OnAloneInMotion)
                 QCOMPARE(channels.count(instead), channels.size());
             else
                 QVERIFY(!channels.contains(channel));
@@ -726,7 +928,7 @@ private slots:
 
     // The site's timer raises a disk alarm only while a partition fails or every record partition
     // is full, and only while the device's exception of that kind is switched on. The motion alarms
-    // of the turns between show that the timer ran.
+    // between show that the timer ran.
     void diskAlarms()
     {
         QFETCH(int, disks);
@@ -759,7 +961,7 @@ private slots:
             TavuTest_SetDisks(device, bytesOf(info));
         }
         const QList<SimMessage> alarms = timerAlarms(12);
-        QCOMPARE(alarms.size(), 12);
+        QVERIFY(alarms.size() >= 12);
         int motion = 0;
         int disk = 0;
         for (const SimMessage& m : alarms) {
@@ -773,6 +975,86 @@ private slots:
         }
         QVERIFY(motion > 0);
         QCOMPARE(disk > 0, kind >= 0);
+    }
+
+    // As shipped, the whole site raises one alarm at a time, at most four a minute, each with its
+    // stop, going round every armed source of every online device: a round fits in the first hour.
+    void shippedSiteAlarmsAtARateAPersonCanRead()
+    {
+        const int interval = TavuTest_SiteAlarmInterval();
+        QVERIFY2(interval >= 15000, qPrintable(QString::number(interval)));
+        const int hour = 3600000 / interval;
+        struct Shipped {
+            const char* ip;
+            int channels;
+            int devType;
+        };
+        const Shipped site[] = {
+            {"192.168.1.10", 8, Tavu_DevType_DVR},   {"192.168.1.11", 8, Tavu_DevType_HVR},
+            {"192.168.1.12", 8, Tavu_DevType_NVR},   {"192.168.1.20", 1, Tavu_DevType_IPC},
+            {"192.168.1.21", 1, Tavu_DevType_IPC},   {"192.168.1.22", 1, Tavu_DevType_IPC},
+            {"192.168.1.30", 4, Tavu_DevType_Decoder}, {"192.168.1.40", 8, Tavu_DevType_AIBox},
+        };
+        for (const Shipped& d : site)
+            QVERIFY2(rec->addDevice(d.ip, d.channels, d.devType, d.ip) > 0, d.ip);
+
+        // One alarm an interval at most: a few intervals of 250 ms bring at most one each.
+        using Source = std::tuple<long, int, int>; // device, kind, channel
+        const auto isStart = [](const SimMessage& m) {
+            return m.type == Tavu_Msg_Alarm && m.textValue == (m.sub == Tavu_Alarm_Input ? 1 : 0);
+        };
+        const auto startsOf = [&isStart](const QList<SimMessage>& all) {
+            QList<Source> out;
+            for (const SimMessage& m : all)
+                if (isStart(m))
+                    out << Source(m.id, m.sub, m.a);
+            return out;
+        };
+        rec->clear();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        TavuTest_SetAlarmInterval(250);
+        QTest::qWait(2500);
+        const int seen = startsOf(rec->all()).size();
+        const qint64 ran = elapsed.elapsed();
+        TavuTest_SetAlarmInterval(0);
+        QVERIFY2(seen > 0 && seen <= ran / 250 + 1, qPrintable(QStringLiteral("%1 alarms in %2 ms").arg(seen).arg(ran)));
+
+        // The site's alarms at 10 ms an interval until the first source comes again.
+        QTest::qWait(400); // the stops of those alarms, each a quarter of a second long
+        QVERIFY(TavuTest_WaitIdle(5000));
+        rec->clear();
+        TavuTest_SetAlarmInterval(10);
+        QList<Source> starts;
+        for (int i = 0; i < 3000 && (starts.size() < 2 || starts.indexOf(starts.first(), 1) < 0); ++i) {
+            QTest::qWait(10);
+            starts = startsOf(rec->all());
+        }
+        TavuTest_SetAlarmInterval(0);
+        QTest::qWait(100); // the stops of the last alarms
+        QVERIFY(TavuTest_WaitIdle(5000));
+        const QList<SimMessage> all = rec->all();
+        starts = startsOf(all);
+
+        // A round: every source once, then the first again, within an hour of the site's interval.
+        const int round = starts.indexOf(starts.first(), 1);
+        QVERIFY2(round > 0 && round <= hour, qPrintable(QString::number(round)));
+        const std::set<Source> sources(starts.begin(), starts.begin() + round);
+        QCOMPARE(int(sources.size()), round);
+        std::set<long> devices;
+        for (const Source& s : sources)
+            devices.insert(std::get<0>(s));
+        QCOMPARE(int(devices.size()), int(sizeof site / sizeof site[0]));
+        // Each alarm stops before its source starts again.
+        QMap<Source, int> open;
+        for (const SimMessage& m : all) {
+            if (m.type != Tavu_Msg_Alarm)
+                continue;
+            const int now = open[Source(m.id, m.sub, m.a)] += isStart(m) ? 1 : -1;
+            QVERIFY2(now == 0 || now == 1, "an alarm started again before it stopped, or stopped before it started");
+        }
+        for (auto it = open.begin(); it != open.end(); ++it)
+            QCOMPARE(it.value(), 0);
     }
 };
 

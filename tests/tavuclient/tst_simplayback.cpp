@@ -1,4 +1,6 @@
 // Record search, playback and downloads of the simulated device library.
+#include "livefields.h"
+#include "simstore.h"
 #include "testregistry.h"
 #include "videofixture.h"
 
@@ -6,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cstring>
@@ -75,7 +78,9 @@ private:
         return on.isEmpty() ? QString() : QString::fromLocal8Bit(on.last().text);
     }
 
-    enum PictureSource { ByInterval, AtTimes, AutoSnapshots, ManualSnapshots, MotionLink, InputLink };
+    enum PictureSource { ByInterval, AtTimes, AtTimesOneBeyondTheDay, AutoSnapshots, ManualSnapshots, MotionLink, InputLink };
+    // What happened after the pictures' settings were saved or their alarm came.
+    enum Since { Nothing, ClockSetBack, LogRolledOver, SnapshotsFormatted, Overwritten, AutoDeleted };
 
 private slots:
     void init()
@@ -188,20 +193,36 @@ private slots:
         QTest::addColumn<int>("type");            // searched: 16 every picture
         QTest::addColumn<QList<int>>("taken");    // seconds after 08:00, when the settings were saved
         QTest::addColumn<int>("takenType");
-        QList<int> every30, every5;
+        QTest::addColumn<int>("since");
+        QList<int> every30, every5, fromAnHourBefore;
         for (int t = 0; t < 6 * 3600; t += 1800)
             every30 << t;
+        for (int t = -3600; t < 5 * 3600; t += 1800)
+            fromAnHourBefore << t;
         for (int t = 0; t < 6 * 3600; t += 300)
             every5 << t;
-        QTest::newRow("timed snapshots by interval") << int(ByInterval) << 16 << every30 << 10;
+        QTest::newRow("timed snapshots by interval") << int(ByInterval) << 16 << every30 << 10 << int(Nothing);
         QTest::newRow("timed snapshots at the times marked for storage")
-            << int(AtTimes) << 16 << QList<int>{4500, 12620} << 10;
+            << int(AtTimes) << 16 << QList<int>{4500, 12620} << 10 << int(Nothing);
+        QTest::newRow("timed snapshots at the times marked for storage, one at an hour no day has")
+            << int(AtTimesOneBeyondTheDay) << 16 << QList<int>{4500, 12620} << 10 << int(Nothing);
         QTest::newRow("automatic snapshots in the sections of the normal type")
-            << int(AutoSnapshots) << 16 << QList<int>{3600, 3900, 4200, 4500, 4800, 5100} << 10;
-        QTest::newRow("manual snapshots") << int(ManualSnapshots) << 11 << every5 << 11;
-        QTest::newRow("a search of another type") << int(ManualSnapshots) << 10 << QList<int>{} << 10;
-        QTest::newRow("the snapshot link of a motion alarm") << int(MotionLink) << 16 << QList<int>{3600} << 9;
-        QTest::newRow("the snapshot link of an alarm input") << int(InputLink) << 7 << QList<int>{3600} << 8;
+            << int(AutoSnapshots) << 16 << QList<int>{3600, 3900, 4200, 4500, 4800, 5100} << 10 << int(Nothing);
+        QTest::newRow("manual snapshots") << int(ManualSnapshots) << 11 << every5 << 11 << int(Nothing);
+        QTest::newRow("a search of another type") << int(ManualSnapshots) << 10 << QList<int>{} << 10 << int(Nothing);
+        QTest::newRow("the snapshot link of a motion alarm") << int(MotionLink) << 16 << QList<int>{3600} << 9 << int(Nothing);
+        QTest::newRow("the snapshot link of an alarm input") << int(InputLink) << 7 << QList<int>{3600} << 8 << int(Nothing);
+        // The device's clock set an hour back just after the save: the plan holds from the save on.
+        QTest::newRow("timed snapshots by interval, the clock set back after the save")
+            << int(ByInterval) << 16 << fromAnHourBefore << 10 << int(ClockSetBack);
+        QTest::newRow("the snapshot link of a motion alarm after the device log rolled over")
+            << int(MotionLink) << 16 << QList<int>{3600} << 9 << int(LogRolledOver);
+        QTest::newRow("the snapshot link of a motion alarm, the snapshot partition formatted")
+            << int(MotionLink) << 16 << QList<int>{} << 9 << int(SnapshotsFormatted);
+        QTest::newRow("the snapshot link of a motion alarm, overwritten by the pictures after it")
+            << int(MotionLink) << 9 << QList<int>{} << 9 << int(Overwritten);
+        QTest::newRow("the snapshot link of a motion alarm, deleted by the automatic maintenance")
+            << int(MotionLink) << 9 << QList<int>{} << 9 << int(AutoDeleted);
     }
 
     // Pictures are what the device took: by its timed snapshots, its snapshot settings, or the
@@ -212,20 +233,23 @@ private slots:
         QFETCH(int, type);
         QFETCH(QList<int>, taken);
         QFETCH(int, takenType);
+        QFETCH(int, since);
         const time_t saved = dayStart() + 8 * 3600;
+        time_t searchedAt = saved + 6 * 3600;
         TavuTest_SetClock(saved);
         const int channel = 2;
         switch (source) {
         case ByInterval:
-        case AtTimes: {
+        case AtTimes:
+        case AtTimesOneBeyondTheDay: {
             QByteArray record = fx->readConfig(dev, channel, Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)));
             tagTavu_SnapScheduleChannel& plan = reinterpret_cast<tagTavu_SnapSchedule*>(record.data())->stChannel[channel];
             plan.nMode = source == ByInterval ? 0 : 1;
             plan.nStorageInterval = 1800;
             plan.nFtpInterval = 60; // pictures sent, not kept
-            plan.nPointNum = 4;
-            const int points[4][4] = {{7, 0, 0, 1}, {9, 15, 0, 1}, {10, 0, 0, 0}, {11, 30, 20, 1}};
-            for (int i = 0; i < 4; ++i) {
+            plan.nPointNum = source == AtTimesOneBeyondTheDay ? 5 : 4;
+            const int points[5][4] = {{7, 0, 0, 1}, {9, 15, 0, 1}, {10, 0, 0, 0}, {11, 30, 20, 1}, {740630039, 0, 0, 1}};
+            for (int i = 0; i < plan.nPointNum; ++i) {
                 plan.stPoint[i].nHour = points[i][0];
                 plan.stPoint[i].nMinute = points[i][1];
                 plan.stPoint[i].nSecond = points[i][2];
@@ -269,7 +293,78 @@ private slots:
             break;
         }
         }
-        TavuTest_SetClock(saved + 6 * 3600);
+        switch (since) {
+        case ClockSetBack: {
+            auto general = recordFrom<tagTavu_SystemConfig>(
+                fx->readConfig(dev, -1, Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig))));
+            SimLiveFields::setGeneralTime(&general, saved - 3600);
+            QCOMPARE(fx->saveConfig(dev, -1, Tavu_Cfg_SystemGeneral, bytesOf(general)), 1);
+            break;
+        }
+        case LogRolledOver:
+            // More entries than the device keeps, none of them an alarm with a picture.
+            for (int i = 0; i < 4200; ++i)
+                TavuTest_InjectAlarm(dev, i % 4, Tavu_Alarm_Input, i % 2);
+            QVERIFY(TavuTest_WaitIdle(10000));
+            break;
+        case SnapshotsFormatted: {
+            auto disks = recordFrom<tagTavu_StorageInfo>(fx->readConfig(dev, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo))));
+            QCOMPARE(disks.stDisk[0].stPartition[1].nType, int(Tavu_Partition_Snapshot));
+            disks.stOperation = tagTavu_StorageOperation{Tavu_StorageOp_Format, 0, 1, 0, 0, 0, {}};
+            QCOMPARE(fx->saveConfig(dev, -1, Tavu_Cfg_Storage, bytesOf(disks)), 1);
+            // The store keeps no picture the disks no longer hold.
+            QCOMPARE(storeRows(*fx, "alarm_pictures"), 0);
+            break;
+        }
+        case Overwritten: {
+            // A snapshot partition of 100 MB, 16 of them free, holding the hour up to the alarm; then
+            // every channel takes a picture a second, which fills it over and over.
+            auto disks = recordFrom<tagTavu_StorageInfo>(fx->readConfig(dev, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo))));
+            tagTavu_PartitionInfo& snap = disks.stDisk[0].stPartition[1];
+            QCOMPARE(snap.nType, int(Tavu_Partition_Snapshot));
+            const auto at = [](time_t t) {
+                const QDateTime d = QDateTime::fromSecsSinceEpoch(t);
+                return tagTavu_StorageTime{d.date().year(), d.date().month(), d.date().day(), 0,
+                                           d.time().hour(), d.time().minute(), d.time().second(), 0};
+            };
+            snap.nTotalSize = 100;
+            snap.nFreeSize = 16;
+            snap.stFirstRecord = at(saved);
+            snap.stLastRecord = at(saved + 3600);
+            TavuTest_SetDisks(dev, bytesOf(disks));
+            QByteArray plans = fx->readConfig(dev, -1, Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)));
+            QVERIFY(!plans.isEmpty());
+            for (tagTavu_SnapScheduleChannel& c : reinterpret_cast<tagTavu_SnapSchedule*>(plans.data())->stChannel) {
+                c.nMode = 0;
+                c.nStorageInterval = 1;
+            }
+            QCOMPARE(fx->saveConfig(dev, -1, Tavu_Cfg_SnapSchedule, plans), 1);
+            break;
+        }
+        case AutoDeleted: {
+            // Two days on, the device deletes what is older than a day.
+            auto maintain = recordFrom<tagTavu_AutoMaintainConfig>(
+                fx->readConfig(dev, -1, Tavu_Cfg_AutoMaintain, int(sizeof(tagTavu_AutoMaintainConfig))));
+            maintain.nDeleteDays = 1;
+            QCOMPARE(fx->saveConfig(dev, -1, Tavu_Cfg_AutoMaintain, bytesOf(maintain)), 1);
+            TavuTest_SetClock(saved + 3600 + 2 * 86400);
+            const auto firstPicture = [this] {
+                const tagTavu_StorageTime t = recordFrom<tagTavu_StorageInfo>(
+                    fx->readConfig(dev, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)))).stDisk[0].stPartition[1].stFirstRecord;
+                return QDateTime(QDate(t.nYear, t.nMonth, t.nDay), QTime(t.nHour, t.nMinute, t.nSecond)).toSecsSinceEpoch();
+            };
+            QVERIFY(firstPicture() < qint64(saved));
+            TavuTest_SetMaintenanceInterval(20);
+            QTRY_VERIFY_WITH_TIMEOUT(firstPicture() > qint64(saved) + 3600, 10000);
+            TavuTest_SetMaintenanceInterval(0);
+            QVERIFY(TavuTest_WaitIdle(5000));
+            searchedAt = saved + 3600 + 2 * 86400;
+            break;
+        }
+        default:
+            break;
+        }
+        TavuTest_SetClock(searchedAt);
         QList<SimMessage> found = search(channel, saved - 86400, saved + 86400, type);
         QVERIFY(!found.isEmpty());
         QList<int> times;
@@ -283,6 +378,53 @@ private slots:
         QCOMPARE(times, taken);
         // Other channels took none.
         QCOMPARE(search(channel + 1, saved - 86400, saved + 86400, type).size(), 1);
+    }
+
+    // A store of before kept the alarms' pictures as marks of the device log and the snapshot plans in
+    // a table of their own: both are taken over at the start, and searched as before.
+    void picturesOfAnOldStore()
+    {
+        const time_t saved = dayStart() + 8 * 3600;
+        TavuTest_SetClock(saved);
+        const int channel = 2;
+        auto snap = recordFrom<tagTavu_SnapConfig>(fx->readConfig(dev, channel, Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig))));
+        snap.nSnapMode = 1;
+        QCOMPARE(fx->saveConfig(dev, channel, Tavu_Cfg_Snap, bytesOf(snap)), 1);
+        const long long key = TavuTest_DeviceKey(dev);
+        Tavu_Client_UnInit();
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*fx)).constData(), &db), SQLITE_OK);
+        const auto closeAtEnd = qScopeGuard([db] { sqlite3_close(db); });
+        QVERIFY(runSql(db, "CREATE TABLE picture_plans AS SELECT * FROM snapshot_plans"));
+        QVERIFY(runSql(db, "DROP TABLE snapshot_plans"));
+        QVERIFY(runSql(db, "ALTER TABLE device_log ADD COLUMN snaps BLOB"));
+        // Motion of channel 4 took a picture of channel 3 an hour and seven seconds after the save.
+        QVERIFY(runSql(db, "INSERT INTO device_log(key, at, main, sub, channel, user, info, snaps) VALUES("
+                               + QByteArray::number(key) + ", " + QByteArray::number(qint64(saved) + 3607)
+                               + ", 4, 3, 3, 'System', '4', x'02')"));
+        TavuTest_SetClock(saved + 2 * 3600);
+        QVERIFY(fx->restartOnline(dev));
+        QList<int> times;
+        QList<int> types;
+        const QList<SimMessage> found = search(channel, saved - 3600, saved + 2 * 3600, 16);
+        QVERIFY(!found.isEmpty());
+        for (const SimMessage& m : found.mid(0, found.size() - 1)) {
+            times << int(recordOf(m).nBeginTime - saved);
+            types << recordOf(m).nRecordType;
+        }
+        QList<int> expected;
+        QList<int> expectedTypes;
+        for (int t = 0; t < 2 * 3600; t += 300) {
+            expected << t;
+            expectedTypes << 11;
+            if (t == 3600) {
+                expected << 3607;
+                expectedTypes << 9;
+            }
+        }
+        QCOMPARE(times, expected);
+        QCOMPARE(types, expectedTypes);
+        QCOMPARE(storeRows(*fx, "picture_plans"), -1);
     }
 
     void deviceSearchFailureReachesTheAnswer()
