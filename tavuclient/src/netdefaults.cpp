@@ -89,7 +89,7 @@ void netPPPoEDefault(const DeviceState& device, int, QByteArray* record)
     // Dial-up prepared with the provider's account, switched off.
     cfg.bEnable = 0;
     configCopyText(cfg.szUserName, sizeof cfg.szUserName,
-                   QByteArray("dsl") + QByteArray::number(static_cast<qlonglong>(device.lDeviceID)) + "@isp.example");
+                   QByteArray("dsl") + QByteArray::number(deviceNumber(device.nKey)) + "@isp.example");
     put(cfg, record);
 }
 

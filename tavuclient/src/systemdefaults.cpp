@@ -172,7 +172,7 @@ void cameraLogDefault(const DeviceState& device, int nChannel, QByteArray* recor
     if (!block)
         return;
     const QByteArray text = "camera " + QByteArray::number(nChannel + 1) + " of device "
-                            + QByteArray::number(static_cast<qlonglong>(device.lDeviceID)) + ": started\n";
+                            + QByteArray::number(deviceNumber(device.nKey)) + ": started\n";
     QByteArray zip("PK\x03\x04", 4);
     zip += QByteArray(26, '\0') + text;
     zip += QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');

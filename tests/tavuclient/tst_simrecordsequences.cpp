@@ -430,6 +430,56 @@ private:
         }
     }
 
+    // What a device makes of itself, as a recorder's and a camera's entries show it: the picture of a
+    // channel (its pattern and the device-channel number drawn in) at a given time, the networks it
+    // sees, its camera's log, a plate camera's role and name. The key of each part is its name.
+    QMap<QString, QByteArray> madeByTheDevices(long dvr, long camera)
+    {
+        QMap<QString, QByteArray> out;
+        const QString path = QDir(rec->dataDir()).filePath(QStringLiteral("made-%1.bmp").arg(dvr));
+        rec->clear();
+        QByteArray target = QFile::encodeName(path);
+        QFile picture(path);
+        if (Tavu_Client_CaptureByChannel(dvr, 2, 0, target.data(), 0) == 1 && TavuTest_WaitIdle(5000)
+            && rec->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture) == 1 && picture.open(QIODevice::ReadOnly))
+            out[QStringLiteral("picture")] = picture.readAll();
+        tagTavu_NetWifiDeviceAll seen;
+        std::memset(&seen, 0, sizeof seen);
+        if (Tavu_Client_SearchWifiDevices(dvr, -1, reinterpret_cast<char*>(&seen)) == 1 && TavuTest_WaitIdle(5000))
+            out[QStringLiteral("networks")] = bytesOf(seen);
+        out[QStringLiteral("camera log")] =
+            rec->readConfig(camera, 0, Tavu_Cfg_ExportIpcLog, int(sizeof(tagTavu_ConfigFileBlock)));
+        QByteArray role(int(sizeof(tagTavu_LPREntryExitSetConfig)), '\0');
+        rec->clear();
+        if (Tavu_Client_GetDeviceConfigByFunction(camera, 0, Tavu_PlateFn_EntryExit, role.data(), 0, 0, nullptr) == 1
+            && TavuTest_WaitIdle(5000))
+            out[QStringLiteral("plate camera role")] = role;
+        return out;
+    }
+
+    // A recorder and a camera removed from the client and added again make of themselves what they
+    // made: they are the same devices, whatever entry the client gives them.
+    void madeByTheDeviceAfterRemovedAndAddedAgain()
+    {
+        TavuTest_SetClock(time_t(QDateTime::currentSecsSinceEpoch()));
+        long dvr = rec->addDevice("192.168.1.10", 8);
+        long camera = rec->addDevice("192.168.1.21", 1, Tavu_DevType_IPC, "camera");
+        QVERIFY(dvr > 0 && camera > 0);
+        const QMap<QString, QByteArray> before = madeByTheDevices(dvr, camera);
+        QCOMPARE(before.size(), 4);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(Tavu_Client_RemoveDevice(dvr), 1);
+            QCOMPARE(Tavu_Client_RemoveDevice(camera), 1);
+            // Added in the other order: each entry differs from the last in any way an entry can.
+            camera = rec->addDevice("192.168.1.21", 1, Tavu_DevType_IPC, "camera");
+            dvr = rec->addDevice("192.168.1.10", 8);
+            QVERIFY(dvr > 0 && camera > 0);
+            const QMap<QString, QByteArray> after = madeByTheDevices(dvr, camera);
+            for (const QString& part : before.keys())
+                QVERIFY2(after.value(part) == before.value(part), qPrintable(part));
+        }
+    }
+
     // A store written by an older library kept records whose device-made bytes are not the device's
     // (a human detection record of nine channels on an eight-channel recorder, a decoder's channel
     // record asking for the time-sync list it hides): the device shows its own, and what was saved
@@ -581,6 +631,8 @@ private:
             {QStringLiteral("clock moved"), &TestSimRecordSequences::clockMoved},
             {QStringLiteral("encode saved on all channels"), &TestSimRecordSequences::encodeSavedOnAllChannels},
             {QStringLiteral("removed and added again"), &TestSimRecordSequences::removedAndAddedAgain},
+            {QStringLiteral("what a device makes of itself after it was removed and added again"),
+             &TestSimRecordSequences::madeByTheDeviceAfterRemovedAndAddedAgain},
             {QStringLiteral("an old store's frozen head"), &TestSimRecordSequences::oldStoresFrozenHead},
             {QStringLiteral("a restart not kept leaves its requests"), &TestSimRecordSequences::restartNotKeptLeavesItsRequests},
             {QStringLiteral("channel mode at the reboot"), &TestSimRecordSequences::channelModeAtTheReboot},
