@@ -185,6 +185,19 @@ void encodeSnapFanOut(const DeviceState& device, const CommandRow&, QByteArray* 
     copyEncodeFormats(device, record, true);
 }
 
+// The TCP/IP record (2, and 12 for its RTSP fields): what the device supports and its MAC address are
+// the device's.
+constexpr CommandRow tcpIpRecord(int nCommand)
+{
+    using Net = tagTavu_NetCommonConfig;
+    return device<Net>(nCommand, netCommonDefault)
+        .OWN_FROM_TO(Net, bSupportDHCP, byReserved2)
+        .OWN_FIELD(Net, bSupportOnvif)
+        .OWN_FIELD(Net, bSupportOnvifProtect)
+        .OWN_FIELD(Net, szMac)
+        .right("NetConfig");
+}
+
 // A save any user may make.
 const char kAnyUser[] = "";
 
@@ -207,10 +220,9 @@ const CommandRow kCommandRows[] = {
     report<tagTavu_NetDecorderChnStatusAll>(Tavu_Cfg_DigitalChannelStatus, digitalStatusDefault),
     report<tagTavu_ConfigFileBlock>(Tavu_Cfg_ExportIpcLog, cameraLogDefault),
     // Network.
-    device<tagTavu_NetCommonConfig>(Tavu_Cfg_NetCommon, netCommonDefault)
-        .right("NetConfig").exported().restoredBy(RestoreNetConfig),
+    tcpIpRecord(Tavu_Cfg_NetCommon).exported().restoredBy(RestoreNetConfig),
     // The RTSP page edits the RTSP fields of the TCP/IP record.
-    device<tagTavu_NetCommonConfig>(Tavu_Cfg_NetRTSP, netCommonDefault).storedAs(Tavu_Cfg_NetCommon).right("NetConfig"),
+    tcpIpRecord(Tavu_Cfg_NetRTSP).storedAs(Tavu_Cfg_NetCommon),
     device<tagTavu_NetIPv6Config>(Tavu_Cfg_NetIPv6, netIPv6Default)
         .right("NetConfig").exported().restoredBy(RestoreNetConfig),
     device<tagTavu_NetDASConfig>(Tavu_Cfg_NetDAS, netDASDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
@@ -264,22 +276,39 @@ const CommandRow kCommandRows[] = {
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     // Storage: the disks are the device's own state (diskstate.h), a save a disk operation.
     device<tagTavu_StorageInfo>(Tavu_Cfg_Storage, nullptr).right("StorageManager"),
+    // The storage the device can record to is its own.
     channel<tagTavu_RecordConfig>(Tavu_Cfg_Record, recordConfigDefault)
+        .OWN_FROM_TO(tagTavu_RecordConfig, bSDAvailable, byReserved3)
         .right("RecordConfig").exported().restoredBy(RestoreRecord),
     channel<tagTavu_SnapConfig>(Tavu_Cfg_Snap, snapConfigDefault).right("RecordConfig").exported().restoredBy(RestoreRecord),
     allChannels<tagTavu_SnapSchedule>(Tavu_Cfg_SnapSchedule, snapScheduleDefault)
+        .TABLE(tagTavu_SnapSchedule, stChannel)
         .right("RecordConfig").exported().restoredBy(RestoreRecord),
-    // System.
+    // System: whether the device takes a time zone, the languages and video standards it offers are
+    // its own.
     device<tagTavu_SystemConfig>(Tavu_Cfg_SystemGeneral, systemGeneralDefault)
+        .OWN_FIELD(tagTavu_SystemConfig, bTimeZoneEnable)
+        .OWN_FROM_TO(tagTavu_SystemConfig, nLanguageNum, nYear)
         .right("GeneralConfig").exported().restoredBy(RestoreGeneral),
     // A restore asked for: kept until the device starts again, which carries it out. Its first three
     // bytes say which categories the device can restore at all.
     device<tagTavu_ResumeDefault>(Tavu_Cfg_RestoreDefault, resumeDefaultDefault)
         .ownBytes(0, 3).answers(Tavu_Result_NeedReboot).right("DefaultConfig"),
+    // Whether it has a power-on action and the protocols it speaks are the device's.
     allChannels<tagTavu_PTZConfigAll>(Tavu_Cfg_PTZ, ptzConfigDefault)
+        .OWN_FIELD(tagTavu_PTZConfigAll, bPowerOnSupport)
+        .OWN_FROM_TO(tagTavu_PTZConfigAll, nPTZProtocolNum, st485)
+        .OWN_FROM(tagTavu_PTZConfigAll, n485ProtocolNum)
+        .TABLE(tagTavu_PTZConfigAll, stPTZ)
+        .TABLE(tagTavu_PTZConfigAll, st485)
         .right("GeneralConfig").exported().restoredBy(RestoreGeneral),
     device<tagTavu_UartConfig>(Tavu_Cfg_UART, uartConfigDefault).right("GeneralConfig").exported().restoredBy(RestoreGeneral),
+    // Whether it can upgrade by itself, its firmware and what it found online are the device's.
     device<tagTavu_AutoMaintainConfig>(Tavu_Cfg_AutoMaintain, autoMaintainDefault)
+        .OWN_FIELD(tagTavu_AutoMaintainConfig, bAutoUpgradeAbility)
+        .OWN_FIELD(tagTavu_AutoMaintainConfig, bAutoUpgradeSupport)
+        .OWN_FROM_TO(tagTavu_AutoMaintainConfig, szBuildName, reserved172)
+        .OWN_FROM_TO(tagTavu_AutoMaintainConfig, nOnlineState, reserved348)
         .right("AutoMaintain").exported().restoredBy(RestoreCommon),
     device<Tavu_LogStorage>(Tavu_Cfg_LogStorage, logStorageDefault).right("DelLog").exported(),
     // The configuration file: by data (69, read an export, saved an import taking effect at the
@@ -291,15 +320,23 @@ const CommandRow kCommandRows[] = {
     // Picture and encoding.
     encodeRecord(Tavu_Cfg_Encode, encodeConfigDefault, encodeFanOut),
     encodeRecord(Tavu_Cfg_EncodeSnap, encodeSnapDefault, encodeSnapFanOut),
-    // The overlay: every channel's titles and names are edited by the page itself; the device's
-    // clock is shown live.
+    // The overlay: every channel's titles and names are edited by the page itself; what the device
+    // draws, its channels and the output resolutions it offers are its own; its clock is shown live.
     allChannels<tagTavu_ChannelTitleConfig>(Tavu_Cfg_ChannelTitle, channelTitleDefault)
+        .OWN_FIELD(tagTavu_ChannelTitleConfig, bOsdSupport)
+        .OWN_FIELD(tagTavu_ChannelTitleConfig, bCombined)
+        .OWN_FROM_TO(tagTavu_ChannelTitleConfig, nAnalogChannels, nOsdMode)
+        .OWN_FROM_TO(tagTavu_ChannelTitleConfig, nResolutionCount, nOutHeight)
+        .TABLE(tagTavu_ChannelTitleConfig, stChannel)
+        .table(int(offsetof(tagTavu_ChannelTitleConfig, stChannelName)), 64, 64)
+        .table(int(offsetof(tagTavu_ChannelTitleConfig, stOSDInfo)), int(sizeof(tagTavu_OSDInfoConfig)), 64)
         .kindDefault()
         .right("GeneralConfig").exported().restoredBy(RestoreDisplay),
     allChannels<Params>(Tavu_Cfg_CameraParam, cameraParamDefault)
         .OWN_UP_TO(Params, stCameraParam)
         .OWN_FROM_TO(Params, nShutterCount, reserved22424)
         .OWN_FROM_TO(Params, bNoRedFaceSupport, reserved22432)
+        .OWN_FIELD(Params, nFisheyeMount)
         .TABLE(Params, stCameraParam)
         .TABLE(Params, stCameraParamEx)
         .TABLE(Params, stClearFog)

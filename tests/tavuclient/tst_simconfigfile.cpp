@@ -252,7 +252,8 @@ private slots:
         QCOMPARE(timeFormat(m_dvr), 0);
         QVERIFY(rec->rebootOnline(m_dvr));
         QCOMPARE(timeFormat(m_dvr), 1);
-        QCOMPARE(rec->readConfigSync(m_dvr, 3, Tavu_Cfg_Record, kCfgRecordSize), onChannel3);
+        QCOMPARE(SimLiveFields::without(Tavu_Cfg_Record, rec->readConfigSync(m_dvr, 3, Tavu_Cfg_Record, kCfgRecordSize)),
+                 SimLiveFields::without(Tavu_Cfg_Record, onChannel3));
         QCOMPARE(rec->readConfigSync(m_dvr, 5, Tavu_Cfg_VideoLoss, 2584), videoLoss);
         // Taken up once: a change after it stays through the next reboot.
         setTimeFormat(m_dvr, 0);
@@ -373,7 +374,8 @@ private slots:
         QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock("garbage")),
                  int(Tavu_Result_InvalidParam));
         QVERIFY(rec->rebootOnline(m_dvr));
-        QCOMPARE(rec->readConfigSync(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize), QByteArray(kCfgRecordSize, 'r'));
+        QCOMPARE(SimLiveFields::without(Tavu_Cfg_Record, rec->readConfigSync(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize)),
+                 SimLiveFields::without(Tavu_Cfg_Record, QByteArray(kCfgRecordSize, 'r')));
     }
 
     // More than one block holds is not cut: the export by data gives nothing, the one by path the

@@ -227,7 +227,8 @@ private:
         QVERIFY(rec->rebootOnline(device));
         for (int pass = 0; pass < 2; ++pass) {
             QCOMPARE(intAt(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 0);
-            QCOMPARE(rec->readConfig(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig))), recordSaved);
+            QCOMPARE(SimLiveFields::without(Tavu_Cfg_Record, rec->readConfig(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)))),
+                     SimLiveFields::without(Tavu_Cfg_Record, recordSaved));
             QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, 14).mid(3), QByteArray(11, '\0'));
             QVERIFY(rec->restartOnline(device));
         }
@@ -616,6 +617,93 @@ private:
         }
     }
 
+    // The fields the pages only read, which the Parts describe as what the device reports of itself:
+    // a record saved with other bytes there keeps what was saved elsewhere and reads the device's own
+    // there, also after a restart.
+    void deviceReportInKeptRecords()
+    {
+        const long dvr = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(dvr > 0);
+        using Net = tagTavu_NetCommonConfig;
+        using System = tagTavu_SystemConfig;
+        using Overlay = tagTavu_ChannelTitleConfig;
+        using Ptz = tagTavu_PTZConfigAll;
+        using Params = tagTavu_CameraParamAll;
+        using Maintain = tagTavu_AutoMaintainConfig;
+        struct Field {
+            std::size_t offset;
+            std::size_t size;
+        };
+        const QList<QPair<int, QList<Field>>> reports = {
+            // The support flags and the MAC address.
+            {Tavu_Cfg_NetCommon, {{offsetof(Net, bSupportDHCP), 2}, {offsetof(Net, bSupportOnvif), 1},
+                                  {offsetof(Net, bSupportOnvifProtect), 1}, {offsetof(Net, szMac), 35}}},
+            // Whether it can record to an SD card or to USB.
+            {Tavu_Cfg_Record, {{1, 2}}},
+            // The time zone row, the languages and the video standards offered.
+            {Tavu_Cfg_SystemGeneral, {{0, 1}, {offsetof(System, nLanguageNum), offsetof(System, nYear) - offsetof(System, nLanguageNum)}}},
+            // The OSD and combined flags, the channel counts, the output resolutions offered.
+            {Tavu_Cfg_ChannelTitle, {{offsetof(Overlay, bOsdSupport), 1}, {offsetof(Overlay, bCombined), 1},
+                                     {offsetof(Overlay, nAnalogChannels), 8},
+                                     {offsetof(Overlay, nResolutionCount), 4 + 32 * 10}}},
+            // The power-on support and both lists of protocol names.
+            {Tavu_Cfg_PTZ, {{offsetof(Ptz, bPowerOnSupport), 1}, {offsetof(Ptz, nPTZProtocolNum), 4 + 100 * 32},
+                            {offsetof(Ptz, n485ProtocolNum), 4 + 100 * 32}}},
+            // The capability bytes, the shutters, the lens correction's bounds and the fisheye mount.
+            {Tavu_Cfg_CameraParam, {{0, 7}, {offsetof(Params, nShutterCount), 4}, {offsetof(Params, bNoRedFaceSupport), 6},
+                                    {offsetof(Params, nFisheyeMount), 4}}},
+            // Whether it can upgrade by itself, its firmware and what it found online.
+            {Tavu_Cfg_AutoMaintain, {{0, 1}, {16, 1}, {offsetof(Maintain, szBuildName), 76},
+                                     {offsetof(Maintain, nOnlineState), 156}}},
+        };
+        for (const auto& report : reports) {
+            const int command = report.first;
+            const int size = TavuTest_CommandSize(command);
+            const QByteArray device = rec->readConfig(dvr, 0, command, size);
+            QVERIFY(!device.isEmpty());
+            const QByteArray saved = pattern(size, command + 3);
+            QCOMPARE(rec->saveConfig(dvr, 0, command, saved), 1);
+            for (int pass = 0; pass < 2; ++pass) {
+                const QByteArray read = rec->readConfig(dvr, 0, command, size);
+                for (const Field& f : report.second)
+                    QVERIFY2(read.mid(int(f.offset), int(f.size)) == device.mid(int(f.offset), int(f.size)),
+                             qPrintable(QStringLiteral("%1 at %2").arg(command).arg(f.offset)));
+                QCOMPARE(SimLiveFields::without(command, read), SimLiveFields::without(command, saved));
+                if (pass == 0)
+                    QVERIFY(rec->restartOnline(dvr));
+            }
+        }
+    }
+
+    // A camera's configuration file imported into another camera: at the reboot the settings are the
+    // file's, the network settings but for the camera's own address; its MAC address stays its own.
+    void anotherCamerasFile()
+    {
+        const long parking = rec->addDevice("192.168.1.21", 1, Tavu_DevType_IPC, "parking");
+        const long corridor = rec->addDevice("192.168.1.22", 1, Tavu_DevType_IPC, "corridor");
+        QVERIFY(parking > 0 && corridor > 0);
+        using Net = tagTavu_NetCommonConfig;
+        const int size = int(sizeof(Net));
+        const Net before = recordFrom<Net>(rec->readConfig(corridor, -1, Tavu_Cfg_NetCommon, size));
+        Net net = recordFrom<Net>(rec->readConfig(parking, -1, Tavu_Cfg_NetCommon, size));
+        net.nHttpPort = 8081;
+        QCOMPARE(rec->saveConfig(parking, -1, Tavu_Cfg_NetCommon, bytesOf(net)), 1);
+        const QByteArray file = rec->readConfig(parking, -1, Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)));
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(rec->saveConfig(corridor, -1, Tavu_Cfg_ExportImportConfig, file), int(Tavu_Result_NeedReboot));
+        QVERIFY(rec->rebootOnline(corridor));
+        for (int pass = 0; pass < 2; ++pass) {
+            const Net after = recordFrom<Net>(rec->readConfig(corridor, -1, Tavu_Cfg_NetCommon, size));
+            QCOMPARE(after.nHttpPort, 8081);
+            QCOMPARE(QByteArray(after.szMac), QByteArray(before.szMac));
+            QCOMPARE(QByteArray(after.szMac), QByteArray("02:1b:7c:00:01:16"));
+            QCOMPARE(after.dwIP, before.dwIP);
+            QCOMPARE(after.dwSubMask, before.dwSubMask);
+            QCOMPARE(after.dwGateway, before.dwGateway);
+            QVERIFY(rec->restartOnline(corridor));
+        }
+    }
+
     // A sequence of saves and actions and what the device then shows, each a member of its own.
     using Sequence = void (TestSimRecordSequences::*)();
     static QMap<QString, Sequence> sequenceTable()
@@ -636,6 +724,8 @@ private:
             {QStringLiteral("an old store's frozen head"), &TestSimRecordSequences::oldStoresFrozenHead},
             {QStringLiteral("a restart not kept leaves its requests"), &TestSimRecordSequences::restartNotKeptLeavesItsRequests},
             {QStringLiteral("channel mode at the reboot"), &TestSimRecordSequences::channelModeAtTheReboot},
+            {QStringLiteral("the device's own report in kept records"), &TestSimRecordSequences::deviceReportInKeptRecords},
+            {QStringLiteral("another camera's file keeps the camera's address"), &TestSimRecordSequences::anotherCamerasFile},
         };
     }
 
