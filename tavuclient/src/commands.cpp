@@ -505,11 +505,12 @@ bool madeRecord(DeviceKey key, int nCommand, QByteArray* out)
     return true;
 }
 
-// A large record's default is what the device's kind and channels make it: made once per device,
-// kind, channels and channel rather than at every read of a megabyte record.
+// A large record's default is what the device's kind and channels make it (and for the encode
+// records its video standard): made once per device, kind, channels, standard and channel rather
+// than at every read of a megabyte record.
 constexpr int kLargeRecord = 128 * 1024;
 constexpr qint64 kMaxKeptDefaults = 64LL * 1024 * 1024;
-using DefaultKey = std::tuple<DeviceKey, int, int, int, int, int>;
+using DefaultKey = std::tuple<DeviceKey, int, int, int, int, int, int>;
 std::mutex g_defaultsMutex;
 std::map<DefaultKey, QByteArray> g_defaults;
 qint64 g_defaultBytes = 0;
@@ -525,8 +526,10 @@ QByteArray keptDefault(const DeviceState& device, int nChannel, const CommandRow
     // The own bytes (abilities, counts) follow from the device's kind and channels of any record.
     if (row.nSize < kLargeRecord || !(row.bKindDefault || bOwnBytesOnly))
         return QByteArray();
-    const DefaultKey key{device.nKey,         row.nStoredAs * 2 + (row.bKindDefault ? 0 : 1), nChannel,
-                         device.nDevType,     device.nChannelNum,                            device.nExtChannelNum};
+    const bool encode = row.nStoredAs == Tavu_Cfg_Encode || row.nStoredAs == Tavu_Cfg_EncodeSnap;
+    const DefaultKey key{device.nKey,        row.nStoredAs * 2 + (row.bKindDefault ? 0 : 1), nChannel,
+                         device.nDevType,    device.nChannelNum,                            device.nExtChannelNum,
+                         encode ? deviceVideoStandard(device) : 0};
     {
         std::lock_guard<std::mutex> lock(g_defaultsMutex);
         auto it = g_defaults.find(key);

@@ -748,6 +748,12 @@ bool keepConfigRecord(StoreChange& change, const DeviceState& device, int nChann
         const time_t set = keepGeneralSettingsTime(change, device, kept);
         if (set != 0)
             keepDeviceLog(change, device, clockSetLog(device, set));
+        // The encode records and the streams follow a video standard changed.
+        const int standard = deviceVideoStandard(device);
+        change.then([device, standard] {
+            if (deviceVideoStandard(device) != standard)
+                recordsChanged(device.nKey, Tavu_Cfg_Encode);
+        });
     }
     // Snapshot plans take pictures from their save on.
     if (row->nStoredAs == Tavu_Cfg_Snap || row->nStoredAs == Tavu_Cfg_SnapSchedule)

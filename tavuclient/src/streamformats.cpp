@@ -122,7 +122,12 @@ std::unique_ptr<tagTavu_EncodeConfigAll> deviceEncodeRecord(const DeviceState& d
 {
     const int size = int(sizeof(tagTavu_EncodeConfigAll));
     const CommandRow* row = commandRow(Tavu_Cfg_Encode);
-    const QByteArray record = row ? storeLoad(device, -1, *row) : QByteArray();
+    if (!row)
+        return nullptr;
+    // With the device's own fields: its channels, its video standard.
+    bool kept = true;
+    QByteArray record = storeLoad(device, -1, *row, &kept);
+    fillOwnBytes(device, -1, *row, &record, !kept);
     if (record.size() != size)
         return nullptr;
     return recordCopy<tagTavu_EncodeConfigAll>(record);

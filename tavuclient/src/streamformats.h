@@ -21,7 +21,8 @@ bool thirtyFrameStandard(const tagTavu_EncodeConfigAll& cfg, int nChannel);
 // The picture size of resolution index k (0 to 31) in the given standard; false for another index.
 bool resolutionSize(int nResolution, bool bThirtyFrames, int* pWidth, int* pHeight);
 
-// The encode record the device keeps (on the heap: it is megabytes); null when none of its size.
+// The encode record the device keeps, with the device's own fields (on the heap: it is megabytes);
+// null when none of its size.
 std::unique_ptr<tagTavu_EncodeConfigAll> deviceEncodeRecord(const DeviceState& device);
 
 // The video format of a channel's stream (0 main, any other the extra stream) in an encode record

@@ -617,6 +617,47 @@ private:
         }
     }
 
+    // "NTSC" saved on the general settings (position 1 of the device's list) is the video standard
+    // of both encode records at once, kept or not, and of the pictures: CIF pictures of 240 lines,
+    // also after a reboot and a restart; "PAL" brings 288 back.
+    void ntscThenTheEncodeRecord()
+    {
+        const long dvr = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(dvr > 0);
+        const int encodeSize = int(sizeof(tagTavu_EncodeConfigAll));
+        const int generalSize = int(sizeof(tagTavu_SystemConfig));
+        const std::size_t standardAt = offsetof(tagTavu_EncodeConfigAll, nVideoStandard);
+        QByteArray encode = rec->readConfig(dvr, 2, Tavu_Cfg_Encode, encodeSize);
+        reinterpret_cast<tagTavu_EncodeConfigAll*>(encode.data())->stLocalEncode[2].stMain[0].stVideo.nBitRate = 1024;
+        QCOMPARE(rec->saveConfig(dvr, 2, Tavu_Cfg_Encode, encode), 1);
+        QCOMPARE(openedPicture(dvr, 20, 2, 1), QSize(352, 288));
+        for (const int standard : {1, 0}) {
+            QByteArray general = rec->readConfig(dvr, -1, Tavu_Cfg_SystemGeneral, generalSize);
+            QCOMPARE(QByteArray(reinterpret_cast<const tagTavu_SystemConfig*>(general.constData())->szVideoStandard[1]),
+                     QByteArray("NTSC"));
+            setIntAt(&general, offsetof(tagTavu_SystemConfig, nVideoStandard), standard);
+            QCOMPARE(rec->saveConfig(dvr, -1, Tavu_Cfg_SystemGeneral, general), 1);
+            for (int pass = 0; pass < 3; ++pass) {
+                QCOMPARE(intAt(rec->readConfig(dvr, -1, Tavu_Cfg_SystemGeneral, generalSize),
+                               offsetof(tagTavu_SystemConfig, nVideoStandard)),
+                         standard);
+                for (int command : {Tavu_Cfg_Encode, Tavu_Cfg_EncodeSnap})
+                    QVERIFY2(intAt(rec->readConfig(dvr, 2, command, encodeSize), standardAt) == standard,
+                             qPrintable(QStringLiteral("%1, pass %2").arg(command).arg(pass)));
+                QCOMPARE(openedPicture(dvr, 20, 2, 1), QSize(352, standard ? 240 : 288));
+                QCOMPARE(openedPicture(dvr, 21, 2, 0), QSize(944, 1080));
+                QCOMPARE(intAt(rec->readConfig(dvr, 2, Tavu_Cfg_Encode, encodeSize),
+                               offsetof(tagTavu_EncodeConfigAll, stLocalEncode) + 2 * sizeof(tagTavu_CHANNEL_ENCODE)
+                                   + offsetof(tagTavu_VIDEO_FORMAT, nBitRate)),
+                         1024);
+                if (pass == 0)
+                    QVERIFY(rec->rebootOnline(dvr));
+                else if (pass == 1)
+                    QVERIFY(rec->restartOnline(dvr));
+            }
+        }
+    }
+
     // The fields the pages only read, which the Parts describe as what the device reports of itself:
     // a record saved with other bytes there keeps what was saved elsewhere and reads the device's own
     // there, also after a restart.
@@ -724,6 +765,7 @@ private:
             {QStringLiteral("an old store's frozen head"), &TestSimRecordSequences::oldStoresFrozenHead},
             {QStringLiteral("a restart not kept leaves its requests"), &TestSimRecordSequences::restartNotKeptLeavesItsRequests},
             {QStringLiteral("channel mode at the reboot"), &TestSimRecordSequences::channelModeAtTheReboot},
+            {QStringLiteral("NTSC then the encode record"), &TestSimRecordSequences::ntscThenTheEncodeRecord},
             {QStringLiteral("the device's own report in kept records"), &TestSimRecordSequences::deviceReportInKeptRecords},
             {QStringLiteral("another camera's file keeps the camera's address"), &TestSimRecordSequences::anotherCamerasFile},
         };

@@ -271,7 +271,7 @@ private slots:
     }
 
     // The live picture is as large as the stream's resolution in the device's encode record, in the
-    // video standard the record names; a digital channel's picture is its camera's entry.
+    // video standard of its general settings; a digital channel's picture is its camera's entry.
     void pictureSizeFollowsTheEncodeRecord_data()
     {
         QTest::addColumn<QByteArray>("ip");
@@ -309,14 +309,21 @@ private slots:
         QFETCH(QSize, size);
         const long device = fx->addDevice(ip.constData(), 8, devType);
         QVERIFY(device > 0);
-        if (resolution != -1 || thirty) {
+        if (thirty) {
+            tagTavu_SystemConfig general;
+            QVERIFY(Tavu_Client_GetDeviceConfig_V2(device, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&general),
+                                                   int(sizeof general), -1)
+                    > 0);
+            general.nVideoStandard = 1; // "NTSC"
+            QVERIFY(saveSync(device, -1, Tavu_Cfg_SystemGeneral, &general, int(sizeof general)));
+        }
+        if (resolution != -1) {
             std::unique_ptr<Encode> cfg = encodeRecord(device);
             QVERIFY(cfg);
+            QCOMPARE(cfg->nVideoStandard, thirty ? 1 : 0);
             tagTavu_STREAM_FORMAT* formats = stream == 0 ? cfg->stLocalEncode[channel].stMain
                                                          : cfg->stLocalEncode[channel].stExtra;
-            if (resolution != -1)
-                formats[0].stVideo.nResolution = resolution;
-            cfg->nVideoStandard = thirty ? 1 : 0;
+            formats[0].stVideo.nResolution = resolution;
             QVERIFY(saveSync(device, channel, Tavu_Cfg_Encode, cfg.get(), int(sizeof *cfg)));
         }
         VideoSink sink;
