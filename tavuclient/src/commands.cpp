@@ -98,6 +98,9 @@ constexpr CommandRow action(int nCommand, int nSize)
 #define TABLE(Record, member)                                                                               \
     table(int(offsetof(Record, member)), int(sizeof(Record::member[0])),                                    \
           int(sizeof(Record::member) / sizeof(Record::member[0])))
+#define DIGITAL_TABLE(Record, member)                                                                       \
+    table(int(offsetof(Record, member)), int(sizeof(Record::member[0])),                                    \
+          int(sizeof(Record::member) / sizeof(Record::member[0])), true)
 
 // The alarm records of one channel begin with what the device can link and how many channels and
 // outputs it has (20 bytes).
@@ -108,7 +111,10 @@ using Motion = tagTavu_MotionDetectConfig;
 using Params = tagTavu_CameraParamAll;
 
 // The encode records (41 and 43) are the device's abilities around each channel's formats, its smart
-// codec and profile choices, its remote preview stream and audio format.
+// codec and profile choices, its remote preview stream and audio format; its video standard is that of
+// its general settings (39). A channel's entries: a local channel's formats, a digital channel's block
+// of formats, the channel's own entry of the block of its number (which chooses a digital channel's
+// formats and a snapshot entry), its profile and smart codec.
 constexpr CommandRow encodeRecord(int nCommand, ConfigDefaultFn fnDefault, FanOutFn fnFanOut)
 {
     return allChannels<Encode>(nCommand, fnDefault)
@@ -118,6 +124,14 @@ constexpr CommandRow encodeRecord(int nCommand, ConfigDefaultFn fnDefault, FanOu
         .OWN_FROM_TO(Encode, reserved3916748, stPreview)
         .OWN_FROM_TO(Encode, stPreviewAbility, nAudioFormat)
         .OWN_FROM(Encode, nMainResAvail)
+        .TABLE(Encode, stLocalEncode)
+        .DIGITAL_TABLE(Encode, stRemoteEncode)
+        .table(int(offsetof(Encode, stRemoteEncode)),
+               int(sizeof(Encode::stRemoteEncode[0]) + sizeof(tagTavu_CHANNEL_ENCODE)), 64, false,
+               int(sizeof(tagTavu_CHANNEL_ENCODE)))
+        .TABLE(Encode, stProfile)
+        .TABLE(Encode, bySmartOn)
+        .TABLE(Encode, stSmartCodec)
         .fanOut(fnFanOut)
         .kindDefault()
         .right("EncodeConfig")
@@ -421,6 +435,9 @@ const CommandRow kCommandRows[] = {
     // of the recorder's network, the analog/digital channel modes.
     allChannels<tagTavu_NetDecorderConfigAll_V3>(Tavu_Cfg_DigitalChannels, digitalChannelsDefault)
         .OWN_UP_TO(tagTavu_NetDecorderConfigAll_V3, nChannelPriority)
+        .DIGITAL_TABLE(tagTavu_NetDecorderConfigAll_V3, nChannelPriority)
+        .DIGITAL_TABLE(tagTavu_NetDecorderConfigAll_V3, stChannel)
+        .DIGITAL_TABLE(tagTavu_NetDecorderConfigAll_V3, nTimeSyncMode)
         .right("DigitalManager")
         .exported()
         .restoredBy(RestoreCommon),
@@ -450,6 +467,7 @@ const CommandRow kCommandRows[] = {
 #undef OWN_FROM_TO
 #undef OWN_FROM
 #undef TABLE
+#undef DIGITAL_TABLE
 
 // The table checked once: one row per command, every range inside its record, every stored-as
 // command a setting of the same size. A fault is the build's: it is told and the row refused.
@@ -472,7 +490,8 @@ void checkTable()
             if (o.nSize < 0 || o.nOffset < 0 || o.nOffset + o.nSize > r.nSize)
                 fault("own bytes outside the record");
         for (const ChannelTable& t : r.tables)
-            if (t.valid() && t.nOffset + qint64(t.nStride) * t.nCount > r.nSize)
+            if (t.valid()
+                && (t.entrySize() > t.nStride || t.nOffset + qint64(t.nStride) * (t.nCount - 1) + t.entrySize() > r.nSize))
                 fault("channel table outside the record");
         if (r.kind == RecordKind::ChannelEntry && (r.entry.nSize <= 0 || r.entry.nOffset + r.entry.nSize > r.nSize))
             fault("channel entry outside the record");
