@@ -310,6 +310,14 @@ bool manualAlarmOutput(const DeviceState& device, const QByteArray& request)
     return keepManualAlarmOutput(change, device, request) && change.commit();
 }
 
+void endManualAlarmOutput(StoreChange& change, const DeviceState& device)
+{
+    const DeviceKey key = device.nKey;
+    change.keep([key](sqlite3* db) {
+        return Statement(db, "DELETE FROM manual_alarm_output WHERE key = ?1").bind(1, key).exec();
+    });
+}
+
 bool takeOverAlarmOutputs(sqlite3* db)
 {
     if (storeTable(db, "alarm_out_manual") != 1)

@@ -22,6 +22,8 @@ void fillAlarmOutputStatus(const DeviceState& device, QByteArray* record);
 bool keepManualAlarmOutput(StoreChange& change, const DeviceState& device, const QByteArray& request);
 // The same kept at once; false when it was not kept (nothing changed).
 bool manualAlarmOutput(const DeviceState& device, const QByteArray& request);
+// The device starts again: its manual alarm output is off (as part of the change its start makes).
+void endManualAlarmOutput(StoreChange& change, const DeviceState& device);
 
 // Takes over an old store's manual alarm outputs, kept by the client's entry, to their devices'
 // keys (temp.entry_keys); of two entries of one device the one added last wins. False when a step

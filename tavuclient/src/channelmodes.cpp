@@ -6,6 +6,7 @@
 #include "site.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -21,11 +22,48 @@ struct ModeRow {
     int analog, analogRes, digital, digitalRes, playbackMax, playbackDefault;
 };
 
+// Whether the store keeps the mode in force beside its channels (the mode's row and whether it is
+// a custom module); a store of before, whose start could not add them, keeps the channels alone.
+std::atomic<bool> g_modeKept{false};
+
+bool hasModeColumns(sqlite3* db)
+{
+    Statement q(db, "PRAGMA table_info(device_channels)");
+    while (q.step())
+        if (q.text(1) == "custom")
+            return true;
+    return false;
+}
+
 void channelsStart()
 {
     std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
-    execSql(Core::instance().db(),
-            "CREATE TABLE IF NOT EXISTS device_channels(device INTEGER PRIMARY KEY, analog INTEGER, digital INTEGER)");
+    sqlite3* db = Core::instance().db();
+    execSql(db, "CREATE TABLE IF NOT EXISTS device_channels(device INTEGER PRIMARY KEY, analog INTEGER, digital INTEGER, "
+                "mode INTEGER, custom INTEGER)");
+    if (!hasModeColumns(db))
+        inWriteTransaction(db, "the channel modes in force are kept by their channels alone", [db] {
+            return execSql(db, "ALTER TABLE device_channels ADD COLUMN mode INTEGER")
+                   && execSql(db, "ALTER TABLE device_channels ADD COLUMN custom INTEGER");
+        });
+    g_modeKept.store(hasModeColumns(db));
+}
+
+// The mode a device is in since a start that took up a request: its row among the modes (-1 when
+// the store does not say) and whether it is a custom module; false when it is in the site's.
+bool keptMode(DeviceKey key, int* pMode, bool* pCustom)
+{
+    if (!g_modeKept.load())
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
+    Statement q(Core::instance().db(),
+                "SELECT coalesce(mode, -1), coalesce(custom, 0) FROM device_channels WHERE device = ?1");
+    q.bind(1, key);
+    if (!q.step())
+        return false;
+    *pMode = int(q.integer(0));
+    *pCustom = q.integer(1) != 0;
+    return true;
 }
 
 TAVU_FAMILY("channel modes", channelsStart, nullptr)
@@ -124,9 +162,16 @@ void channelModeDefault(const DeviceState& device, int, QByteArray* record)
     info->bPlaybackInfo = 1;
     info->nModeNum = count;
     info->nModuleNum = count;
-    // The mode its channels are in now: the first whose channels are the device's.
-    info->nCurMode = 0;
-    for (int i = count - 1; i >= 0; --i)
+    // The mode its channels are in now: the one it started in (a custom module under the mode it
+    // was made in), else the first whose channels are the device's.
+    int kept = -1;
+    bool custom = false;
+    if (!keptMode(device.nKey, &kept, &custom) || kept < 0 || kept >= count
+        || (!custom && (rows[size_t(kept)].analog != device.nChannelNum || rows[size_t(kept)].digital != device.nExtChannelNum)))
+        kept = -1;
+    custom = custom && kept >= 0;
+    info->nCurMode = std::max(0, kept);
+    for (int i = count - 1; i >= 0 && kept < 0; --i)
         if (rows[size_t(i)].analog == device.nChannelNum && rows[size_t(i)].digital == device.nExtChannelNum)
             info->nCurMode = i;
     for (int i = 0; i < count; ++i) {
@@ -138,8 +183,10 @@ void channelModeDefault(const DeviceState& device, int, QByteArray* record)
         mode.byAnalog[Tavu_ChannelMode_PlaybackDefault] = static_cast<unsigned char>(row.playbackDefault);
         setModule(info->stModules[i], row.analog, row.digital);
     }
-    info->bModuleCustom = 0;
-    info->nModuleChnNum = std::min(64, info->stModules[info->nCurMode].nChannelNum);
+    // A custom module is the device's channels: its analogue ones first, its digital ones after.
+    info->bModuleCustom = custom ? 1 : 0;
+    info->nModuleChnNum = std::min(64, custom ? std::max(0, device.nChannelNum) + std::max(0, device.nExtChannelNum)
+                                              : info->stModules[info->nCurMode].nChannelNum);
     for (int k = 0; k < info->nModuleChnNum; ++k)
         info->byChnAnalog[k] = k < device.nChannelNum ? 1 : 0;
 }
@@ -156,15 +203,59 @@ void keepRequestedChannelMode(StoreChange& change, const DeviceState& device)
             request = r.data;
     int analog = 0;
     int digital = 0;
-    if (!request.isEmpty() && modeChannels(*recordCopy<tagTavu_ChannelModeInfo>(request), &analog, &digital))
-        change.keep([key, analog, digital](sqlite3* db) {
-            return Statement(db, "INSERT OR REPLACE INTO device_channels(device, analog, digital) VALUES(?1, ?2, ?3)")
+    if (!request.isEmpty() && modeChannels(*recordCopy<tagTavu_ChannelModeInfo>(request), &analog, &digital)) {
+        const auto info = recordCopy<tagTavu_ChannelModeInfo>(request);
+        const int mode = info->nCurMode;
+        const int custom = info->bModuleCustom & 1;
+        change.keep([key, analog, digital, mode, custom](sqlite3* db) {
+            if (!g_modeKept.load())
+                return Statement(db, "INSERT OR REPLACE INTO device_channels(device, analog, digital) VALUES(?1, ?2, ?3)")
+                    .bind(1, key)
+                    .bind(2, analog)
+                    .bind(3, digital)
+                    .exec();
+            return Statement(db, "INSERT OR REPLACE INTO device_channels(device, analog, digital, mode, custom) "
+                                 "VALUES(?1, ?2, ?3, ?4, ?5)")
                 .bind(1, key)
                 .bind(2, analog)
                 .bind(3, digital)
+                .bind(4, mode)
+                .bind(5, custom)
                 .exec();
         });
+    }
     forgetStored(change, key, Tavu_Cfg_ChannelMode);
+}
+
+void forgetChannelMode(StoreChange& change, DeviceKey key)
+{
+    change.keep([key](sqlite3* db) { return Statement(db, "DELETE FROM device_channels WHERE device = ?1").bind(1, key).exec(); });
+}
+
+void keepNewChannelsDefault(StoreChange& change, const DeviceState& device)
+{
+    SiteDevice site;
+    if (!siteDeviceOf(device.lDeviceID, &site))
+        return;
+    int analogBefore = 0;
+    int digitalBefore = 0;
+    siteChannelCounts(site, &analogBefore, &digitalBefore);
+    // Run after what the start takes up: the channels it leaves the device with.
+    change.keep([device, site, analogBefore, digitalBefore](sqlite3* db) {
+        int analog = 0;
+        int digital = 0;
+        siteChannelCounts(site, &analog, &digital);
+        std::vector<int> born;
+        for (int c = 0; c < std::min(64, analog + digital); ++c)
+            if (c >= analogBefore + digitalBefore || (c < analogBefore) != (c < analog))
+                born.push_back(c);
+        if (born.empty())
+            return true;
+        DeviceState after = device;
+        after.nChannelNum = analog;
+        after.nExtChannelNum = digital;
+        return keepChannelEntriesDefault(db, after, born);
+    });
 }
 
 void siteChannelCounts(const SiteDevice& site, int* pAnalog, int* pDigital)

@@ -96,6 +96,9 @@ constexpr CommandRow action(int nCommand, int nSize)
 #define TABLE(Record, member)                                                                               \
     table(int(offsetof(Record, member)), int(sizeof(Record::member[0])),                                    \
           int(sizeof(Record::member) / sizeof(Record::member[0])))
+#define DIGITAL_TABLE(Record, member)                                                                       \
+    table(int(offsetof(Record, member)), int(sizeof(Record::member[0])),                                    \
+          int(sizeof(Record::member) / sizeof(Record::member[0])), true)
 
 // The alarm records of one channel begin with what the device can link and how many channels and
 // outputs it has (20 bytes).
@@ -106,8 +109,11 @@ using Motion = tagTavu_MotionDetectConfig;
 using Params = tagTavu_CameraParamAll;
 
 // The encode records (41 and 43) are the device's abilities around each channel's formats, its smart
-// codec and profile choices, its remote preview stream and audio format. Their pages show the device
-// entry as the first channel (or have no channel box): a save on it is kept as sent.
+// codec and profile choices, its remote preview stream and audio format; its video standard is that of
+// its general settings (39). A channel's entries: a local channel's formats, a digital channel's block
+// of formats, the channel's own entry of the block of its number (which chooses a digital channel's
+// formats and a snapshot entry), its profile and smart codec. Their pages show the device entry as the
+// first channel (or have no channel box): a save on it is kept as sent.
 constexpr CommandRow encodeRecord(int nCommand, ConfigDefaultFn fnDefault)
 {
     return allChannels<Encode>(nCommand, fnDefault)
@@ -117,11 +123,32 @@ constexpr CommandRow encodeRecord(int nCommand, ConfigDefaultFn fnDefault)
         .OWN_FROM_TO(Encode, reserved3916748, stPreview)
         .OWN_FROM_TO(Encode, stPreviewAbility, nAudioFormat)
         .OWN_FROM(Encode, nMainResAvail)
+        .TABLE(Encode, stLocalEncode)
+        .DIGITAL_TABLE(Encode, stRemoteEncode)
+        .table(int(offsetof(Encode, stRemoteEncode)),
+               int(sizeof(Encode::stRemoteEncode[0]) + sizeof(tagTavu_CHANNEL_ENCODE)), 64, false,
+               int(sizeof(tagTavu_CHANNEL_ENCODE)))
+        .TABLE(Encode, stProfile)
+        .TABLE(Encode, bySmartOn)
+        .TABLE(Encode, stSmartCodec)
         .entryAsSent()
         .kindDefault()
         .right("EncodeConfig")
         .exported()
         .restoredBy(RestoreEncode);
+}
+
+// The TCP/IP record (2, and 12 for its RTSP fields): what the device supports and its MAC address are
+// the device's.
+constexpr CommandRow tcpIpRecord(int nCommand)
+{
+    using Net = tagTavu_NetCommonConfig;
+    return device<Net>(nCommand, netCommonDefault)
+        .OWN_FROM_TO(Net, bSupportDHCP, byReserved2)
+        .OWN_FIELD(Net, bSupportOnvif)
+        .OWN_FIELD(Net, bSupportOnvifProtect)
+        .OWN_FIELD(Net, szMac)
+        .right("NetConfig");
 }
 
 // A save any user may make.
@@ -148,10 +175,9 @@ const CommandRow kCommandRows[] = {
     report<tagTavu_NetDecorderChnStatusAll>(Tavu_Cfg_DigitalChannelStatus, digitalStatusDefault),
     report<tagTavu_ConfigFileBlock>(Tavu_Cfg_ExportIpcLog, cameraLogDefault),
     // Network.
-    device<tagTavu_NetCommonConfig>(Tavu_Cfg_NetCommon, netCommonDefault)
-        .right("NetConfig").exported().restoredBy(RestoreNetConfig),
+    tcpIpRecord(Tavu_Cfg_NetCommon).exported().restoredBy(RestoreNetConfig),
     // The RTSP page edits the RTSP fields of the TCP/IP record.
-    device<tagTavu_NetCommonConfig>(Tavu_Cfg_NetRTSP, netCommonDefault).storedAs(Tavu_Cfg_NetCommon).right("NetConfig"),
+    tcpIpRecord(Tavu_Cfg_NetRTSP).storedAs(Tavu_Cfg_NetCommon),
     device<tagTavu_NetIPv6Config>(Tavu_Cfg_NetIPv6, netIPv6Default)
         .right("NetConfig").exported().restoredBy(RestoreNetConfig),
     device<tagTavu_NetDASConfig>(Tavu_Cfg_NetDAS, netDASDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
@@ -205,25 +231,42 @@ const CommandRow kCommandRows[] = {
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     // Storage: the disks are the device's own state (diskstate.h), a save a disk operation.
     device<tagTavu_StorageInfo>(Tavu_Cfg_Storage, nullptr).right("StorageManager"),
-    // The record page selects "ALL" for the device entry; the snapshot pages show it as channel 1.
+    // The record page selects "ALL" for the device entry; the snapshot pages show it as channel 1. The
+    // storage the device can record to is its own.
     channel<tagTavu_RecordConfig>(Tavu_Cfg_Record, recordConfigDefault)
+        .OWN_FROM_TO(tagTavu_RecordConfig, bSDAvailable, byReserved3)
         .entryEveryChannel().right("RecordConfig").exported().restoredBy(RestoreRecord),
     channel<tagTavu_SnapConfig>(Tavu_Cfg_Snap, snapConfigDefault)
         .entryAsSent().right("RecordConfig").exported().restoredBy(RestoreRecord),
     allChannels<tagTavu_SnapSchedule>(Tavu_Cfg_SnapSchedule, snapScheduleDefault)
+        .TABLE(tagTavu_SnapSchedule, stChannel)
         .entryAsSent().right("RecordConfig").exported().restoredBy(RestoreRecord),
-    // System.
+    // System: whether the device takes a time zone, the languages and video standards it offers are
+    // its own.
     device<tagTavu_SystemConfig>(Tavu_Cfg_SystemGeneral, systemGeneralDefault)
+        .OWN_FIELD(tagTavu_SystemConfig, bTimeZoneEnable)
+        .OWN_FROM_TO(tagTavu_SystemConfig, nLanguageNum, nYear)
         .right("GeneralConfig").exported().restoredBy(RestoreGeneral),
     // A restore asked for: kept until the device starts again, which carries it out. Its first three
     // bytes say which categories the device can restore at all.
     device<tagTavu_ResumeDefault>(Tavu_Cfg_RestoreDefault, resumeDefaultDefault)
         .ownBytes(0, 3).answers(Tavu_Result_NeedReboot).right("DefaultConfig"),
-    // The PTZ page is offered for a channel only.
+    // The PTZ page is offered for a channel only. Whether the device has a power-on action and the
+    // protocols it speaks are its own.
     allChannels<tagTavu_PTZConfigAll>(Tavu_Cfg_PTZ, ptzConfigDefault)
+        .OWN_FIELD(tagTavu_PTZConfigAll, bPowerOnSupport)
+        .OWN_FROM_TO(tagTavu_PTZConfigAll, nPTZProtocolNum, st485)
+        .OWN_FROM(tagTavu_PTZConfigAll, n485ProtocolNum)
+        .TABLE(tagTavu_PTZConfigAll, stPTZ)
+        .TABLE(tagTavu_PTZConfigAll, st485)
         .entryAsSent().right("GeneralConfig").exported().restoredBy(RestoreGeneral),
     device<tagTavu_UartConfig>(Tavu_Cfg_UART, uartConfigDefault).right("GeneralConfig").exported().restoredBy(RestoreGeneral),
+    // Whether it can upgrade by itself, its firmware and what it found online are the device's.
     device<tagTavu_AutoMaintainConfig>(Tavu_Cfg_AutoMaintain, autoMaintainDefault)
+        .OWN_FIELD(tagTavu_AutoMaintainConfig, bAutoUpgradeAbility)
+        .OWN_FIELD(tagTavu_AutoMaintainConfig, bAutoUpgradeSupport)
+        .OWN_FROM_TO(tagTavu_AutoMaintainConfig, szBuildName, reserved172)
+        .OWN_FROM_TO(tagTavu_AutoMaintainConfig, nOnlineState, reserved348)
         .right("AutoMaintain").exported().restoredBy(RestoreCommon),
     device<Tavu_LogStorage>(Tavu_Cfg_LogStorage, logStorageDefault).right("DelLog").exported(),
     // The configuration file: by data (69, read an export, saved an import taking effect at the
@@ -236,9 +279,16 @@ const CommandRow kCommandRows[] = {
     encodeRecord(Tavu_Cfg_Encode, encodeConfigDefault),
     encodeRecord(Tavu_Cfg_EncodeSnap, encodeSnapDefault),
     // The overlay: every channel's titles and names are edited by the page itself (on "ALL" the
-    // device's switches and every channel's names, nothing of the first channel's); the device's
-    // clock is shown live.
+    // device's switches and every channel's names, nothing of the first channel's); what the device
+    // draws, its channels and the output resolutions it offers are its own; its clock is shown live.
     allChannels<tagTavu_ChannelTitleConfig>(Tavu_Cfg_ChannelTitle, channelTitleDefault)
+        .OWN_FIELD(tagTavu_ChannelTitleConfig, bOsdSupport)
+        .OWN_FIELD(tagTavu_ChannelTitleConfig, bCombined)
+        .OWN_FROM_TO(tagTavu_ChannelTitleConfig, nAnalogChannels, nOsdMode)
+        .OWN_FROM_TO(tagTavu_ChannelTitleConfig, nResolutionCount, nOutHeight)
+        .TABLE(tagTavu_ChannelTitleConfig, stChannel)
+        .table(int(offsetof(tagTavu_ChannelTitleConfig, stChannelName)), 64, 64)
+        .table(int(offsetof(tagTavu_ChannelTitleConfig, stOSDInfo)), int(sizeof(tagTavu_OSDInfoConfig)), 64)
         .entryAsSent()
         .kindDefault()
         .right("GeneralConfig").exported().restoredBy(RestoreDisplay),
@@ -246,6 +296,7 @@ const CommandRow kCommandRows[] = {
         .OWN_UP_TO(Params, stCameraParam)
         .OWN_FROM_TO(Params, nShutterCount, reserved22424)
         .OWN_FROM_TO(Params, bNoRedFaceSupport, reserved22432)
+        .OWN_FIELD(Params, nFisheyeMount)
         .TABLE(Params, stCameraParam)
         .TABLE(Params, stCameraParamEx)
         .TABLE(Params, stClearFog)
@@ -336,6 +387,9 @@ const CommandRow kCommandRows[] = {
     // of the recorder's network, the analog/digital channel modes.
     allChannels<tagTavu_NetDecorderConfigAll_V3>(Tavu_Cfg_DigitalChannels, digitalChannelsDefault)
         .OWN_UP_TO(tagTavu_NetDecorderConfigAll_V3, nChannelPriority)
+        .DIGITAL_TABLE(tagTavu_NetDecorderConfigAll_V3, nChannelPriority)
+        .DIGITAL_TABLE(tagTavu_NetDecorderConfigAll_V3, stChannel)
+        .DIGITAL_TABLE(tagTavu_NetDecorderConfigAll_V3, nTimeSyncMode)
         .entryAsSent() // the page edits every channel's binding itself
         .right("DigitalManager")
         .exported()
@@ -366,6 +420,7 @@ const CommandRow kCommandRows[] = {
 #undef OWN_FROM_TO
 #undef OWN_FROM
 #undef TABLE
+#undef DIGITAL_TABLE
 
 // The table checked once: one row per command, every range inside its record, every stored-as
 // command a setting of the same size. A fault is the build's: it is told and the row refused.
@@ -388,7 +443,8 @@ void checkTable()
             if (o.nSize < 0 || o.nOffset < 0 || o.nOffset + o.nSize > r.nSize)
                 fault("own bytes outside the record");
         for (const ChannelTable& t : r.tables)
-            if (t.valid() && t.nOffset + qint64(t.nStride) * t.nCount > r.nSize)
+            if (t.valid()
+                && (t.entrySize() > t.nStride || t.nOffset + qint64(t.nStride) * (t.nCount - 1) + t.entrySize() > r.nSize))
                 fault("channel table outside the record");
         if (r.kind == RecordKind::ChannelEntry && (r.entry.nSize <= 0 || r.entry.nOffset + r.entry.nSize > r.nSize))
             fault("channel entry outside the record");
@@ -428,11 +484,12 @@ bool madeRecord(DeviceKey key, int nCommand, QByteArray* out)
     return true;
 }
 
-// A large record's default is what the device's kind and channels make it: made once per device,
-// kind, channels and channel rather than at every read of a megabyte record.
+// A large record's default is what the device's kind and channels make it (and for the encode
+// records its video standard): made once per device, kind, channels, standard and channel rather
+// than at every read of a megabyte record.
 constexpr int kLargeRecord = 128 * 1024;
 constexpr qint64 kMaxKeptDefaults = 64LL * 1024 * 1024;
-using DefaultKey = std::tuple<DeviceKey, int, int, int, int, int>;
+using DefaultKey = std::tuple<DeviceKey, int, int, int, int, int, int>;
 std::mutex g_defaultsMutex;
 std::map<DefaultKey, QByteArray> g_defaults;
 qint64 g_defaultBytes = 0;
@@ -448,8 +505,10 @@ QByteArray keptDefault(const DeviceState& device, int nChannel, const CommandRow
     // The own bytes (abilities, counts) follow from the device's kind and channels of any record.
     if (row.nSize < kLargeRecord || !(row.bKindDefault || bOwnBytesOnly))
         return QByteArray();
-    const DefaultKey key{device.nKey,         row.nStoredAs * 2 + (row.bKindDefault ? 0 : 1), nChannel,
-                         device.nDevType,     device.nChannelNum,                            device.nExtChannelNum};
+    const bool encode = row.nStoredAs == Tavu_Cfg_Encode || row.nStoredAs == Tavu_Cfg_EncodeSnap;
+    const DefaultKey key{device.nKey,        row.nStoredAs * 2 + (row.bKindDefault ? 0 : 1), nChannel,
+                         device.nDevType,    device.nChannelNum,                            device.nExtChannelNum,
+                         encode ? deviceVideoStandard(device) : 0};
     {
         std::lock_guard<std::mutex> lock(g_defaultsMutex);
         auto it = g_defaults.find(key);

@@ -10,6 +10,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 
 namespace tavusim {
 
@@ -57,12 +59,23 @@ struct ByteRange {
     int nSize;
 };
 
-// A table inside a record with one entry per channel: entry c at nOffset + c * nStride.
+// A table inside a record with one entry per channel: entry c at nOffset + c * nStride, of nSize bytes
+// (0: the stride). A table of the digital channels (bDigital) has one entry per digital channel: entry
+// d is the device's channel nChannelNum + d.
 struct ChannelTable {
     int nOffset = 0;
     int nStride = 0;
     int nCount = 0;
+    bool bDigital = false;
+    int nSize = 0;
     bool valid() const { return nStride > 0 && nCount > 0; }
+    int entrySize() const { return nSize > 0 ? nSize : nStride; }
+    // The entry of a device channel in the table, or -1 when it has none.
+    int entryOf(const DeviceState& device, int nChannel) const
+    {
+        const int entry = bDigital ? nChannel - std::max(0, device.nChannelNum) : nChannel;
+        return entry >= 0 && entry < nCount ? entry : -1;
+    }
 };
 
 struct CommandRow {
@@ -79,10 +92,10 @@ struct CommandRow {
     static constexpr int kMaxOwn = 8;
     ByteRange own[kMaxOwn] = {};            // the device's own bytes (nSize 0: unused); {0, nSize}: all
     ByteRange entry = {};                   // ChannelEntry: the channel's entry
-    static constexpr int kMaxTables = 4;
-    ChannelTable tables[kMaxTables] = {};   // per-channel tables (Channel kind: held for every channel)
+    static constexpr int kMaxTables = 8;
+    ChannelTable tables[kMaxTables] = {};   // a channel's entries (Channel kind: held for every channel)
     EntrySave entrySave = EntrySave::Unset; // what a save on the device entry keeps
-    bool bKindDefault = false;              // its default follows from the device's kind and channels alone
+    bool bKindDefault = false;              // its default follows from the device's kind and channels (and standard)
 
     // The table's rows are written with these (each returns the row changed).
     constexpr CommandRow right(const char* szName) const { CommandRow r = *this; r.szRight = szName; return r; }
@@ -107,7 +120,7 @@ struct CommandRow {
         r.entry = {nOffset, nBytes};
         return r;
     }
-    constexpr CommandRow table(int nOffset, int nStride, int nCount) const
+    constexpr CommandRow table(int nOffset, int nStride, int nCount, bool bDigital = false, int nSize = 0) const
     {
         CommandRow r = *this;
         for (ChannelTable& t : r.tables)
@@ -115,6 +128,8 @@ struct CommandRow {
                 t.nOffset = nOffset;
                 t.nStride = nStride;
                 t.nCount = nCount;
+                t.bDigital = bDigital;
+                t.nSize = nSize;
                 break;
             }
         return r;

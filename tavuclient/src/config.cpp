@@ -395,7 +395,7 @@ int plateListOperation(DeviceKey key, int nChannel, int nSubOperation, const QBy
     return Tavu_Result_Success;
 }
 
-void fillWifiScan(long lDeviceID, char* pBuffer)
+void fillWifiScan(DeviceKey key, char* pBuffer)
 {
     static const struct {
         const char* ssid;
@@ -409,7 +409,7 @@ void fillWifiScan(long lDeviceID, char* pBuffer)
     tagTavu_NetWifiDeviceAll all;
     std::memset(&all, 0, sizeof all);
     // A device sees three to five networks, the same ones on every scan.
-    const int count = 3 + static_cast<int>(lDeviceID % 3);
+    const int count = 3 + deviceNumber(key) % 3;
     all.nDeviceNum = count;
     for (int i = 0; i < count; ++i) {
         tagTavu_NetWifiDevice& d = all.stDevice[i];
@@ -772,6 +772,12 @@ bool keepConfigRecord(StoreChange& change, const DeviceState& device, int nChann
         const time_t set = keepGeneralSettingsTime(change, device, kept);
         if (set != 0)
             keepDeviceLog(change, device, clockSetLog(device, set));
+        // The encode records and the streams follow a video standard changed.
+        const int standard = deviceVideoStandard(device);
+        change.then([device, standard] {
+            if (deviceVideoStandard(device) != standard)
+                recordsChanged(device.nKey, Tavu_Cfg_Encode);
+        });
     }
     // Snapshot plans take pictures from their save on.
     if (row->nStoredAs == Tavu_Cfg_Snap || row->nStoredAs == Tavu_Cfg_SnapSchedule)
@@ -1070,9 +1076,10 @@ int Tavu_Client_SearchWifiDevices(long lDeviceID, int nChannel, char* pBuffer)
     int r = deviceResult(lDeviceID, &device);
     if (hasFixed)
         r = fixed;
-    core.post([lDeviceID, nChannel, pBuffer, r] {
+    const DeviceKey key = device.nKey;
+    core.post([lDeviceID, nChannel, pBuffer, r, key] {
         if (r > 0)
-            fillWifiScan(lDeviceID, pBuffer);
+            fillWifiScan(key, pBuffer);
         Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_Get, lDeviceID, nChannel, 22, pBuffer,
                                  reinterpret_cast<char*>(static_cast<intptr_t>(sizeof(tagTavu_NetWifiDeviceAll))),
                                  static_cast<unsigned long>(static_cast<long>(r)));

@@ -100,7 +100,7 @@ void systemInfoDefault(const DeviceState& device, int, QByteArray* record)
     info.nAlarmInNum = device.nAlarmInNum;
     info.nAlarmOutNum = device.nAlarmOutNum;
     // Run time in minutes, counted from a fixed start that depends on the device.
-    info.nRunCounter = 60 * 24 * 3 + static_cast<int>(device.lDeviceID % 1000) * 7;
+    info.nRunCounter = 60 * 24 * 3 + deviceNumber(device.nKey) % 1000 * 7;
     info.bCloudIDValid = 1;
     info.nBuildYear = 2023;
     info.nBuildMonth = 5;
@@ -112,7 +112,7 @@ void systemInfoDefault(const DeviceState& device, int, QByteArray* record)
     configCopyText(info.szNatStatusCode, sizeof info.szNatStatusCode, "0x00000000");
     QByteArray serial = device.serial;
     if (serial.isEmpty())
-        serial = QByteArray("5f2c") + QByteArray::number(static_cast<qlonglong>(device.lDeviceID), 16).rightJustified(12, '0');
+        serial = QByteArray("5f2c") + QByteArray::number(deviceNumber(device.nKey), 16).rightJustified(12, '0');
     configCopyText(info.szCloudID, sizeof info.szCloudID, serial);
     configCopyText(info.szCloudStatus, sizeof info.szCloudStatus, "Connected");
     info.nModelValid = 1;
@@ -150,7 +150,7 @@ void videoColorDefault(const DeviceState& device, int nChannel, QByteArray* reco
     std::memset(&cfg, 0, sizeof cfg);
     cfg.byOther1[0] = 1; // day/night switching by the light sensor
     cfg.byOther1[4] = 3; // exposure level
-    cfg.byOther2[0] = static_cast<unsigned char>(device.lDeviceID & 0x7F);
+    cfg.byOther2[0] = static_cast<unsigned char>(deviceNumber(device.nKey) & 0x7F);
     cfg.byOther3[0] = static_cast<unsigned char>(nChannel & 0x7F);
     cfg.byOther4[0] = 0x5A;
     for (tagTavu_VideoColorParam* p : {&cfg.stIrcutClose, &cfg.stIrcutOpen}) {

@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "configstore.h"
 #include "devicelog.h"
+#include "devicerecords.h"
 #include "recordbytes.h"
 #include "site.h"
 
@@ -379,6 +380,20 @@ int keepConfigImport(long lDeviceID, const QByteArray& file)
     return change.commit() ? Tavu_Result_Success : Tavu_Result_Unknown;
 }
 
+// The TCP/IP settings of a file with the device's own address in place of the file's: a file made on
+// another device of its kind holds that device's.
+QByteArray withOwnAddress(const DeviceState& device, QByteArray record)
+{
+    using Net = tagTavu_NetCommonConfig;
+    const QByteArray own = configKeptRecord(device, -1, Tavu_Cfg_NetCommon, int(sizeof(Net)));
+    if (record.size() != int(sizeof(Net)) || own.size() != record.size())
+        return record;
+    const int from = int(offsetof(Net, dwIP));
+    const int to = int(offsetof(Net, nHttpPort));
+    record.replace(from, to - from, own.constData() + from, to - from);
+    return record;
+}
+
 // The settings of a file in place of those it carries kinds of, as part of a change.
 void keepFileSettings(StoreChange& change, const DeviceState& device, const std::vector<FileEntry>& entries)
 {
@@ -386,7 +401,7 @@ void keepFileSettings(StoreChange& change, const DeviceState& device, const std:
     std::vector<StoredRecord> records;
     for (const FileEntry& e : entries)
         if (e.kind == FileRecord)
-            records.push_back({e.channel, e.key, e.data});
+            records.push_back({e.channel, e.key, e.key == Tavu_Cfg_NetCommon ? withOwnAddress(device, e.data) : e.data});
     keepReplaced(
         change, key,
         [](int nCommand) {

@@ -315,6 +315,67 @@ void keepReplaced(StoreChange& change, DeviceKey key, const std::function<bool(i
     });
 }
 
+bool keepChannelEntriesDefault(sqlite3* db, const DeviceState& device, const std::vector<int>& channels)
+{
+    struct Kept {
+        const CommandRow* row;
+        int scope;
+        QByteArray data;
+    };
+    std::vector<Kept> kept;
+    {
+        Statement q(db, "SELECT command, scope, data FROM device_records WHERE device = ?1 ORDER BY rowid");
+        q.bind(1, device.nKey);
+        while (q.step()) {
+            const CommandRow* row = commandRow(int(q.integer(0)));
+            if (row && row->isSetting() && row->nStoredAs == row->nCommand)
+                kept.push_back({row, int(q.integer(1)), q.blob(2)});
+        }
+        if (!q.finished())
+            return false;
+    }
+    const auto removeRow = [db, &device](int command, int scope) {
+        return Statement(db, "DELETE FROM device_records WHERE device = ?1 AND command = ?2 AND scope = ?3")
+            .bind(1, device.nKey)
+            .bind(2, command)
+            .bind(3, scope)
+            .exec();
+    };
+    std::vector<const CommandRow*> everyChannel;
+    for (const Kept& k : kept) {
+        const CommandRow& row = *k.row;
+        if (k.scope >= 0) {
+            if (std::find(channels.begin(), channels.end(), k.scope) != channels.end()
+                && !removeRow(row.nCommand, k.scope))
+                return false;
+            continue;
+        }
+        if (k.scope == kScopeEveryChannel) {
+            everyChannel.push_back(&row);
+            continue;
+        }
+        QByteArray data = unpackZeroRuns(k.data);
+        if (!row.hasTables() || data.size() != row.nSize)
+            continue;
+        for (int c : channels) {
+            const QByteArray fresh = deviceDefaultRecord(device, row.kind == RecordKind::Channel ? c : -1, row);
+            for (const ChannelTable& t : row.tables) {
+                const int entry = t.valid() ? t.entryOf(device, c) : -1;
+                const int at = t.nOffset + entry * t.nStride;
+                if (entry >= 0)
+                    data.replace(at, t.entrySize(), fresh.constData() + at, t.entrySize());
+            }
+        }
+        if (!putRow(db, device.nKey, row.nCommand, k.scope, data))
+            return false;
+    }
+    for (const CommandRow* row : everyChannel)
+        for (int c : channels)
+            if (!putRow(db, device.nKey, row->nCommand, c, deviceDefaultRecord(device, c, *row)))
+                return false;
+    return true;
+}
+
 bool scopeOfKind(const CommandRow& row, int nScope, int nChannels)
 {
     const bool channel = nScope >= 0 && nScope < nChannels;

@@ -54,6 +54,12 @@ void keepReplaced(StoreChange& change, DeviceKey key, const std::function<bool(i
 // Whether a scope is one a command's kind keeps rows under, on a device of that many channels.
 bool scopeOfKind(const CommandRow& row, int nScope, int nChannels);
 
+// What a device keeps of the channels given (ones that came into being) made their defaults on the
+// device as it now is: a channel's own rows go, a channel that a save on the device entry would
+// otherwise reach keeps its default as its own, and every kept table's entries of the channels are
+// their defaults. In the database given (the store's lock held, inside the caller's change).
+bool keepChannelEntriesDefault(sqlite3* db, const DeviceState& device, const std::vector<int>& channels);
+
 // The records a store kept under the client's entries (config_records) taken over by the devices
 // they reach (temp.entry_keys), replayed in the order they were written as the saves they were; the
 // old table is dropped. Inside the caller's transaction; false as soon as a step fails.

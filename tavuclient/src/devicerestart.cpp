@@ -1,5 +1,6 @@
 #include "devicerestart.h"
 
+#include "alarms.h"
 #include "channelmodes.h"
 #include "commands.h"
 #include "configfile.h"
@@ -27,8 +28,16 @@ constexpr int kRestoreSize = int(sizeof(tagTavu_ResumeDefault));
 constexpr int kFactoryByte = 13;
 
 // What a category covers beside the records whose rows name its byte (commands.cpp): the named
-// configurations (the AI box's), the settings by function and the device's accounts where said.
-enum RestoreExtra { NoExtra = 0, NamedConfigs = 1, PlateFunctions = 2, ScreenSplit = 4, DeviceAccounts = 8 };
+// configurations (the AI box's), the settings by function, the device's accounts and the channel mode
+// it is in where said.
+enum RestoreExtra {
+    NoExtra = 0,
+    NamedConfigs = 1,
+    PlateFunctions = 2,
+    ScreenSplit = 4,
+    DeviceAccounts = 8,
+    ChannelMode = 16,
+};
 
 struct RestoreCategory {
     int nByte;    // the byte of the restore record that asks for it
@@ -39,14 +48,19 @@ struct RestoreCategory {
 
 // "General Config", "Encode Config", "Record Config", "Network Service", "Network Config", "Alarm
 // Config" (with the plate camera's settings), "Common Config" (with the AI box's named
-// configurations), "User Manager" (the accounts), "Display Config" (with a decoder's screen split),
-// "Camera Parameter".
+// configurations and the channel mode), "User Manager" (the accounts), "Display Config" (with a
+// decoder's screen split), "Camera Parameter".
 const RestoreCategory kRestoreCategories[] = {
-    {3, -1, NoExtra, "General"},          {4, 2, NoExtra, "Encode"},
-    {5, -1, NoExtra, "Record"},           {6, -1, NoExtra, "NetService"},
-    {7, -1, NoExtra, "NetConfig"},        {8, -1, PlateFunctions, "Alarm"},
-    {9, 0, NamedConfigs, "Common"},       {10, -1, DeviceAccounts, "UserManager"},
-    {11, -1, ScreenSplit, "Display"},     {12, 1, NoExtra, "CameraParam"},
+    {3, -1, NoExtra, "General"},
+    {4, 2, NoExtra, "Encode"},
+    {5, -1, NoExtra, "Record"},
+    {6, -1, NoExtra, "NetService"},
+    {7, -1, NoExtra, "NetConfig"},
+    {8, -1, PlateFunctions, "Alarm"},
+    {9, 0, NamedConfigs | ChannelMode, "Common"},
+    {10, -1, DeviceAccounts, "UserManager"},
+    {11, -1, ScreenSplit, "Display"},
+    {12, 1, NoExtra, "CameraParam"},
 };
 
 // The decoder's screen split among the settings by function; the others are a plate camera's.
@@ -97,6 +111,7 @@ void keepAskedDefaults(StoreChange& change, const DeviceState& device)
         forgetRows(change, "DELETE FROM config_functions WHERE device = ?1", key);
         forgetRows(change, "DELETE FROM plate_lists WHERE device = ?1", key);
         forgetAccounts(change, device);
+        forgetChannelMode(change, key);
         return;
     }
     QByteArrayList restored;
@@ -116,6 +131,8 @@ void keepAskedDefaults(StoreChange& change, const DeviceState& device)
             forgetFunctions(change, key, true);
         if (category.extras & DeviceAccounts)
             forgetAccounts(change, device);
+        if (category.extras & ChannelMode)
+            forgetChannelMode(change, key);
     }
     if (!restored.isEmpty())
         keepDeviceLog(change, device, restoreLog(device, restored.join(", ")));
@@ -142,6 +159,9 @@ void deviceRestarting(long lDeviceID)
     keepImportedConfig(change, device);
     keepRequestedChannelMode(change, device);
     keepPicturePlansInForce(change, device);
+    keepNewChannelsDefault(change, device);
+    // An alarm output held on by hand ends with the run of the device.
+    endManualAlarmOutput(change, device);
     change.keep([device, recordBefore, recordSize](sqlite3*) {
         for (int c = 0; c < int(recordBefore.size()); ++c)
             noteReplacedRecordSettings(device, c, recordBefore[size_t(c)],

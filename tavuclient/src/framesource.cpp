@@ -42,11 +42,11 @@ inline std::uint8_t clampByte(int v) { return static_cast<std::uint8_t>(v < 0 ? 
 
 } // namespace
 
-std::shared_ptr<const FrameSource::Pattern> FrameSource::pattern(int width, int height, long lDeviceID, int nChannel)
+std::shared_ptr<const FrameSource::Pattern> FrameSource::pattern(int width, int height, int nDevice, int nChannel)
 {
     width &= ~1;
     height &= ~1;
-    const unsigned long seed = static_cast<unsigned long>(lDeviceID) * 7u + static_cast<unsigned>(nChannel);
+    const unsigned long seed = static_cast<unsigned long>(nDevice) * 7u + static_cast<unsigned>(nChannel);
     const int variant = static_cast<int>(seed % 16u);
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     auto key = std::make_tuple(width, height, variant);
@@ -164,7 +164,7 @@ void FrameSource::applyLook(std::uint8_t* i420, int width, int height, const Pic
 }
 
 void FrameSource::render(std::uint8_t* out, const Pattern& pattern, std::uint64_t frameNo, time_t shownTime,
-                         long lDeviceID, int nChannel)
+                         int nDevice, int nChannel)
 {
     const int w = pattern.width;
     const int h = pattern.height;
@@ -188,7 +188,7 @@ void FrameSource::render(std::uint8_t* out, const Pattern& pattern, std::uint64_
     char line3[32];
     std::snprintf(line1, sizeof line1, "%02d:%02d:%02d", tmv.tm_hour, tmv.tm_min, tmv.tm_sec);
     std::snprintf(line2, sizeof line2, "#%06llu", static_cast<unsigned long long>(frameNo % 1000000ull));
-    std::snprintf(line3, sizeof line3, "%ld-%02d", lDeviceID, nChannel + 1);
+    std::snprintf(line3, sizeof line3, "%d-%02d", nDevice, nChannel + 1);
 
     const int scale = std::max(2, h / 96);
     const int margin = scale * 2;

@@ -1,5 +1,7 @@
 // The simulated camera picture: a moving test pattern in I420 (planar Y, U, V of 4:2:0), distinct per
-// device and channel, with the time, a frame counter and the device-channel number drawn in.
+// device and channel, with the time, a frame counter and the device-channel number drawn in. A device
+// is known to the pictures by its number (deviceNumber, simcore.h), the same for every client entry of
+// one site device.
 #pragma once
 
 #include <QImage>
@@ -47,12 +49,12 @@ public:
     };
 
     // The shared pattern of a size and a device channel (cached; patterns are never freed while used).
-    static std::shared_ptr<const Pattern> pattern(int width, int height, long lDeviceID, int nChannel);
+    static std::shared_ptr<const Pattern> pattern(int width, int height, int nDevice, int nChannel);
     // Bytes of the patterns some stream or caller still holds.
     static long long patternBytesHeld();
     // Renders one picture of width*height*3/2 bytes into out.
     static void render(std::uint8_t* out, const Pattern& pattern, std::uint64_t frameNo, time_t shownTime,
-                       long lDeviceID, int nChannel);
+                       int nDevice, int nChannel);
     static int pictureSize(int width, int height) { return width * height * 3 / 2; }
     // Applies a look to a picture of width*height*3/2 bytes in place.
     static void applyLook(std::uint8_t* i420, int width, int height, const PictureLook& look);

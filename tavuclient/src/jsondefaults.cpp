@@ -19,7 +19,7 @@ namespace {
 
 // The bit rate (kbit/s) of the main stream each channel encodes, as its encode record sets it: a
 // constant rate as set, a variable one moving below it with the picture; 0 for a channel without a
-// picture.
+// picture or whose main stream is switched off.
 std::vector<int> runningBitRates(const DeviceState& device, int nChannels)
 {
     std::vector<int> rates(size_t(std::max(0, nChannels)), 0);
@@ -29,7 +29,9 @@ std::vector<int> runningBitRates(const DeviceState& device, int nChannels)
     for (int ch = 0; cfg && ch < nChannels; ++ch) {
         tagTavu_VIDEO_FORMAT format;
         bool thirty = false;
-        if (!pictures[size_t(ch)] || !streamVideoFormat(*cfg, ch, 0, &format, &thirty))
+        const tagTavu_CHANNEL_ENCODE* entry = channelEncode(*cfg, ch);
+        if (!pictures[size_t(ch)] || !entry || !(entry->stMain[0].bVideoEnable & 1)
+            || !streamVideoFormat(*cfg, ch, 0, &format, &thirty))
             continue;
         const int rate = std::max(0, format.nBitRate);
         rates[size_t(ch)] = format.nStreamControl == 1 ? rate - int(qint64(rate) * ((t + ch * 7) % 5) / 20) : rate;

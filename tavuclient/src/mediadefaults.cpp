@@ -2,6 +2,7 @@
 #include "recordbytes.h"
 
 #include "configdefaults.h"
+#include "systemdefaults.h"
 
 #include <algorithm>
 #include <cstring>
@@ -75,7 +76,8 @@ void encodeConfigDefault(const DeviceState& device, int, QByteArray* record)
         setChannel(cfg->stLocalEncode[c], camera ? 20 : 19, fps, camera ? 4096 : 2048);
     for (int d = 0; d < digital; ++d)
         setChannel(cfg->stRemoteEncode[d][0], 14, fps, 4096);
-    cfg->nVideoStandard = 0;
+    // The standard its general settings are in.
+    cfg->nVideoStandard = deviceVideoStandard(device);
     for (int c = 0; c < 64; ++c) {
         cfg->stProfile[c].nProfileIndex = 3;
         cfg->stProfile[c].nProfileValue = camera ? 40 : 0;

@@ -2,6 +2,7 @@
 #include "recordbytes.h"
 
 #include "configdefaults.h"
+#include "site.h"
 
 #include <QList>
 
@@ -60,7 +61,11 @@ void netCommonDefault(const DeviceState& device, int, QByteArray* record)
     cfg.nTcpPort = 34567;
     cfg.nTransPolicy = camera ? 1 : 0;
     cfg.bHighSpeedDownload = camera ? 0 : 1;
-    const QByteArray mac = QByteArray("02:1b:7c:00:01:") + QByteArray::number(o[3], 16).rightJustified(2, '0');
+    // The MAC address the site gives the device, else one made of its address.
+    SiteDevice site;
+    const QByteArray mac = siteDeviceOf(device.lDeviceID, &site) && !site.mac.isEmpty()
+                               ? site.mac
+                               : QByteArray("02:1b:7c:00:01:") + QByteArray::number(o[3], 16).rightJustified(2, '0');
     configCopyText(cfg.szMac, sizeof cfg.szMac, mac);
     cfg.bDHCPEnable = 0;
     cfg.bADAPEnable = 0;
@@ -89,7 +94,7 @@ void netPPPoEDefault(const DeviceState& device, int, QByteArray* record)
     // Dial-up prepared with the provider's account, switched off.
     cfg.bEnable = 0;
     configCopyText(cfg.szUserName, sizeof cfg.szUserName,
-                   QByteArray("dsl") + QByteArray::number(static_cast<qlonglong>(device.lDeviceID)) + "@isp.example");
+                   QByteArray("dsl") + QByteArray::number(deviceNumber(device.nKey)) + "@isp.example");
     put(cfg, record);
 }
 

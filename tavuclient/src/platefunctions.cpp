@@ -57,7 +57,7 @@ tagTavu_LPRAreaSetConfig areaDefault(const DeviceState& device)
     p.nGateLineY1 = p.nGateLineY2 = 5632;
     p.nMaxPlateWidth = 200;
     p.nMinPlateWidth = 90;
-    p.reserved48[0] = static_cast<char>(device.lDeviceID & 0x7F); // device-side state the client carries
+    p.reserved48[0] = static_cast<char>(deviceNumber(device.nKey) & 0x7F); // device-side state the client carries
     return cfg;
 }
 
@@ -128,7 +128,7 @@ QByteArray plateFunctionDefault(const DeviceState& device, int nChannel, int nFu
     case Tavu_PlateFn_EntryExit: {
         tagTavu_LPREntryExitSetConfig r;
         std::memset(&r, 0, sizeof r);
-        r.nCameraMode = static_cast<signed char>(device.lDeviceID % 2);
+        r.nCameraMode = static_cast<signed char>(deviceNumber(device.nKey) % 2);
         copyPlateText(r.szCameraName, sizeof r.szCameraName, r.nCameraMode == 0 ? "North Entry" : "North Exit");
         return bytesOf(r, nSize);
     }

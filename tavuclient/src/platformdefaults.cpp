@@ -32,7 +32,7 @@ int hostPart(const DeviceState& device)
 {
     const int dot = device.ip.lastIndexOf('.');
     const int n = dot >= 0 ? device.ip.mid(dot + 1).toInt() : 0;
-    return n > 0 && n < 255 ? n : int(device.lDeviceID % 250) + 2;
+    return n > 0 && n < 255 ? n : deviceNumber(device.nKey) % 250 + 2;
 }
 
 } // namespace
@@ -60,7 +60,7 @@ void netPMSDefault(const DeviceState& device, int, QByteArray* record)
     cfg.bEnable = 1;
     copyText(cfg.szServerName, "push.example.net");
     cfg.nPort = 80;
-    copyText(cfg.szBoxID, QByteArray("BOX-") + QByteArray::number(static_cast<qlonglong>(device.lDeviceID)));
+    copyText(cfg.szBoxID, QByteArray("BOX-") + QByteArray::number(deviceNumber(device.nKey)));
     cfg.nPhoneInfoNum = 3;
     put(cfg, record);
 }

@@ -216,6 +216,13 @@ struct DeviceState {
     QByteArray serial;              // serial number, also the cloud ID
     QByteArray version;             // firmware version, as the device list shows it
 };
+// A short number of the device a key files (0 to 9999), for what a device shows or makes of itself
+// that differs between devices (the number its pictures show, the networks it sees, ...): the same for
+// every client entry of one site device.
+inline int deviceNumber(DeviceKey key)
+{
+    return int((key < 0 ? -key : key) % 10000);
+}
 // A device that is a camera of its own rather than a recorder.
 inline bool isCamera(const DeviceState& device)
 {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <tuple>
 #include <vector>
 
 namespace tavusim {
@@ -139,8 +140,11 @@ namespace {
 
 using DeviceShapes = std::vector<std::array<StreamShape, 2>>;
 
+// By device and the channels it has (a start in another channel mode changes which stream a channel
+// is).
+using ShapesKey = std::tuple<DeviceKey, int, int>;
 std::mutex g_shapesMutex;
-std::map<DeviceKey, std::shared_ptr<const DeviceShapes>> g_shapes;
+std::map<ShapesKey, std::shared_ptr<const DeviceShapes>> g_shapes;
 // Counts the changes of encode records: shapes read while one happened are used once, not kept.
 std::uint64_t g_shapeChanges = 0;
 
@@ -175,9 +179,10 @@ StreamShape deviceStreamShape(const DeviceState& device, int nChannel, int nStre
 {
     std::shared_ptr<const DeviceShapes> shapes;
     std::uint64_t changes = 0;
+    const ShapesKey key{device.nKey, device.nChannelNum, device.nExtChannelNum};
     {
         std::lock_guard<std::mutex> lock(g_shapesMutex);
-        auto it = g_shapes.find(device.nKey);
+        auto it = g_shapes.find(key);
         if (it != g_shapes.end())
             shapes = it->second;
         changes = g_shapeChanges;
@@ -186,7 +191,7 @@ StreamShape deviceStreamShape(const DeviceState& device, int nChannel, int nStre
         shapes = readShapes(device);
         std::lock_guard<std::mutex> lock(g_shapesMutex);
         if (changes == g_shapeChanges)
-            g_shapes[device.nKey] = shapes;
+            g_shapes[key] = shapes;
     }
     if (nChannel < 0 || nChannel >= 64)
         return StreamShape();
@@ -197,7 +202,8 @@ void forgetStreamShapes(DeviceKey key)
 {
     std::lock_guard<std::mutex> lock(g_shapesMutex);
     ++g_shapeChanges;
-    g_shapes.erase(key);
+    for (auto it = g_shapes.begin(); it != g_shapes.end();)
+        it = std::get<0>(it->first) == key ? g_shapes.erase(it) : std::next(it);
 }
 
 void forgetAllStreamShapes()

@@ -1,7 +1,9 @@
 #include "systemdefaults.h"
 #include "recordbytes.h"
 
+#include "commands.h"
 #include "configdefaults.h"
+#include "configstore.h"
 
 #include <QDateTime>
 
@@ -22,6 +24,11 @@ tagTavu_DSTPoint dstPoint(int nYear, int nMonth, int nWeek, int nDay, int nHour)
     p.nMinute = 0;
     return p;
 }
+
+// The video standards every device offers, in the order of its general settings' list: the 25-frame
+// standard first.
+const char* const kVideoStandards[] = {"PAL", "NTSC"};
+constexpr int kThirtyFrameStandard = 1;
 
 tagTavu_SerialLine serialLine(const char* szProtocol, int nAddress, int nBaudRate)
 {
@@ -55,9 +62,9 @@ void systemGeneralDefault(const DeviceState& device, int, QByteArray* record)
     cfg->nLanguageNum = nLanguages;
     for (int i = 0; i < nLanguages; ++i)
         configCopyText(cfg->szLanguage[i], sizeof cfg->szLanguage[i], languages[i]);
-    cfg->nVideoStandardNum = 2;
-    configCopyText(cfg->szVideoStandard[0], sizeof cfg->szVideoStandard[0], "PAL");
-    configCopyText(cfg->szVideoStandard[1], sizeof cfg->szVideoStandard[1], "NTSC");
+    cfg->nVideoStandardNum = int(sizeof kVideoStandards / sizeof kVideoStandards[0]);
+    for (int i = 0; i < cfg->nVideoStandardNum; ++i)
+        configCopyText(cfg->szVideoStandard[i], sizeof cfg->szVideoStandard[i], kVideoStandards[i]);
     const QDateTime now = QDateTime::fromSecsSinceEpoch(Core::instance().now());
     cfg->nYear = now.date().year();
     cfg->nMonth = now.date().month();
@@ -75,6 +82,15 @@ void systemGeneralDefault(const DeviceState& device, int, QByteArray* record)
     cfg->bDST = 1;
     cfg->stDstStart = dstPoint(cfg->nYear, 3, 5, 0, 2);
     cfg->stDstEnd = dstPoint(cfg->nYear, 10, 5, 0, 3);
+}
+
+int deviceVideoStandard(const DeviceState& device)
+{
+    const CommandRow* row = commandRow(Tavu_Cfg_SystemGeneral);
+    if (!row)
+        return 0;
+    const auto general = recordCopy<tagTavu_SystemConfig>(storeLoad(device, -1, *row));
+    return general && general->nVideoStandard == kThirtyFrameStandard ? 1 : 0;
 }
 
 // Every device restores its common settings; recorders and cameras also their encode settings and
@@ -172,7 +188,7 @@ void cameraLogDefault(const DeviceState& device, int nChannel, QByteArray* recor
     if (!block)
         return;
     const QByteArray text = "camera " + QByteArray::number(nChannel + 1) + " of device "
-                            + QByteArray::number(static_cast<qlonglong>(device.lDeviceID)) + ": started\n";
+                            + QByteArray::number(deviceNumber(device.nKey)) + ": started\n";
     QByteArray zip("PK\x03\x04", 4);
     zip += QByteArray(26, '\0') + text;
     zip += QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');

@@ -16,4 +16,8 @@ void uartConfigDefault(const DeviceState& device, int nChannel, QByteArray* reco
 void autoMaintainDefault(const DeviceState& device, int nChannel, QByteArray* record);
 void cameraLogDefault(const DeviceState& device, int nChannel, QByteArray* record);
 
+// The video standard of the device's general settings as the encode records carry it: 0 the 25-frame
+// standard, 1 the 30-frame standard.
+int deviceVideoStandard(const DeviceState& device);
+
 } // namespace tavusim

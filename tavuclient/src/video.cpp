@@ -56,6 +56,7 @@ struct Window {
     std::shared_ptr<const FrameSource::Pattern> pattern;
     long patternDev = -1;
     int patternChannel = -1;
+    int patternNumber = 0; // the number the pictures show for the device (deviceNumber)
 };
 
 struct State {
@@ -185,7 +186,8 @@ void deliverWindow(int index)
         shown = deviceNow(dev); // the device draws its own clock into its live picture
     if (!w.pattern || w.pattern->width != (width & ~1) || w.pattern->height != (height & ~1) || w.patternDev != dev
         || w.patternChannel != channel) {
-        w.pattern = FrameSource::pattern(width, height, dev, channel);
+        w.patternNumber = deviceNumber(deviceKeyOf(dev));
+        w.pattern = FrameSource::pattern(width, height, w.patternNumber, channel);
         w.patternDev = dev;
         w.patternChannel = channel;
     }
@@ -208,7 +210,7 @@ void deliverWindow(int index)
         return;
     }
     w.noMemory = false;
-    FrameSource::render(w.buffer->data(), *w.pattern, frameNo, shown, dev, channel);
+    FrameSource::render(w.buffer->data(), *w.pattern, frameNo, shown, w.patternNumber, channel);
     PictureLook look;
     addChannelLook(dev, channel, &look);
     addWindowLook(index, &look);
@@ -451,9 +453,10 @@ bool currentPicture(int nWndNo, QByteArray* i420, int* width, int* height)
         frameNo = win.frameNo;
         shown = win.kind == Live ? deviceNow(dev) : win.drawTime;
     }
-    std::shared_ptr<const FrameSource::Pattern> p = FrameSource::pattern(w, h, dev, channel);
+    const int number = deviceNumber(deviceKeyOf(dev));
+    std::shared_ptr<const FrameSource::Pattern> p = FrameSource::pattern(w, h, number, channel);
     i420->resize(FrameSource::pictureSize(p->width, p->height));
-    FrameSource::render(reinterpret_cast<std::uint8_t*>(i420->data()), *p, frameNo, shown, dev, channel);
+    FrameSource::render(reinterpret_cast<std::uint8_t*>(i420->data()), *p, frameNo, shown, number, channel);
     // The channel's image settings are the camera's: its pictures carry them, as the stream does.
     PictureLook look;
     addChannelLook(dev, channel, &look);
@@ -465,10 +468,10 @@ bool currentPicture(int nWndNo, QByteArray* i420, int* width, int* height)
 
 QByteArray channelPicture(long lDeviceID, int nChannel, int width, int height)
 {
-    std::shared_ptr<const FrameSource::Pattern> p = FrameSource::pattern(width, height, lDeviceID, nChannel);
+    const int number = deviceNumber(deviceKeyOf(lDeviceID));
+    std::shared_ptr<const FrameSource::Pattern> p = FrameSource::pattern(width, height, number, nChannel);
     QByteArray out(FrameSource::pictureSize(p->width, p->height), Qt::Uninitialized);
-    FrameSource::render(reinterpret_cast<std::uint8_t*>(out.data()), *p, 0, deviceNow(lDeviceID), lDeviceID,
-                        nChannel);
+    FrameSource::render(reinterpret_cast<std::uint8_t*>(out.data()), *p, 0, deviceNow(lDeviceID), number, nChannel);
     PictureLook look;
     addChannelLook(lDeviceID, nChannel, &look);
     FrameSource::applyLook(reinterpret_cast<std::uint8_t*>(out.data()), p->width, p->height, look);

@@ -176,6 +176,22 @@ protected:
         return out;
     }
 
+    // The size of the pictures of a channel's stream opened in a window, as the window is told.
+    QSize openedPicture(long device, int window, int channel, int stream)
+    {
+        rec->clear();
+        if (Tavu_Client_StartPreview(device, window, channel, stream, 0) <= 0 || !TavuTest_WaitIdle(5000))
+            return QSize();
+        int width = 0;
+        int height = 0;
+        Tavu_Client_GetVideoSize(window, &width, &height);
+        Tavu_Client_StopPreviewByWnd(window, 0);
+        for (const SimMessage& m : rec->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_Resolution))
+            if (m.id == window && (m.a != width || m.b != height))
+                return QSize();
+        return QSize(width, height);
+    }
+
     static void setTextAt(QByteArray* record, std::size_t offset, int width, const QByteArray& text)
     {
         QByteArray field(width, '\0');

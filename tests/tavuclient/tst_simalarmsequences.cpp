@@ -342,6 +342,39 @@ private:
         sqlite3_finalize(st);
     }
 
+    // The manual alarm output held on stays on while the device runs, over a restart of the library,
+    // and ends at the device's reboot, the reboot that takes up the factory state too.
+    void manualAlarmOutputOverAReboot()
+    {
+        const long device = rec->addDevice("192.168.1.11", 8, 0, "hvr", "admin");
+        QVERIFY(device > 0);
+        const auto status = [this, device] {
+            return recordFrom<tagTavu_AlarmOutConfig>(
+                       rec->readConfig(device, -1, Tavu_Cfg_AlarmOutput, int(sizeof(tagTavu_AlarmOutConfig))))
+                .stOutput[0]
+                .nStatus;
+        };
+        QByteArray on(528, '\0');
+        setIntAt(&on, 12, 1);
+        for (const bool factory : {false, true}) {
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_AlarmOutManual, on), 1);
+            QCOMPARE(status(), 1);
+            QVERIFY(rec->restartOnline(device));
+            QCOMPARE(status(), 1);
+            if (factory) {
+                QByteArray request = rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)));
+                request[13] = 1;
+                QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
+                QCOMPARE(status(), 1);
+            }
+            QVERIFY(rec->rebootOnline(device));
+            for (int pass = 0; pass < 2; ++pass) {
+                QVERIFY2(status() == 0, factory ? "factory state" : "reboot");
+                QVERIFY(rec->restartOnline(device));
+            }
+        }
+    }
+
     // A sequence of saves and actions and what the device then shows, each a member of its own.
     using Sequence = void (TestSimAlarmSequences::*)();
     static QMap<QString, Sequence> sequenceTable()
@@ -354,6 +387,7 @@ private:
             {QStringLiteral("snapshots restored by default"), &TestSimAlarmSequences::snapshotsRestoredByDefault},
             {QStringLiteral("store held during the manual alarm output"), &TestSimAlarmSequences::storeHeldDuringManualAlarmOutput},
             {QStringLiteral("manual alarm output of an old store"), &TestSimAlarmSequences::oldStoreManualAlarmOutput},
+            {QStringLiteral("the manual output over a reboot"), &TestSimAlarmSequences::manualAlarmOutputOverAReboot},
         };
     }
 

@@ -349,7 +349,7 @@ private slots:
         QCOMPARE(waitSetResult(37), int(Tavu_Result_Timeout));
         QByteArray read(1372, '\0');
         QCOMPARE(readRecord(device, 0, 37, read.data(), read.size()), 1);
-        QCOMPARE(read, first);
+        QCOMPARE(SimLiveFields::without(37, read), SimLiveFields::without(37, first));
     }
 
     void rebootResultReachesAnswer_data()

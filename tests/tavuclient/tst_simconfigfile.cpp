@@ -218,8 +218,26 @@ private slots:
     void roundTrip_data()
     {
         QTest::addColumn<bool>("byPath");
-        QTest::newRow("by data") << false;
-        QTest::newRow("by path") << true;
+        QTest::addColumn<QList<int>>("records"); // of every channel, saved on channel 2 before the export
+        QTest::newRow("by data") << false << QList<int>();
+        QTest::newRow("by path") << true << QList<int>();
+        const QList<int> encode{Tavu_Cfg_Encode, Tavu_Cfg_EncodeSnap};
+        QTest::newRow("encode records by data") << false << encode;
+        QTest::newRow("encode records by path") << true << encode;
+    }
+
+    // A record of every channel as a page saves it on channel 2, with the channel's main stream at a
+    // bit rate and quality of its own.
+    QByteArray saveOnChannel2(int command, int rate)
+    {
+        const int size = int(sizeof(tagTavu_EncodeConfigAll));
+        QByteArray record = rec->readConfigSync(m_dvr, 2, command, size);
+        auto& main = reinterpret_cast<tagTavu_EncodeConfigAll*>(record.data())->stLocalEncode[2].stMain[0].stVideo;
+        main.nBitRate = rate;
+        main.nQuality = rate % 6 + 1;
+        if (rec->saveConfigSync(m_dvr, 2, command, record) != 1)
+            return QByteArray();
+        return SimLiveFields::without(command, rec->readConfigSync(m_dvr, 2, command, size));
     }
 
     // Exported, changed, imported: nothing changes until the device starts again, then its
@@ -227,10 +245,16 @@ private slots:
     void roundTrip()
     {
         QFETCH(bool, byPath);
+        QFETCH(QList<int>, records);
         setTimeFormat(m_dvr, 1);
         const QByteArray onChannel3 = cfgRandomBytes(kCfgRecordSize);
         QCOMPARE(rec->saveConfigSync(m_dvr, 3, Tavu_Cfg_Record, onChannel3), 1);
         const QByteArray videoLoss = rec->readConfigSync(m_dvr, 5, Tavu_Cfg_VideoLoss, 2584);
+        QMap<int, QByteArray> exported;
+        for (int command : records) {
+            exported[command] = saveOnChannel2(command, 3072);
+            QVERIFY(!exported[command].isEmpty());
+        }
         const QString path = m_files.filePath(QStringLiteral("dvr.cfg"));
         QByteArray file;
         if (byPath) {
@@ -246,14 +270,21 @@ private slots:
         setTimeFormat(m_dvr, 0);
         QCOMPARE(rec->saveConfigSync(m_dvr, 3, Tavu_Cfg_Record, QByteArray(kCfgRecordSize, 'c')), 1);
         QCOMPARE(rec->saveConfigSync(m_dvr, 5, Tavu_Cfg_VideoLoss, QByteArray(2584, 'v')), 1);
+        for (int command : records)
+            QVERIFY(saveOnChannel2(command, 512) != exported[command]);
         const int r = byPath ? rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ImportConfig, cfgPathBlock(path))
                              : rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock(file));
         QCOMPARE(r, int(Tavu_Result_NeedReboot));
         QCOMPARE(timeFormat(m_dvr), 0);
         QVERIFY(rec->rebootOnline(m_dvr));
         QCOMPARE(timeFormat(m_dvr), 1);
-        QCOMPARE(rec->readConfigSync(m_dvr, 3, Tavu_Cfg_Record, kCfgRecordSize), onChannel3);
+        QCOMPARE(SimLiveFields::without(Tavu_Cfg_Record, rec->readConfigSync(m_dvr, 3, Tavu_Cfg_Record, kCfgRecordSize)),
+                 SimLiveFields::without(Tavu_Cfg_Record, onChannel3));
         QCOMPARE(rec->readConfigSync(m_dvr, 5, Tavu_Cfg_VideoLoss, 2584), videoLoss);
+        for (int command : records)
+            QVERIFY2(SimLiveFields::without(command, rec->readConfigSync(m_dvr, 2, command, int(sizeof(tagTavu_EncodeConfigAll))))
+                         == exported[command],
+                     qPrintable(QString::number(command)));
         // Taken up once: a change after it stays through the next reboot.
         setTimeFormat(m_dvr, 0);
         QVERIFY(rec->rebootOnline(m_dvr));
@@ -373,7 +404,8 @@ private slots:
         QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock("garbage")),
                  int(Tavu_Result_InvalidParam));
         QVERIFY(rec->rebootOnline(m_dvr));
-        QCOMPARE(rec->readConfigSync(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize), QByteArray(kCfgRecordSize, 'r'));
+        QCOMPARE(SimLiveFields::without(Tavu_Cfg_Record, rec->readConfigSync(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize)),
+                 SimLiveFields::without(Tavu_Cfg_Record, QByteArray(kCfgRecordSize, 'r')));
     }
 
     // More than one block holds is not cut: the export by data gives nothing, the one by path the

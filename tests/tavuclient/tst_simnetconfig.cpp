@@ -1,6 +1,7 @@
 // The simulator's network settings records: what each kind of device of the built-in site holds
 // before anything was saved, that a save is what the next read returns, that the wired and RTSP
 // commands answer from one record, and the Wi-Fi scan's networks.
+#include "livefields.h"
 #include "simsite.h"
 #include "testregistry.h"
 
@@ -171,7 +172,7 @@ private slots:
         QCOMPARE(save(device, command, buffer.data(), size), 1);
         QByteArray back(size, '\0');
         QCOMPARE(read(device, command, back.data(), size), 1);
-        QCOMPARE(back, saved);
+        QCOMPARE(SimLiveFields::without(command, back), SimLiveFields::without(command, saved));
     }
 
     // The wired settings and the RTSP service are one record on the device: what one command saves,

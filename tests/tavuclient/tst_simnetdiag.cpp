@@ -251,7 +251,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("ip");
         QTest::addColumn<int>("channel");
-        QTest::addColumn<int>("control"); // saved rate control: -1 as shipped, 0 constant, 1 variable
+        QTest::addColumn<int>("control"); // saved rate control: -1 as shipped, 0 constant, 1 variable, 2 stream off
         QTest::addColumn<int>("lowest");  // the rate told, kbit/s, in [lowest, highest]; -1 the record's own
         QTest::addColumn<int>("highest");
         QTest::addColumn<bool>("videoLoss");
@@ -260,10 +260,11 @@ private slots:
         QTest::newRow("a constant rate saved") << hvr << 1 << 0 << 1536 << 1536 << false;
         QTest::newRow("a variable rate saved") << hvr << 1 << 1 << 1228 << 1536 << false;
         QTest::newRow("a channel without a picture") << QByteArray("192.168.1.12") << 7 << -1 << 0 << 0 << true;
+        QTest::newRow("a main stream switched off") << hvr << 1 << 2 << 0 << 0 << true;
     }
 
     // The bit rate of each channel is that of the main stream its encode record sets, and none for
-    // a channel without a picture.
+    // a channel without a picture or whose main stream is switched off.
     void streamStatistics()
     {
         QFETCH(QByteArray, ip);
@@ -280,7 +281,10 @@ private slots:
         QVERIFY(!record.isEmpty());
         tagTavu_VIDEO_FORMAT& main = reinterpret_cast<tagTavu_EncodeConfigAll*>(record.data())->stLocalEncode[channel].stMain[0].stVideo;
         const int shipped = main.nBitRate;
-        if (control >= 0) {
+        if (control == 2) {
+            reinterpret_cast<tagTavu_EncodeConfigAll*>(record.data())->stLocalEncode[channel].stMain[0].bVideoEnable = 0;
+            QCOMPARE(m_site.saveConfig(device, channel, Tavu_Cfg_Encode, record), 1);
+        } else if (control >= 0) {
             main.nStreamControl = control;
             main.nBitRate = 1536;
             QCOMPARE(m_site.saveConfig(device, channel, Tavu_Cfg_Encode, record), 1);

@@ -1,6 +1,7 @@
 // What a save of a record keeps shows where the device shows it: encode formats and bit rates, mirror
 // and colour, names, restores, imports, the clock, a device removed and added again, an old store,
-// a start that cannot be kept, the channel mode at the reboot.
+// a start that cannot be kept, the video standard, the device's own report. (The channel mode at the
+// reboot has a class of its own.)
 #include "savereturnsite.h"
 #include "testregistry.h"
 
@@ -38,22 +39,6 @@ private:
         for (int i = 0; i < 6; ++i)
             out << values[i];
         return out << int(answers.first().n);
-    }
-
-    // The size of the pictures of a channel's stream opened in a window, as the window is told.
-    QSize openedPicture(long device, int window, int channel, int stream)
-    {
-        rec->clear();
-        if (Tavu_Client_StartPreview(device, window, channel, stream, 0) <= 0 || !TavuTest_WaitIdle(5000))
-            return QSize();
-        int width = 0;
-        int height = 0;
-        Tavu_Client_GetVideoSize(window, &width, &height);
-        Tavu_Client_StopPreviewByWnd(window, 0);
-        for (const SimMessage& m : rec->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_Resolution))
-            if (m.id == window && (m.a != width || m.b != height))
-                return QSize();
-        return QSize(width, height);
     }
 
     // The encode page saves a channel's main stream at CIF: its next read tells the bit rates of CIF,
@@ -231,7 +216,8 @@ private:
         QVERIFY(rec->rebootOnline(device));
         for (int pass = 0; pass < 2; ++pass) {
             QCOMPARE(intAt(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 0);
-            QCOMPARE(rec->readConfig(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig))), recordSaved);
+            QCOMPARE(SimLiveFields::without(Tavu_Cfg_Record, rec->readConfig(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)))),
+                     SimLiveFields::without(Tavu_Cfg_Record, recordSaved));
             QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, 14).mid(3), QByteArray(11, '\0'));
             QVERIFY(rec->restartOnline(device));
         }
@@ -452,6 +438,56 @@ private:
         }
     }
 
+    // What a device makes of itself, as a recorder's and a camera's entries show it: the picture of a
+    // channel (its pattern and the device-channel number drawn in) at a given time, the networks it
+    // sees, its camera's log, a plate camera's role and name. The key of each part is its name.
+    QMap<QString, QByteArray> madeByTheDevices(long dvr, long camera)
+    {
+        QMap<QString, QByteArray> out;
+        const QString path = QDir(rec->dataDir()).filePath(QStringLiteral("made-%1.bmp").arg(dvr));
+        rec->clear();
+        QByteArray target = QFile::encodeName(path);
+        QFile picture(path);
+        if (Tavu_Client_CaptureByChannel(dvr, 2, 0, target.data(), 0) == 1 && TavuTest_WaitIdle(5000)
+            && rec->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture) == 1 && picture.open(QIODevice::ReadOnly))
+            out[QStringLiteral("picture")] = picture.readAll();
+        tagTavu_NetWifiDeviceAll seen;
+        std::memset(&seen, 0, sizeof seen);
+        if (Tavu_Client_SearchWifiDevices(dvr, -1, reinterpret_cast<char*>(&seen)) == 1 && TavuTest_WaitIdle(5000))
+            out[QStringLiteral("networks")] = bytesOf(seen);
+        out[QStringLiteral("camera log")] =
+            rec->readConfig(camera, 0, Tavu_Cfg_ExportIpcLog, int(sizeof(tagTavu_ConfigFileBlock)));
+        QByteArray role(int(sizeof(tagTavu_LPREntryExitSetConfig)), '\0');
+        rec->clear();
+        if (Tavu_Client_GetDeviceConfigByFunction(camera, 0, Tavu_PlateFn_EntryExit, role.data(), 0, 0, nullptr) == 1
+            && TavuTest_WaitIdle(5000))
+            out[QStringLiteral("plate camera role")] = role;
+        return out;
+    }
+
+    // A recorder and a camera removed from the client and added again make of themselves what they
+    // made: they are the same devices, whatever entry the client gives them.
+    void madeByTheDeviceAfterRemovedAndAddedAgain()
+    {
+        TavuTest_SetClock(time_t(QDateTime::currentSecsSinceEpoch()));
+        long dvr = rec->addDevice("192.168.1.10", 8);
+        long camera = rec->addDevice("192.168.1.21", 1, Tavu_DevType_IPC, "camera");
+        QVERIFY(dvr > 0 && camera > 0);
+        const QMap<QString, QByteArray> before = madeByTheDevices(dvr, camera);
+        QCOMPARE(before.size(), 4);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(Tavu_Client_RemoveDevice(dvr), 1);
+            QCOMPARE(Tavu_Client_RemoveDevice(camera), 1);
+            // Added in the other order: each entry differs from the last in any way an entry can.
+            camera = rec->addDevice("192.168.1.21", 1, Tavu_DevType_IPC, "camera");
+            dvr = rec->addDevice("192.168.1.10", 8);
+            QVERIFY(dvr > 0 && camera > 0);
+            const QMap<QString, QByteArray> after = madeByTheDevices(dvr, camera);
+            for (const QString& part : before.keys())
+                QVERIFY2(after.value(part) == before.value(part), qPrintable(part));
+        }
+    }
+
     // A store written by an older library kept records whose device-made bytes are not the device's
     // (a human detection record of nine channels on an eight-channel recorder, a decoder's channel
     // record asking for the time-sync list it hides): the device shows its own, and what was saved
@@ -552,39 +588,131 @@ private:
         QCOMPARE(int(rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, restore.size()).at(8)), 0);
     }
 
-    // A hybrid recorder shows the mode its channels are in; a mode saved takes effect at the reboot,
-    // and the channels the device reports follow it, also after a restart of the library.
-    void channelModeAtTheReboot()
+    // "NTSC" saved on the general settings (position 1 of the device's list) is the video standard
+    // of both encode records at once, kept or not, and of the pictures: CIF pictures of 240 lines,
+    // also after a reboot and a restart; "PAL" brings 288 back.
+    void ntscThenTheEncodeRecord()
     {
         const long dvr = rec->addDevice("192.168.1.10", 8);
         QVERIFY(dvr > 0);
-        const int size = int(sizeof(tagTavu_ChannelModeInfo));
-        QByteArray modes = rec->readConfig(dvr, -1, Tavu_Cfg_ChannelMode, size);
-        auto* info = reinterpret_cast<tagTavu_ChannelModeInfo*>(modes.data());
-        QCOMPARE(info->nCurMode, 0);
-        const auto channelsOf = [](const tagTavu_ChannelModeItem& mode) {
-            int analog = 0;
-            int digital = 0;
-            for (int i = 0; i < 32; ++i) {
-                analog += i == Tavu_ChannelMode_PlaybackDefault ? 0 : mode.byAnalog[i];
-                digital += i == Tavu_ChannelMode_PlaybackMax || i == Tavu_ChannelMode_ModuleFlag ? 0 : mode.byDigital[i];
+        const int encodeSize = int(sizeof(tagTavu_EncodeConfigAll));
+        const int generalSize = int(sizeof(tagTavu_SystemConfig));
+        const std::size_t standardAt = offsetof(tagTavu_EncodeConfigAll, nVideoStandard);
+        QByteArray encode = rec->readConfig(dvr, 2, Tavu_Cfg_Encode, encodeSize);
+        reinterpret_cast<tagTavu_EncodeConfigAll*>(encode.data())->stLocalEncode[2].stMain[0].stVideo.nBitRate = 1024;
+        QCOMPARE(rec->saveConfig(dvr, 2, Tavu_Cfg_Encode, encode), 1);
+        QCOMPARE(openedPicture(dvr, 20, 2, 1), QSize(352, 288));
+        for (const int standard : {1, 0}) {
+            QByteArray general = rec->readConfig(dvr, -1, Tavu_Cfg_SystemGeneral, generalSize);
+            QCOMPARE(QByteArray(reinterpret_cast<const tagTavu_SystemConfig*>(general.constData())->szVideoStandard[1]),
+                     QByteArray("NTSC"));
+            setIntAt(&general, offsetof(tagTavu_SystemConfig, nVideoStandard), standard);
+            QCOMPARE(rec->saveConfig(dvr, -1, Tavu_Cfg_SystemGeneral, general), 1);
+            for (int pass = 0; pass < 3; ++pass) {
+                QCOMPARE(intAt(rec->readConfig(dvr, -1, Tavu_Cfg_SystemGeneral, generalSize),
+                               offsetof(tagTavu_SystemConfig, nVideoStandard)),
+                         standard);
+                for (int command : {Tavu_Cfg_Encode, Tavu_Cfg_EncodeSnap})
+                    QVERIFY2(intAt(rec->readConfig(dvr, 2, command, encodeSize), standardAt) == standard,
+                             qPrintable(QStringLiteral("%1, pass %2").arg(command).arg(pass)));
+                QCOMPARE(openedPicture(dvr, 20, 2, 1), QSize(352, standard ? 240 : 288));
+                QCOMPARE(openedPicture(dvr, 21, 2, 0), QSize(944, 1080));
+                QCOMPARE(intAt(rec->readConfig(dvr, 2, Tavu_Cfg_Encode, encodeSize),
+                               offsetof(tagTavu_EncodeConfigAll, stLocalEncode) + 2 * sizeof(tagTavu_CHANNEL_ENCODE)
+                                   + offsetof(tagTavu_VIDEO_FORMAT, nBitRate)),
+                         1024);
+                if (pass == 0)
+                    QVERIFY(rec->rebootOnline(dvr));
+                else if (pass == 1)
+                    QVERIFY(rec->restartOnline(dvr));
             }
-            return qMakePair(analog, digital);
+        }
+    }
+
+    // The fields the pages only read, which the Parts describe as what the device reports of itself:
+    // a record saved with other bytes there keeps what was saved elsewhere and reads the device's own
+    // there, also after a restart.
+    void deviceReportInKeptRecords()
+    {
+        const long dvr = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(dvr > 0);
+        using Net = tagTavu_NetCommonConfig;
+        using System = tagTavu_SystemConfig;
+        using Overlay = tagTavu_ChannelTitleConfig;
+        using Ptz = tagTavu_PTZConfigAll;
+        using Params = tagTavu_CameraParamAll;
+        using Maintain = tagTavu_AutoMaintainConfig;
+        struct Field {
+            std::size_t offset;
+            std::size_t size;
         };
-        QCOMPARE(channelsOf(info->stModes[0]), qMakePair(8, 0));
-        QCOMPARE(channelsOf(info->stModes[1]), qMakePair(8, 2));
-        info->nCurMode = 1;
-        QCOMPARE(rec->saveConfig(dvr, -1, Tavu_Cfg_ChannelMode, modes), int(Tavu_Result_NeedReboot));
-        QCOMPARE(reinterpret_cast<const tagTavu_ChannelModeInfo*>(rec->readConfig(dvr, -1, Tavu_Cfg_ChannelMode, size).constData())->nCurMode, 0);
-        QVERIFY(rec->rebootOnline(dvr));
+        const QList<QPair<int, QList<Field>>> reports = {
+            // The support flags and the MAC address.
+            {Tavu_Cfg_NetCommon, {{offsetof(Net, bSupportDHCP), 2}, {offsetof(Net, bSupportOnvif), 1},
+                                  {offsetof(Net, bSupportOnvifProtect), 1}, {offsetof(Net, szMac), 35}}},
+            // Whether it can record to an SD card or to USB.
+            {Tavu_Cfg_Record, {{1, 2}}},
+            // The time zone row, the languages and the video standards offered.
+            {Tavu_Cfg_SystemGeneral, {{0, 1}, {offsetof(System, nLanguageNum), offsetof(System, nYear) - offsetof(System, nLanguageNum)}}},
+            // The OSD and combined flags, the channel counts, the output resolutions offered.
+            {Tavu_Cfg_ChannelTitle, {{offsetof(Overlay, bOsdSupport), 1}, {offsetof(Overlay, bCombined), 1},
+                                     {offsetof(Overlay, nAnalogChannels), 8},
+                                     {offsetof(Overlay, nResolutionCount), 4 + 32 * 10}}},
+            // The power-on support and both lists of protocol names.
+            {Tavu_Cfg_PTZ, {{offsetof(Ptz, bPowerOnSupport), 1}, {offsetof(Ptz, nPTZProtocolNum), 4 + 100 * 32},
+                            {offsetof(Ptz, n485ProtocolNum), 4 + 100 * 32}}},
+            // The capability bytes, the shutters, the lens correction's bounds and the fisheye mount.
+            {Tavu_Cfg_CameraParam, {{0, 7}, {offsetof(Params, nShutterCount), 4}, {offsetof(Params, bNoRedFaceSupport), 6},
+                                    {offsetof(Params, nFisheyeMount), 4}}},
+            // Whether it can upgrade by itself, its firmware and what it found online.
+            {Tavu_Cfg_AutoMaintain, {{0, 1}, {16, 1}, {offsetof(Maintain, szBuildName), 76},
+                                     {offsetof(Maintain, nOnlineState), 156}}},
+        };
+        for (const auto& report : reports) {
+            const int command = report.first;
+            const int size = TavuTest_CommandSize(command);
+            const QByteArray device = rec->readConfig(dvr, 0, command, size);
+            QVERIFY(!device.isEmpty());
+            const QByteArray saved = pattern(size, command + 3);
+            QCOMPARE(rec->saveConfig(dvr, 0, command, saved), 1);
+            for (int pass = 0; pass < 2; ++pass) {
+                const QByteArray read = rec->readConfig(dvr, 0, command, size);
+                for (const Field& f : report.second)
+                    QVERIFY2(read.mid(int(f.offset), int(f.size)) == device.mid(int(f.offset), int(f.size)),
+                             qPrintable(QStringLiteral("%1 at %2").arg(command).arg(f.offset)));
+                QCOMPARE(SimLiveFields::without(command, read), SimLiveFields::without(command, saved));
+                if (pass == 0)
+                    QVERIFY(rec->restartOnline(dvr));
+            }
+        }
+    }
+
+    // A camera's configuration file imported into another camera: at the reboot the settings are the
+    // file's, the network settings but for the camera's own address; its MAC address stays its own.
+    void anotherCamerasFile()
+    {
+        const long parking = rec->addDevice("192.168.1.21", 1, Tavu_DevType_IPC, "parking");
+        const long corridor = rec->addDevice("192.168.1.22", 1, Tavu_DevType_IPC, "corridor");
+        QVERIFY(parking > 0 && corridor > 0);
+        using Net = tagTavu_NetCommonConfig;
+        const int size = int(sizeof(Net));
+        const Net before = recordFrom<Net>(rec->readConfig(corridor, -1, Tavu_Cfg_NetCommon, size));
+        Net net = recordFrom<Net>(rec->readConfig(parking, -1, Tavu_Cfg_NetCommon, size));
+        net.nHttpPort = 8081;
+        QCOMPARE(rec->saveConfig(parking, -1, Tavu_Cfg_NetCommon, bytesOf(net)), 1);
+        const QByteArray file = rec->readConfig(parking, -1, Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)));
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(rec->saveConfig(corridor, -1, Tavu_Cfg_ExportImportConfig, file), int(Tavu_Result_NeedReboot));
+        QVERIFY(rec->rebootOnline(corridor));
         for (int pass = 0; pass < 2; ++pass) {
-            Tavu_DeviceInfo device;
-            QCOMPARE(Tavu_Client_GetDeviceInfo(dvr, &device), 1);
-            QCOMPARE(device.nChannelNum, 8);
-            QCOMPARE(device.nExtChannelNum, 2);
-            const QByteArray now = rec->readConfig(dvr, -1, Tavu_Cfg_ChannelMode, size);
-            QCOMPARE(reinterpret_cast<const tagTavu_ChannelModeInfo*>(now.constData())->nCurMode, 1);
-            QVERIFY(rec->restartOnline(dvr));
+            const Net after = recordFrom<Net>(rec->readConfig(corridor, -1, Tavu_Cfg_NetCommon, size));
+            QCOMPARE(after.nHttpPort, 8081);
+            QCOMPARE(QByteArray(after.szMac), QByteArray(before.szMac));
+            QCOMPARE(QByteArray(after.szMac), QByteArray("02:1b:7c:00:01:16"));
+            QCOMPARE(after.dwIP, before.dwIP);
+            QCOMPARE(after.dwSubMask, before.dwSubMask);
+            QCOMPARE(after.dwGateway, before.dwGateway);
+            QVERIFY(rec->restartOnline(corridor));
         }
     }
 
@@ -603,9 +731,13 @@ private:
             {QStringLiteral("clock moved"), &TestSimRecordSequences::clockMoved},
             {QStringLiteral("encode saved on the device entry"), &TestSimRecordSequences::encodeSavedOnTheDeviceEntry},
             {QStringLiteral("removed and added again"), &TestSimRecordSequences::removedAndAddedAgain},
+            {QStringLiteral("what a device makes of itself after it was removed and added again"),
+             &TestSimRecordSequences::madeByTheDeviceAfterRemovedAndAddedAgain},
             {QStringLiteral("an old store's frozen head"), &TestSimRecordSequences::oldStoresFrozenHead},
             {QStringLiteral("a restart not kept leaves its requests"), &TestSimRecordSequences::restartNotKeptLeavesItsRequests},
-            {QStringLiteral("channel mode at the reboot"), &TestSimRecordSequences::channelModeAtTheReboot},
+            {QStringLiteral("NTSC then the encode record"), &TestSimRecordSequences::ntscThenTheEncodeRecord},
+            {QStringLiteral("the device's own report in kept records"), &TestSimRecordSequences::deviceReportInKeptRecords},
+            {QStringLiteral("another camera's file keeps the camera's address"), &TestSimRecordSequences::anotherCamerasFile},
         };
     }
 

@@ -288,8 +288,8 @@ private slots:
     }
 
     // The live picture is as large as the stream's resolution in the device's encode record, in the
-    // video standard the device reports in it (its own field: what a record saved says of it is not
-    // the device's standard); a digital channel's picture is its camera's entry.
+    // video standard of its general settings (what a record saved says of it is not the device's
+    // standard); a digital channel's picture is its camera's entry.
     void pictureSizeFollowsTheEncodeRecord_data()
     {
         QTest::addColumn<QByteArray>("ip");
@@ -336,16 +336,18 @@ private slots:
         QFETCH(QSize, size);
         const long device = fx->addDevice(ip.constData(), 8, devType);
         QVERIFY(device > 0);
-        // The device made as one of the 30-frame standard, for this test only.
-        const auto made = qScopeGuard([device] { TavuTest_SetDeviceOwnBytes(device, Tavu_Cfg_Encode, QByteArray()); });
-        if (resolution != -1 || thirty || savedThirty) {
+        if (thirty) {
+            tagTavu_SystemConfig general;
+            QVERIFY(Tavu_Client_GetDeviceConfig_V2(device, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&general),
+                                                   int(sizeof general), -1)
+                    > 0);
+            general.nVideoStandard = 1; // "NTSC"
+            QVERIFY(saveSync(device, -1, Tavu_Cfg_SystemGeneral, &general, int(sizeof general)));
+        }
+        if (resolution != -1 || savedThirty != thirty) {
             std::unique_ptr<Encode> cfg = encodeRecord(device);
             QVERIFY(cfg);
-            if (thirty) {
-                cfg->nVideoStandard = 1;
-                TavuTest_SetDeviceOwnBytes(device, Tavu_Cfg_Encode,
-                                           QByteArray(reinterpret_cast<const char*>(cfg.get()), int(sizeof *cfg)));
-            }
+            QCOMPARE(cfg->nVideoStandard, thirty ? 1 : 0);
             tagTavu_STREAM_FORMAT* formats = stream == 0 ? cfg->stLocalEncode[channel].stMain
                                                          : cfg->stLocalEncode[channel].stExtra;
             if (resolution != -1)

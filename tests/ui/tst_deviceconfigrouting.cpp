@@ -1,6 +1,7 @@
 #include "testregistry.h"
 
 #include "configtestpage.h"
+#include "livefields.h"
 
 #include "core/cseams.h"
 #include "core/cappfolder.h"
@@ -456,8 +457,9 @@ private slots:
         settle();
         QCOMPARE(m_frame->pendingRequestCount(), 0);
         QCOMPARE(page.m_nAccepted, 1);
-        QCOMPARE(page.record(), stored);
-        QCOMPARE(page.m_lastCopy, stored);
+        // As kept, with the device's own bytes (the storage it can record to).
+        QCOMPARE(SimLiveFields::without(37, page.record()), SimLiveFields::without(37, stored));
+        QCOMPARE(page.m_lastCopy, page.record());
         QVERIFY(page.isEnabled());
 
         // Saving the whole record: a timeout is told as a timeout.
