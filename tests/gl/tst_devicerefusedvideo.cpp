@@ -15,6 +15,7 @@
 #include "models/cdevicetree.h"
 #include "models/cdevicetreeview.h"
 #include "models/cdevicetreewidget.h"
+#include "widgets/cmylistview.h"
 #include "models/cmodelmanager.h"
 #include "playback/cplaybackrecordlist.h"
 #include "widgets/cloadingtableview.h"
@@ -25,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QListView>
 #include <QDateTimeEdit>
 #include <QMenu>
 #include <QScopeGuard>
@@ -32,6 +34,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstring>
 #include <memory>
@@ -83,6 +86,12 @@ private slots:
         m_logic = m_site.logic;
         m_dvr = m_site.addRecorder();
         QVERIFY(m_dvr > 0);
+        // A view of channels 1 and 2, saved while the administrator watched them.
+        QVERIFY(m_logic->startRealPlay(m_dvr, 0, 64, 0) > 0 && m_logic->startRealPlay(m_dvr, 1, 65, 0) > 0);
+        settle();
+        QVERIFY(m_logic->createViewProject("Channels 1 and 2", 64, 4) > 0);
+        m_logic->stopRealPlayByWnd(64, 0);
+        m_logic->stopRealPlayByWnd(65, 0);
         // A device user who may watch channels 1 and 3 live and play channel 1 back.
         tagTavu_UserAccountInfo viewer = {};
         qstrncpy(viewer.szName, "viewer", sizeof viewer.szName);
@@ -124,7 +133,7 @@ private slots:
     }
 
     // The live view: a refused channel double-clicked in the tree, twice, then an allowed one;
-    // "OpenAll" of the device's menu; the device reconnecting.
+    // "OpenAll" of the device's menu; the device reconnecting; a saved view.
     void liveView()
     {
         CRealPlayWidget page(nullptr, 0);
@@ -209,6 +218,24 @@ private slots:
         }
         for (int wnd = 2; wnd < 8; ++wnd)
             QVERIFY2(idle(wnd), qPrintable(QString::number(wnd)));
+
+        // The saved view double-clicked in the view list: channel 1 plays in its first window, the
+        // second stays idle, and the refusal is told once.
+        QToolButton* views = nullptr;
+        for (QToolButton* button : page.deviceTree()->findChildren<QToolButton*>())
+            if (button->text() == QLatin1String("View"))
+                views = button;
+        QVERIFY(views && clickAt(views, views->rect().center()));
+        QListView* list = page.deviceTree()->viewList();
+        QVERIFY(list->isVisible() && list->model()->rowCount() == 1);
+        {
+            RefusalProbe probe;
+            const QRect row = list->visualRect(list->model()->index(0, 0));
+            QVERIFY(doubleClickAt(list->viewport(), row.center()));
+            QCOMPARE(probe.toasts(), QStringList{QStringLiteral("No Power!")});
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(playingIn(0, m_dvr, 0), 5000);
+        QVERIFY(idle(1));
     }
 
     // Playback: a file of a refused channel double-clicked in the list, and two refused channels
