@@ -706,10 +706,15 @@ void CRealPlayWidget::onSyncDeviceTimeByGroup(long lGroupID)
         return;
     CGlobalLogic* logic = CGlobalLogic::Instance();
     Tavu_DeviceInfo info;
+    // A device that refuses its user keeps its clock; the others are set all the same, and the
+    // refusal is told once.
+    bool bRefused = false;
     for (int r = logic->GetFirstDeviceInfo(&info, lGroupID); r != 0; r = logic->GetNextDeviceInfo(&info, lGroupID)) {
-        if (CRightCheck::refused(logic->synDeviceTime(info.lDeviceID)))
-            return;
+        if (logic->synDeviceTime(info.lDeviceID) == Tavu_Result_NoPower)
+            bRefused = true;
     }
+    if (bRefused)
+        CRightCheck::refused(Tavu_Result_NoPower);
 }
 
 void CRealPlayWidget::onDevAlarmOut(long lDeviceID, int nChannel)

@@ -1,9 +1,11 @@
-// Live view and playback of channels the device refuses the user its entry logs in with (no
-// Monitor_NN or Replay_NN right): the operator's press is told once, "No Power!", the window stays
-// as it was, and nothing opens the channel again by itself.
+// What a device refuses the user its entry logs in with, met on the live view and playback pages:
+// channels without their Monitor_NN or Replay_NN right, and "Sync time" without the right of the
+// general settings. The operator's press is told once, "No Power!", the window or the clock stays as
+// it was, nothing opens the channel again by itself, and a group's other devices are still set.
 #include "testregistry.h"
 #include "clientsite.h"
 #include "operatorinput.h"
+#include "livefields.h"
 #include "refusalprobe.h"
 
 #include "TavuTestControl.h"
@@ -36,18 +38,59 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 using namespace KestoTest;
 
-class TestDeviceRefusedVideo : public QObject
+class TestDeviceUserRefusals : public QObject
 {
     Q_OBJECT
 
     ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
-    long m_dvr = 0; // 8 channels, its entry logged in as "viewer"
+    long m_dvr = 0;    // 8 channels, its entry logged in as "viewer"
+    long m_camera = 0; // in the recorder's group, logged in as the administrator
+    time_t m_ahead = 0; // both devices' clocks were set a day ahead of the computer's
+
+    // A device's time as its general settings show it.
+    static time_t deviceTime(long device)
+    {
+        tagTavu_SystemConfig cfg;
+        std::memset(&cfg, 0, sizeof cfg);
+        if (Tavu_Client_GetDeviceConfig_V2(device, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&cfg),
+                                           int(sizeof cfg), -1)
+            <= 0)
+            return 0;
+        return SimLiveFields::generalTime(cfg);
+    }
+
+    static bool setDeviceTime(long device, time_t t)
+    {
+        tagTavu_SystemConfig cfg;
+        if (Tavu_Client_GetDeviceConfig_V2(device, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&cfg),
+                                           int(sizeof cfg), -1)
+            <= 0)
+            return false;
+        SimLiveFields::setGeneralTime(&cfg, t);
+        return Tavu_Client_SetDeviceConfig_V2(device, -1, Tavu_Cfg_SystemGeneral, reinterpret_cast<char*>(&cfg),
+                                              int(sizeof cfg))
+               == 1;
+    }
+
+    // The next menu shown takes the entry of that text, as a click on it in the menu's own loop.
+    static void chooseFromMenu(const QString& text)
+    {
+        CSeams::get().runMenu = [text](QMenu* menu, const QPoint&) -> QAction* {
+            for (QAction* action : menu->actions())
+                if (action->text() == text) {
+                    action->trigger();
+                    return action;
+                }
+            return nullptr;
+        };
+    }
 
     static bool playingIn(int nWndNo, long lDevice, int nChannel)
     {
@@ -85,7 +128,10 @@ private slots:
         };
         m_logic = m_site.logic;
         m_dvr = m_site.addRecorder();
-        QVERIFY(m_dvr > 0);
+        m_camera = m_site.addDevice("192.168.1.21", "Parking Camera", 1, Tavu_DevType_IPC);
+        QVERIFY(m_dvr > 0 && m_camera > 0);
+        m_ahead = time_t(QDateTime::currentSecsSinceEpoch()) + 86400;
+        QVERIFY(setDeviceTime(m_dvr, m_ahead) && setDeviceTime(m_camera, m_ahead));
         // A view of channels 1 and 2, saved while the administrator watched them.
         QVERIFY(m_logic->startRealPlay(m_dvr, 0, 64, 0) > 0 && m_logic->startRealPlay(m_dvr, 1, 65, 0) > 0);
         settle();
@@ -133,7 +179,8 @@ private slots:
     }
 
     // The live view: a refused channel double-clicked in the tree, twice, then an allowed one;
-    // "OpenAll" of the device's menu; the device reconnecting; a saved view.
+    // "OpenAll" of the device's menu; the device reconnecting; a saved view; "Sync time" of the
+    // device and of its group.
     void liveView()
     {
         CRealPlayWidget page(nullptr, 0);
@@ -181,15 +228,7 @@ private slots:
 
         // "OpenAll": channels 1 and 3 take the first two windows from the active one, the six
         // refused ones take none and are told of once.
-        // The menu's entry chosen, as a click on it does in the menu's own loop.
-        CSeams::get().runMenu = [](QMenu* menu, const QPoint&) -> QAction* {
-            for (QAction* action : menu->actions())
-                if (action->text() == QLatin1String("OpenAll By Main Stream")) {
-                    action->trigger();
-                    return action;
-                }
-            return nullptr;
-        };
+        chooseFromMenu(QStringLiteral("OpenAll By Main Stream"));
         const auto restoreMenu = qScopeGuard([] { CSeams::restore(&CSeams::runMenu); });
         {
             RefusalProbe probe;
@@ -236,6 +275,33 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(playingIn(0, m_dvr, 0), 5000);
         QVERIFY(idle(1));
+
+        // "Sync The System Time" of the recorder's menu: told once, its clock stays a day ahead.
+        // "Sync all device System Time" of its group: told once for the recorder, and the camera
+        // of the group is set all the same.
+        QToolButton* devices = nullptr;
+        for (QToolButton* button : page.deviceTree()->findChildren<QToolButton*>())
+            if (button->text() == QLatin1String("Devices"))
+                devices = button;
+        QVERIFY(devices && clickAt(devices, devices->rect().center()));
+        QVERIFY(view->isVisible());
+        {
+            RefusalProbe probe;
+            chooseFromMenu(QStringLiteral("Sync The System Time"));
+            QVERIFY(clickAt(view->viewport(), pointOf(deviceRow), Qt::RightButton));
+            QCOMPARE(probe.toasts(), QStringList{QStringLiteral("No Power!")});
+        }
+        QVERIFY(std::llabs(deviceTime(m_dvr) - m_ahead) < 60);
+        QVERIFY(std::llabs(deviceTime(m_camera) - m_ahead) < 60);
+        {
+            RefusalProbe probe;
+            chooseFromMenu(QStringLiteral("Sync all device System Time"));
+            QVERIFY(clickAt(view->viewport(), pointOf(deviceRow.parent()), Qt::RightButton));
+            QCOMPARE(probe.toasts(), QStringList{QStringLiteral("No Power!")});
+            QCOMPARE(callsOf(probe.sent(), QStringLiteral("Tavu_Client_SycDeviceTime")).size(), 2);
+        }
+        QVERIFY(std::llabs(deviceTime(m_dvr) - m_ahead) < 60);
+        QVERIFY(std::llabs(deviceTime(m_camera) - time_t(QDateTime::currentSecsSinceEpoch())) < 60);
     }
 
     // Playback: a file of a refused channel double-clicked in the list, and two refused channels
@@ -312,5 +378,5 @@ private slots:
     }
 };
 
-KESTO_TEST(TestDeviceRefusedVideo)
-#include "tst_devicerefusedvideo.moc"
+KESTO_TEST(TestDeviceUserRefusals)
+#include "tst_deviceuserrefusals.moc"
