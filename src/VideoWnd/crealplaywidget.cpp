@@ -325,6 +325,8 @@ void CRealPlayWidget::onRealPlay(long lDeviceID, int nChannel, int stream, int n
     CGlobalLogic* logic = CGlobalLogic::Instance();
     logic->stopRealPlay(lDeviceID, nChannel);
     const int result = logic->startRealPlay(lDeviceID, nChannel, m_nActiveWndNo, nStream);
+    if (CRightCheck::refused(result))
+        return;
     if (nSource != 1 && result > 0)
         m_pDisplayWidget->ActiveNext(false);
 }
@@ -368,7 +370,11 @@ void CRealPlayWidget::onPlayDevice(long lDeviceID, int stream, int nType)
     }
 
     logic->stopDevice(lDeviceID);
-    const int nOpened = logic->playDevice(lDeviceID, nActive, nSplit, nCount, stream, m_nBaseWnd);
+    int nRefused = 0;
+    const int nOpened = logic->playDevice(lDeviceID, nActive, nSplit, nCount, stream, m_nBaseWnd, &nRefused);
+    // Channels the device refuses its user are told of once, however many there were.
+    if (nRefused > 0)
+        CRightCheck::refused(Tavu_Result_NoPower);
     // The next channel opens after the ones just opened, or in the first window once the split is
     // full.
     int nNext = nActive + std::max(0, nOpened);
@@ -406,7 +412,7 @@ void CRealPlayWidget::onOpenVideoByDrag(long lDeviceID, int nChannel, int nWndNo
         return;
     const int nStream = (info.nLoginType == 2 && info.nNetConnType == 0) ? 1 : 0;
     logic->stopRealPlay(lDeviceID, nChannel);
-    logic->startRealPlay(lDeviceID, nChannel, nWndNo, nStream);
+    CRightCheck::refused(logic->startRealPlay(lDeviceID, nChannel, nWndNo, nStream));
 }
 
 void CRealPlayWidget::onChangeWindow(int nSrcWndNo, int nDstWndNo)
@@ -571,13 +577,18 @@ void CRealPlayWidget::onPlayView(int viewId)
     for (int i = 0; i < kWindowsPerPage; ++i)
         logic->stopRealPlayByWnd(m_nBaseWnd + i, 0);
     emit emitChangeWindowMode(view->nWndMode);
+    bool bRefused = false;
     for (int i = 0; i < kWindowsPerPage; ++i) {
         const tagTavu_WndChannel& wnd = view->stWnd[i];
         if (!(wnd.bValid & 1))
             continue;
         logic->stopRealPlay(wnd.lDeviceID, wnd.nChannel);
-        logic->startRealPlay(wnd.lDeviceID, wnd.nChannel, m_nBaseWnd + i, wnd.nStream);
+        if (logic->startRealPlay(wnd.lDeviceID, wnd.nChannel, m_nBaseWnd + i, wnd.nStream) == Tavu_Result_NoPower)
+            bRefused = true;
     }
+    // Channels of the view that a device refuses its user are told of once.
+    if (bRefused)
+        CRightCheck::refused(Tavu_Result_NoPower);
 }
 
 void CRealPlayWidget::toggleTour()
@@ -695,10 +706,15 @@ void CRealPlayWidget::onSyncDeviceTimeByGroup(long lGroupID)
         return;
     CGlobalLogic* logic = CGlobalLogic::Instance();
     Tavu_DeviceInfo info;
+    // A device that refuses its user keeps its clock; the others are set all the same, and the
+    // refusal is told once.
+    bool bRefused = false;
     for (int r = logic->GetFirstDeviceInfo(&info, lGroupID); r != 0; r = logic->GetNextDeviceInfo(&info, lGroupID)) {
-        if (CRightCheck::refused(logic->synDeviceTime(info.lDeviceID)))
-            return;
+        if (logic->synDeviceTime(info.lDeviceID) == Tavu_Result_NoPower)
+            bRefused = true;
     }
+    if (bRefused)
+        CRightCheck::refused(Tavu_Result_NoPower);
 }
 
 void CRealPlayWidget::onDevAlarmOut(long lDeviceID, int nChannel)

@@ -66,7 +66,9 @@ public:
     int startRealPlay(long lDeviceID, int nChannel, int nWndNo, int nStream);
     int stopRealPlayByWnd(int nWndNo, int nFlag);
     int stopRealPlay(long lDeviceID, int nChannel);
-    int playDevice(long lDeviceID, int nStartWnd, int nWndCount, int nMaxCount, int nStream, int nBaseWnd);
+    // pRefused: how many channels the device refused its user (they take no window).
+    int playDevice(long lDeviceID, int nStartWnd, int nWndCount, int nMaxCount, int nStream, int nBaseWnd,
+                   int* pRefused = nullptr);
     int stopDevice(long lDeviceID);
     int getDevChannelOnLineNum(long lDeviceID);
     bool IsWindowPlaying(int nWndNo);

@@ -37,9 +37,20 @@ int CGlobalLogic::startRealPlay(long lDeviceID, int nChannel, int nWndNo, int nS
     if (!isAllowed(CRightsTable::LiveVideo))
         return Tavu_Result_NoPower;
     CGlobalData* data = CGlobalData::Instance();
+    REAL_PLAY_INFO shown;
+    const bool bShown = data->GetRealPlayingDeviceInfoByWndNo(nWndNo, &shown);
     data->RemoveRealPlayingDevice(nWndNo);
     data->InsertRealPlayingDevice(lDeviceID, nChannel, nWndNo, nStream, false, false);
-    return Tavu_Client_StartPreview(lDeviceID, nWndNo, nChannel, nStream, 0);
+    const int result = Tavu_Client_StartPreview(lDeviceID, nWndNo, nChannel, nStream, 0);
+    if (result == Tavu_Result_NoPower) {
+        // The device refused its user the channel and left the window as it was: the window goes on
+        // with what it showed, and nothing opens it again.
+        data->RemoveRealPlayingDevice(nWndNo);
+        if (bShown)
+            data->InsertRealPlayingDevice(shown.DeviceID, shown.Channel, shown.WndNo, shown.Stream, shown.Record,
+                                          shown.Audio);
+    }
+    return result;
 }
 
 int CGlobalLogic::stopRealPlayByWnd(int nWndNo, int nFlag)
@@ -54,8 +65,11 @@ int CGlobalLogic::stopRealPlay(long lDeviceID, int nChannel)
     return Tavu_Client_StopPreview(lDeviceID, nChannel);
 }
 
-int CGlobalLogic::playDevice(long lDeviceID, int nStartWnd, int nWndCount, int nMaxCount, int nStream, int nBaseWnd)
+int CGlobalLogic::playDevice(long lDeviceID, int nStartWnd, int nWndCount, int nMaxCount, int nStream, int nBaseWnd,
+                             int* pRefused)
 {
+    if (pRefused)
+        *pRefused = 0;
     if (!isAllowed(CRightsTable::LiveVideo))
         return Tavu_Result_NoPower;
     Tavu_DeviceInfo info;
@@ -84,7 +98,13 @@ int CGlobalLogic::playDevice(long lDeviceID, int nStartWnd, int nWndCount, int n
         const int wnd = nStartWnd + i;
         data->RemoveRealPlayingDevice(wnd);
         data->InsertRealPlayingDevice(lDeviceID, ch, wnd, nStream, false, false);
-        Tavu_Client_StartPreview(lDeviceID, wnd, ch, nStream, 1);
+        if (Tavu_Client_StartPreview(lDeviceID, wnd, ch, nStream, 1) == Tavu_Result_NoPower) {
+            // A channel the device refuses its user leaves the window free for the next one.
+            data->RemoveRealPlayingDevice(wnd);
+            if (pRefused)
+                ++*pRefused;
+            continue;
+        }
         ++i;
         if (i >= nMaxCount)
             break;

@@ -15,6 +15,7 @@
 #include "playback/crecordtimes.h"
 #include "core/crecordtext.h"
 #include "core/cstylemanager.h"
+#include "widgets/crightcheck.h"
 #include "widgets/ctabwidget.h"
 #include "widgets/fancymessagebox.h"
 
@@ -483,6 +484,18 @@ void CPlaybackWidget::showChannelPlaying(long lDeviceID, int nChannel)
                                      .arg(nChannel + 1));
 }
 
+bool CPlaybackWidget::refused(int nResult)
+{
+    if (nResult != Tavu_Result_NoPower)
+        return false;
+    if (!m_bRefusalTold) {
+        m_bRefusalTold = true;
+        CRightCheck::refused(nResult);
+        QTimer::singleShot(0, this, [this] { m_bRefusalTold = false; });
+    }
+    return true;
+}
+
 void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tavu_RecordInfo> records)
 {
     for (const Tavu_RecordInfo& record : records) {
@@ -495,6 +508,7 @@ void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tavu_RecordInfo> records)
     }
     const int started = CGlobalLogic::Instance()->startPlayback(m_nActiveWndNo, records, QDateTime());
     if (started < 1) {
+        refused(started);
         setPlayBtnEnabled(true, false);
         return;
     }
@@ -515,6 +529,7 @@ void CPlaybackWidget::onPlaybackAlarmRecord(Tavu_RecordInfo record)
     const int started =
         CGlobalLogic::Instance()->startPlayback(m_nActiveWndNo, records, recordTime(record.nBeginTime));
     if (started < 1) {
+        refused(started);
         setPlayBtnEnabled(true, false);
         return;
     }
@@ -525,13 +540,17 @@ void CPlaybackWidget::onPlaybackAlarmRecord(Tavu_RecordInfo record)
 void CPlaybackWidget::onPlaybackRecordsByTime(int nIndex, QList<Tavu_RecordInfo> records, QDateTime start)
 {
     const int started = CGlobalLogic::Instance()->startPlayback(m_nBaseWndNo + nIndex, records, start);
+    refused(started);
     setPlayBtnEnabled(true, started >= 1);
 }
 
 void CPlaybackWidget::onPlaybackRecordsByTime(QList<Tavu_TimeRecordInfo> spans)
 {
-    if (CGlobalLogic::Instance()->startPlayback(m_nActiveWndNo, spans, QDateTime()) >= 1)
+    const int started = CGlobalLogic::Instance()->startPlayback(m_nActiveWndNo, spans, QDateTime());
+    if (started >= 1)
         setPlayBtnEnabled(true, true);
+    else
+        refused(started);
 }
 
 void CPlaybackWidget::onOpenFile()

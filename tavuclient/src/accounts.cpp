@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace tavusim {
@@ -206,6 +207,46 @@ bool accountUserRights(const QByteArray& record, const QByteArray& user, QByteAr
     for (int r = 0; r < n; ++r)
         rights->append(accountField(u.szRights[r], 32));
     return true;
+}
+
+void withholdAccountPasswords(QByteArray* record)
+{
+    if (record->size() != int(sizeof(tagTavu_UserManageInfo)))
+        return;
+    // Every entry, counted or not: nothing of a password leaves the device.
+    const int first = int(offsetof(tagTavu_UserManageInfo, userList));
+    for (int i = 0; i < 60; ++i) {
+        const int at = first + i * int(sizeof(tagTavu_UserAccountInfo)) + int(offsetof(tagTavu_UserAccountInfo, szPassword));
+        std::memset(record->data() + at, 0, sizeof(tagTavu_UserAccountInfo::szPassword));
+    }
+}
+
+void withholdSecurityAnswers(QByteArray* record)
+{
+    if (record->size() != int(sizeof(tagTavu_SafeQuestionInfo)))
+        return;
+    const int first = int(offsetof(tagTavu_SafeQuestionInfo, stAnswer));
+    for (int i = 0; i < 4; ++i) {
+        const int at = first + i * int(sizeof(tagTavu_SafeAnswerInfo)) + int(offsetof(tagTavu_SafeAnswerInfo, szAnswer));
+        std::memset(record->data() + at, 0, sizeof(tagTavu_SafeAnswerInfo::szAnswer));
+    }
+}
+
+void putBackWithheldPasswords(const QByteArray& held, QByteArray* saved)
+{
+    if (saved->size() != int(sizeof(tagTavu_UserManageInfo)) || held.size() != saved->size())
+        return;
+    const auto* kept = reinterpret_cast<const tagTavu_UserManageInfo*>(held.constData());
+    auto* info = reinterpret_cast<tagTavu_UserManageInfo*>(saved->data());
+    const int n = clampCount(info->nUserNum, 60);
+    for (int i = 0; i < n; ++i) {
+        tagTavu_UserAccountInfo& u = info->userList[i];
+        if (u.szPassword[0] != '\0')
+            continue;
+        const int k = findAccountUser(kept, accountField(u.szName, 32));
+        if (k >= 0)
+            std::memcpy(u.szPassword, kept->userList[k].szPassword, sizeof u.szPassword);
+    }
 }
 
 int applyAccountPassword(const QByteArray& user, const QByteArray& password, QByteArray* record)

@@ -208,10 +208,18 @@ void recordsChanged(DeviceKey key, int nCommand)
     }
 }
 
-// The record a save of a command keeps: the overlay's titles follow the channels' new names.
+// The record a save of a command keeps: the overlay's titles follow the channels' new names; the
+// lost-connection history switched off holds no drops.
 QByteArray keptForm(const DeviceState& device, int nCommand, const QByteArray& data)
 {
-    return nCommand == Tavu_Cfg_ChannelTitle ? titlesFollowNames(device, data) : data;
+    switch (nCommand) {
+    case Tavu_Cfg_ChannelTitle:
+        return titlesFollowNames(device, data);
+    case Tavu_Cfg_LostConnectLog:
+        return lostConnectLogKept(data);
+    default:
+        return data;
+    }
 }
 
 // Named JSON configurations -------------------------------------------------------------------
@@ -322,6 +330,14 @@ bool saveJsonRequest(const DeviceState& device, const JsonRequest& req)
 
 // By-function records and plate lists --------------------------------------------------------
 
+// The right a save by function asks: that of the records its page saves beside it (a decoder's
+// screen split beside its digital channels, a plate camera's settings and lists beside its plate
+// detection alarm).
+const char* functionSaveRight(int nFunction)
+{
+    return configSaveRight(nFunction == 13 ? Tavu_Cfg_DigitalChannels : Tavu_Cfg_PlateDetect);
+}
+
 QByteArray loadFunctionRecord(const DeviceState& device, int nChannel, int nFunction, int nSize)
 {
     Core& core = Core::instance();
@@ -336,13 +352,29 @@ QByteArray loadFunctionRecord(const DeviceState& device, int nChannel, int nFunc
     return plateFunctionDefault(device, nChannel, nFunction, nSize);
 }
 
-void storeFunctionRecord(DeviceKey key, int nChannel, int nFunction, const QByteArray& data)
+// A save by function (a setting of a plate camera, a decoder's screen split) as the device answers
+// it once its right is checked: nResult once kept, Tavu_Result_Unknown when the store did not keep
+// it (nothing changed then).
+int saveFunctionRecord(const DeviceState& device, int nChannel, int nFunction, const QByteArray& data, int nResult)
 {
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement q(core.db(),
-                "INSERT OR REPLACE INTO config_functions(device, channel, function, data) VALUES(?, ?, ?, ?)");
-    q.bind(1, key).bind(2, nChannel).bind(3, nFunction).bindBlob(4, data.constData(), data.size()).exec();
+    nResult = deviceRightResult(device, functionSaveRight(nFunction)) > 0 ? nResult : int(Tavu_Result_NoPower);
+    if (nResult <= 0)
+        return nResult;
+    // Recognise now (1) and open the gate (11) are actions; the others are settings.
+    if (nFunction == 1 || nFunction == 11)
+        return nResult;
+    const DeviceKey key = device.nKey;
+    StoreChange change;
+    change.keep([key, nChannel, nFunction, data](sqlite3* db) {
+        return Statement(db, "INSERT OR REPLACE INTO config_functions(device, channel, function, data) "
+                             "VALUES(?, ?, ?, ?)")
+            .bind(1, key)
+            .bind(2, nChannel)
+            .bind(3, nFunction)
+            .bindBlob(4, data.constData(), data.size())
+            .exec();
+    });
+    return change.commit() ? nResult : int(Tavu_Result_Unknown);
 }
 
 QByteArray plateList(DeviceKey key, int nChannel, int nList)
@@ -356,32 +388,42 @@ QByteArray plateList(DeviceKey key, int nChannel, int nList)
     return QByteArray("Plate,Begin Time,End Time\n");
 }
 
-void storePlateList(DeviceKey key, int nChannel, int nList, const QByteArray& data)
+// Keeps a list imported: true once the store kept it.
+bool storePlateList(DeviceKey key, int nChannel, int nList, const QByteArray& data)
 {
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement q(core.db(), "INSERT OR REPLACE INTO plate_lists(device, channel, list, data) VALUES(?, ?, ?, ?)");
-    q.bind(1, key).bind(2, nChannel).bind(3, nList).bindBlob(4, data.constData(), data.size()).exec();
+    StoreChange change;
+    change.keep([key, nChannel, nList, data](sqlite3* db) {
+        return Statement(db, "INSERT OR REPLACE INTO plate_lists(device, channel, list, data) VALUES(?, ?, ?, ?)")
+            .bind(1, key)
+            .bind(2, nChannel)
+            .bind(3, nList)
+            .bindBlob(4, data.constData(), data.size())
+            .exec();
+    });
+    return change.commit();
 }
 
-// Import (action 4) reads the chosen CSV file into the device's list; export (action 5) writes the
-// list into the file the caller names. Other actions change nothing here.
-int plateListOperation(DeviceKey key, int nChannel, int nSubOperation, const QByteArray& path)
+// Import (action 4) reads the chosen CSV file into the device's list, which asks the right of the
+// plate camera's settings; export (action 5) writes the list into the file the caller names. Other
+// actions change nothing here.
+int plateListOperation(const DeviceState& device, int nChannel, int nSubOperation, const QByteArray& path)
 {
+    const DeviceKey key = device.nKey;
     const int list = nSubOperation / 6;
     const int action = nSubOperation % 6;
     if (nSubOperation < 0 || list > 1)
         return Tavu_Result_InvalidParam;
     const QString file = QFile::decodeName(path);
     if (action == 4) {
+        if (deviceRightResult(device, functionSaveRight(7)) <= 0)
+            return Tavu_Result_NoPower;
         QFileInfo info(file);
         if (file.isEmpty() || !info.isFile() || info.size() > kMaxPlateListFile)
             return Tavu_Result_InvalidParam;
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly))
             return Tavu_Result_InvalidParam;
-        storePlateList(key, nChannel, list, in.readAll());
-        return Tavu_Result_Success;
+        return storePlateList(key, nChannel, list, in.readAll()) ? int(Tavu_Result_Success) : int(Tavu_Result_Unknown);
     }
     if (action == 5) {
         if (file.isEmpty() || QFileInfo(file).isDir())
@@ -568,6 +610,20 @@ void readRecordInto(const DeviceState& device, int nChannel, const CommandRow& r
     std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
 }
 
+// The accounts' passwords and security answers reach only a user with the Account right; anyone
+// else reads them empty.
+void withholdSecrets(const DeviceState& device, const CommandRow& row, QByteArray* record)
+{
+    if (row.nStoredAs != Tavu_Cfg_UserManager && row.nStoredAs != Tavu_Cfg_UserGroup)
+        return;
+    if (deviceRightResult(device, kAccountRight) > 0)
+        return;
+    if (row.nStoredAs == Tavu_Cfg_UserManager)
+        withholdAccountPasswords(record);
+    else
+        withholdSecurityAnswers(record);
+}
+
 // Reads a record (or a JSON answer, or the configuration file) into the caller's buffer; the result
 // of the read.
 int readInto(const DeviceState& device, int nChannel, const CommandRow& row, char* pBuffer, int nSize, int nResult,
@@ -587,6 +643,13 @@ int readInto(const DeviceState& device, int nChannel, const CommandRow& row, cha
     }
     if (row.use == CommandUse::Action)
         return Tavu_Result_NotSupported; // a request is sent, never read
+    if (row.nStoredAs == Tavu_Cfg_UserManager || row.nStoredAs == Tavu_Cfg_UserGroup) {
+        // The accounts go through a copy, so that their secrets can be withheld.
+        QByteArray record = readRecord(device, nChannel, row, nSize);
+        withholdSecrets(device, row, &record);
+        std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
+        return nResult;
+    }
     readRecordInto(device, nChannel, row, pBuffer, nSize);
     return nResult;
 }
@@ -619,6 +682,12 @@ int carryOut(const DeviceState& device, int nChannel, const CommandRow& row, con
     case Tavu_Cfg_AlarmOutManual: {
         StoreChange change;
         keepManualAlarmOutput(change, device, request);
+        return change.commit() ? nResult : Tavu_Result_Unknown;
+    }
+    case Tavu_Cfg_LostConnectReset: {
+        StoreChange change;
+        if (!keepLostConnectReset(change, device, nChannel))
+            return Tavu_Result_InvalidParam;
         return change.commit() ? nResult : Tavu_Result_Unknown;
     }
     default:
@@ -670,6 +739,12 @@ int saveCommand(const DeviceState& device, int nChannel, const CommandRow& row, 
         return nResult;
     switch (row.use) {
     case CommandUse::Setting:
+        if (row.nStoredAs == Tavu_Cfg_UserManager && deviceRightResult(device, kAccountRight) <= 0) {
+            // Saved by a user who read the passwords empty: the device keeps its own.
+            QByteArray accounts = data;
+            putBackWithheldPasswords(deviceAccounts(device), &accounts);
+            return keepSetting(device, nChannel, row, accounts, nResult);
+        }
         return keepSetting(device, nChannel, row, data, nResult);
     case CommandUse::Action:
         return carryOut(device, nChannel, row, data, json, nResult);
@@ -693,7 +768,8 @@ int saveDigitalChannel(const DeviceState& device, int nChannel, const char* pBuf
     stored.replace(int(offset), int(sizeof(tagTavu_DigitalChannelBlock)), pBuffer + offset,
                    int(sizeof(tagTavu_DigitalChannelBlock)));
     StoreChange change;
-    keepConfigRecord(change, device, -1, Tavu_Cfg_DigitalChannels, stored);
+    if (!keepConfigRecord(change, device, -1, Tavu_Cfg_DigitalChannels, stored))
+        return Tavu_Result_NotSupported;
     keepDeviceLog(change, device, savedConfigLog(device, Tavu_Cfg_DigitalChannels, nChannel));
     return change.commit() ? nResult : Tavu_Result_Unknown;
 }
@@ -990,7 +1066,7 @@ int Tavu_Client_GetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFun
         // The answer carries the sub-operation in the channel place.
         const QByteArray path = szText ? QByteArray(szText) : QByteArray();
         if (r > 0 && listOperation)
-            r = plateListOperation(device.nKey, nChannel, nValue1, path);
+            r = plateListOperation(device, nChannel, nValue1, path);
         core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction, lDeviceID, nValue1, nFunction, 0, 0,
                            static_cast<unsigned long>(static_cast<long>(r)));
         return hasFixed ? fixed : Tavu_Result_Success;
@@ -1023,10 +1099,8 @@ int Tavu_Client_SetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFun
         if (hasFixed)
             return fixed;
         DeviceState device;
-        int r = deviceResult(lDeviceID, &device);
-        if (r > 0)
-            storeFunctionRecord(device.nKey, nChannel, nFunction, record);
-        return r;
+        const int r = deviceResult(lDeviceID, &device);
+        return r > 0 ? saveFunctionRecord(device, nChannel, nFunction, record, r) : r;
     }
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
@@ -1039,9 +1113,8 @@ int Tavu_Client_SetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFun
     int answer = 0;
     if (core.takeFixedAnswer(__func__, &answer))
         r = answer;
-    // Recognise now (1) and open the gate (11) are actions; the others are settings.
-    if (r > 0 && nFunction != 1 && nFunction != 11)
-        storeFunctionRecord(device.nKey, nChannel, nFunction, record);
+    if (r > 0)
+        r = saveFunctionRecord(device, nChannel, nFunction, record, r);
     core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_SetByFunction, lDeviceID, nChannel, nFunction, 0, 0,
                        static_cast<unsigned long>(static_cast<long>(r)));
     return hasFixed ? fixed : Tavu_Result_Success;

@@ -5,6 +5,7 @@
 
 #include "configdefaults.h"
 #include "deviceclock.h"
+#include "devicerights.h"
 #include "storechange.h"
 
 #include <QDateTime>
@@ -431,6 +432,10 @@ int Tavu_Client_QueryDeviceLogInfo(const QString& strDevice, int nValue, int nTy
     const int known = logDevice(strDevice, &device);
     if (known <= 0)
         return known;
+    // A user without the right to read the log is refused, and nothing is answered.
+    const int right = deviceRightResult(device, kQueryLogRight);
+    if (right <= 0)
+        return right;
 
     Query query;
     {
@@ -482,6 +487,10 @@ int Tavu_Client_ExportDeviceLogInfo(const QString& strDevice, int nValue, int nT
     const int known = logDevice(strDevice, &device);
     if (known <= 0)
         return known;
+    // A user without the right to read the log is refused, and nothing is answered.
+    const int right = deviceRightResult(device, kQueryLogRight);
+    if (right <= 0)
+        return right;
     const long id = device.lDeviceID;
     const DeviceKey key = device.nKey;
     // The entries go to the caller's function one by one on the library's thread.
@@ -504,7 +513,7 @@ int Tavu_Client_ClearDevLog(const QString& strDevice)
     const int known = logDevice(strDevice, &device);
     const long id = known == Tavu_Result_DeviceNotExist ? 0 : device.lDeviceID;
     // A refused clear is answered too, so that the operator learns why.
-    int refused = known;
+    int refused = known > 0 ? deviceRightResult(device, kDelLogRight) : known;
     if (hasFixed && fixed <= 0)
         refused = fixed;
     if (refused <= 0) {

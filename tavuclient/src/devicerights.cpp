@@ -15,6 +15,9 @@ namespace tavusim {
 
 const char kRebootRight[] = "ShutDown";
 const char kUpgradeRight[] = "SysUpgrade";
+const char kAccountRight[] = "Account";
+const char kQueryLogRight[] = "QueryLog";
+const char kDelLogRight[] = "DelLog";
 
 namespace {
 
@@ -77,6 +80,27 @@ int deviceRightResult(const DeviceState& device, const char* szRight)
         return Tavu_Result_Success; // an account the record does not hold: the device's administrator
     const bool allowed = szRight ? user.rights.contains(QByteArray(szRight)) : user.group == kAdministrators;
     return allowed ? int(Tavu_Result_Success) : int(Tavu_Result_NoPower);
+}
+
+namespace {
+
+// The right of one channel: the name and the channel's number from 1 in two digits.
+int channelRightResult(const DeviceState& device, const char* szName, int nChannel)
+{
+    const QByteArray right = QByteArray(szName) + '_' + QByteArray::number(nChannel + 1).rightJustified(2, '0');
+    return deviceRightResult(device, right.constData());
+}
+
+} // namespace
+
+int liveViewRightResult(const DeviceState& device, int nChannel)
+{
+    return channelRightResult(device, "Monitor", nChannel);
+}
+
+int playbackRightResult(const DeviceState& device, int nChannel)
+{
+    return channelRightResult(device, "Replay", nChannel);
 }
 
 int configSaveRightResult(const DeviceState& device, int nCommand, int nResult)

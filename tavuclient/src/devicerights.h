@@ -12,6 +12,9 @@ namespace tavusim {
 // The rights of the device's own actions.
 extern const char kRebootRight[];  // a reboot
 extern const char kUpgradeRight[]; // a firmware upgrade
+extern const char kAccountRight[]; // the accounts' passwords and security answers, and their changes
+extern const char kQueryLogRight[]; // a read of the device's log
+extern const char kDelLogRight[];   // clearing the device's log
 
 // The right a save of a configuration command asks for (its row of the command table, commands.cpp):
 // a right of the device's accounts record; "" for a save every user may make (the stop of a data
@@ -26,6 +29,11 @@ int deviceRightResult(const DeviceState& device, const char* szRight);
 // The answer to a save once the device checked its right: nResult, or Tavu_Result_NoPower when the
 // user lacks the right. A failure stays as it is.
 int configSaveRightResult(const DeviceState& device, int nCommand, int nResult);
+
+// Whether the user may watch a channel live (Monitor_NN, NN the channel counted from 1) or play its
+// recordings back (Replay_NN): 1, or Tavu_Result_NoPower.
+int liveViewRightResult(const DeviceState& device, int nChannel);
+int playbackRightResult(const DeviceState& device, int nChannel);
 
 // A device's accounts changed: the rights its users hold are read again.
 void forgetDeviceRights();

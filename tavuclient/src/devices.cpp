@@ -1056,6 +1056,10 @@ int Tavu_Client_SycDeviceTime(long lDeviceID)
     DeviceState device;
     if (r <= 0 || !lookupDevice(lDeviceID, &device))
         return r;
+    // Setting the clock asks what a save of the general settings, which carry the time, asks.
+    const int right = deviceRightResult(device, configSaveRight(Tavu_Cfg_SystemGeneral));
+    if (right <= 0)
+        return right;
     StoreChange change;
     keepClockSync(change, device);
     if (change.empty())

@@ -9,6 +9,7 @@
 #include "TavuTestControl.h"
 #include "configdefaults.h"
 #include "devicerights.h"
+#include "storechange.h"
 
 #include <QDateTime>
 
@@ -77,7 +78,9 @@ void lostConnectLogDefault(const DeviceState& device, int, QByteArray* record)
         setText(entry.szIP, cameraAddress(device, ch));
         setText(entry.szGateway, "192.168.1.1");
         setText(entry.szExtInfo, device.nDevType == Tavu_DevType_IPC ? "LAN" : "IPC");
-        const int drops = static_cast<int>((device.lDeviceID * 7 + ch * 5) % 6);
+        // By the site device, not the client's entry: an entry removed and added again shows the
+        // same history.
+        const int drops = static_cast<int>((static_cast<quint64>(device.nKey) * 7 + quint64(ch) * 5) % 6);
         for (int k = 0; k < drops && next < kMaxDrops; ++k) {
             const int daysBack = 6 - (k * 5) / std::max(1, drops);
             const QDateTime when = now.addDays(-daysBack).addSecs(8 * 3600 + (ch * 977 + k * 3571) % 36000);
@@ -106,8 +109,10 @@ QByteArray loadHistory(const DeviceState& device)
     return configLoadRecord(device, -1, Tavu_Cfg_LostConnectLog, int(sizeof(tagTavu_LostConetLogInfoAll)));
 }
 
+} // namespace
+
 // Switching the history off clears every channel's drops; the settings are kept.
-QByteArray historySaved(const QByteArray& record)
+QByteArray lostConnectLogKept(const QByteArray& record)
 {
     QByteArray out = record;
     {
@@ -121,19 +126,21 @@ QByteArray historySaved(const QByteArray& record)
     return out;
 }
 
-void clearChannelHistory(const DeviceState& device, int nChannel)
+bool keepLostConnectReset(StoreChange& change, const DeviceState& device, int nChannel)
 {
     if (nChannel < 0 || nChannel >= kDiagMaxChannels)
-        return;
+        return false;
     QByteArray record = loadHistory(device);
     {
         RecordEdit<tagTavu_LostConetLogInfoAll> all(&record);
         if (!all)
-            return;
+            return false;
         all->stChannel[nChannel].nLostNum = 0;
     }
-    configStoreRecord(device.lDeviceID, -1, Tavu_Cfg_LostConnectLog, record);
+    return keepConfigRecord(change, device, -1, Tavu_Cfg_LostConnectLog, record);
 }
+
+namespace {
 
 // Data streams ----------------------------------------------------------------------------------
 
@@ -333,7 +340,7 @@ bool netDiagHandlesGet(int nCommand)
 
 bool netDiagHandlesSet(int nCommand)
 {
-    return uploadCommand(nCommand) || nCommand == Tavu_Cfg_LostConnectLog || nCommand == Tavu_Cfg_LostConnectReset;
+    return uploadCommand(nCommand);
 }
 
 int netDiagGet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, bool bFixed, int nFixed)
@@ -366,22 +373,10 @@ int netDiagSet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nS
         r = nFixed;
     if (bAnswerFixed)
         r = nAnswer;
-    if (uploadCommand(nCommand)) {
-        if (!uploadRecordValid(nCommand, pBuffer, nSize))
-            return Tavu_Result_InvalidParam;
-        // The stream ends whatever the device answers: it stops sending once asked.
-        stopStream(lDeviceID, uploadName(pBuffer));
-    } else if (nCommand == Tavu_Cfg_LostConnectLog) {
-        if (!pBuffer || nSize != static_cast<int>(sizeof(tagTavu_LostConetLogInfoAll)))
-            return Tavu_Result_InvalidParam;
-        if (r > 0)
-            configStoreRecord(lDeviceID, -1, nCommand, historySaved(QByteArray(pBuffer, nSize)));
-    } else {
-        if (!pBuffer || nSize != static_cast<int>(sizeof(tagTavu_LostConetLogInfo)))
-            return Tavu_Result_InvalidParam;
-        if (r > 0)
-            clearChannelHistory(device, nChannel);
-    }
+    if (!uploadRecordValid(nCommand, pBuffer, nSize))
+        return Tavu_Result_InvalidParam;
+    // The stream ends whatever the device answers: it stops sending once asked.
+    stopStream(lDeviceID, uploadName(pBuffer));
     Core::instance().messageValues(Tavu_Msg_Config, Tavu_CfgMsg_Set, lDeviceID, nChannel, nCommand, r, 0, 0);
     return bFixed ? nFixed : Tavu_Result_Success;
 }

@@ -10,16 +10,24 @@
 
 namespace tavusim {
 
+class StoreChange;
+
 // The history a device starts with: one entry per channel, drops over the past week.
 void lostConnectLogDefault(const DeviceState& device, int nChannel, QByteArray* record);
+// The history as a save of it keeps it: switched off, without its drops.
+QByteArray lostConnectLogKept(const QByteArray& record);
+// Adds to a change the reset of one channel's drops (351); false for a channel the history has no
+// entry for.
+bool keepLostConnectReset(StoreChange& change, const DeviceState& device, int nChannel);
 
-// Whether the diagnostics answer a configuration get or set of this command themselves.
+// Whether the diagnostics answer a configuration get or set of this command themselves (the data
+// streams; the history is saved as every setting is).
 bool netDiagHandlesGet(int nCommand);
 bool netDiagHandlesSet(int nCommand);
 // The call's immediate result; the answer comes through the message callback as for any command.
 int netDiagGet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, bool bFixed, int nFixed);
-// A save answered with a result fixed for it (bAnswerFixed) answers with that result while the call
-// itself is taken; a failure keeps nothing.
+// A stop answered with a result fixed for it (bAnswerFixed) answers with that result while the call
+// itself is taken.
 int netDiagSet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, bool bFixed, int nFixed,
                bool bAnswerFixed, int nAnswer);
 

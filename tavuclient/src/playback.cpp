@@ -1,6 +1,7 @@
 // Playback of the simulated library: device record files or time spans, and local recordings,
 // played in a window with a playback clock that runs at the chosen speed, reports its position
 // once a second through the caller's play-end callback and reports the end.
+#include "devicerights.h"
 #include "simcore.h"
 #include "videosession.h"
 
@@ -226,7 +227,8 @@ int checkPlaybackDevice(long dev, int channel)
         return Tavu_Result_Offline;
     if (channel < 0 || channel >= std::max(1, device.nChannelNum + device.nExtChannelNum))
         return Tavu_Result_InvalidParam;
-    return Tavu_Result_Success;
+    // A user without the channel's playback right is refused.
+    return playbackRightResult(device, channel);
 }
 
 template <typename F>

@@ -2,6 +2,7 @@
 // thread that renders and hands pictures to every window on a timed schedule.
 #include "digitalchannels.h"
 #include "deviceclock.h"
+#include "devicerights.h"
 #include "framesource.h"
 #include "mappedbuffer.h"
 #include "simcore.h"
@@ -684,6 +685,10 @@ int Tavu_Client_StartPreview(long lDeviceID, int nWndNo, int nChannel, int nStre
         return Tavu_Result_Offline;
     if (nChannel < 0 || nChannel >= device.nChannelNum + device.nExtChannelNum)
         return Tavu_Result_InvalidParam;
+    // A user without the channel's live view right is refused; the window keeps what it shows.
+    const int right = liveViewRightResult(device, nChannel);
+    if (right <= 0)
+        return right;
     // A digital channel without a connected source has no stream to open.
     if (!channelHasPicture(device, nChannel))
         return Tavu_Result_NotSupported;

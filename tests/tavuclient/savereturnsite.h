@@ -294,6 +294,78 @@ protected:
         return rec->saveConfig(device, -1, Tavu_Cfg_AutoMaintain, bytesOf(cfg));
     }
 
+    // ---- saves by function: the plate camera's settings and lists, the decoder's split -----------
+
+    // The answer of a save by function through the call the plate pages use; 0x7fffffff when no
+    // answer came.
+    int saveByFunction(long device, int function, QByteArray record)
+    {
+        rec->clear();
+        const int taken = Tavu_Client_SetDeviceConfigByFunction(device, 0, function, record.data(), 0, 0, nullptr);
+        record.fill('\x5a'); // the page may reuse its buffer at once
+        if (taken <= 0)
+            return -1000;
+        if (!TavuTest_WaitIdle(5000))
+            return -1001;
+        const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_SetByFunction, device);
+        return answers.size() == 1 ? int(answers.first().n) : 0x7fffffff;
+    }
+
+    // A by-function record as the plate page reads it; empty when the read failed.
+    QByteArray readByFunction(long device, int function, int size)
+    {
+        QByteArray record(size, '\0');
+        rec->clear();
+        if (Tavu_Client_GetDeviceConfigByFunction(device, 0, function, record.data(), 0, 0, nullptr) <= 0
+            || !TavuTest_WaitIdle(5000))
+            return QByteArray();
+        const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction, device);
+        return answers.size() == 1 && int(answers.first().n) == 1 ? record : QByteArray();
+    }
+
+    // The rows the store keeps of a device's saves by function.
+    int functionRows(long device)
+    {
+        int rows = -1;
+        sqlite3* db = nullptr;
+        if (sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM config_functions WHERE device = ?1", -1, &st, nullptr)
+                == SQLITE_OK) {
+                sqlite3_bind_int64(st, 1, TavuTest_DeviceKey(device));
+                if (sqlite3_step(st) == SQLITE_ROW)
+                    rows = sqlite3_column_int(st, 0);
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return rows;
+    }
+
+    // Imports a plate list file into a camera's white list as the list page does: the answer's
+    // result; 0x7fffffff when no answer came.
+    int importPlateList(long camera, const QString& file)
+    {
+        QByteArray path = QFile::encodeName(file);
+        rec->clear();
+        if (Tavu_Client_GetDeviceConfigByFunction(camera, 0, 7, nullptr, 4, 0, path.data()) <= 0
+            || !TavuTest_WaitIdle(5000))
+            return -1000;
+        const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction, camera);
+        return answers.size() == 1 ? int(answers.first().n) : 0x7fffffff;
+    }
+
+    // The camera's white list as an export into `file` writes it; "(no file)" when none was written.
+    QByteArray exportedPlateList(long camera, const QString& file)
+    {
+        QFile::remove(file);
+        QByteArray path = QFile::encodeName(file);
+        Tavu_Client_GetDeviceConfigByFunction(camera, 0, 7, nullptr, 5, 0, path.data());
+        TavuTest_WaitIdle(5000);
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
+    }
+
     // The rows of a table of sequences, one per name (a sequence is a member of the test class).
     static void sequenceRows(const QStringList& names)
     {

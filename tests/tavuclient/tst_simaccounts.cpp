@@ -595,9 +595,11 @@ private slots:
         QCOMPARE(now->nUserNum, old->nUserNum);
         QCOMPARE(QByteArray(now->userList[0].szPassword), QByteArray("Lobby#2024"));
         QCOMPARE(loginAs(nvr, "carol", "c4rol"), int(Tavu_Result_Success));
-        // Taken over once: the old record is gone from the store.
+        // Taken over once: the old record is gone from the store (read as the administrator: carol
+        // reads no password).
         QVERIFY(rec->restart());
         QCOMPARE(rec->loginResult(nvr), int(Tavu_Result_Success));
+        QCOMPARE(loginAs(nvr, "admin", "Lobby#2024"), int(Tavu_Result_Success));
         QCOMPARE(QByteArray(read(Tavu_Cfg_UserInfo)->userList[0].szPassword), QByteArray("Lobby#2024"));
     }
 };

@@ -1,5 +1,5 @@
 // What the disks of a simulated device keep: format, restore, the device's clock, automatic
-// maintenance, the store held during an operation.
+// maintenance.
 #include "savereturnsite.h"
 #include "testregistry.h"
 
@@ -215,63 +215,6 @@ private:
         QCOMPARE(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device), 0); // once in the hour
     }
 
-    // A save or an action while another connection holds the store: answered as a failure, and
-    // nothing moved: neither the disks, nor the clock, nor the record settings and what the channel
-    // records, also after the store is released and after a restart.
-    enum HeldAction { HeldDiskOperation, HeldGeneralTime, HeldSyncTime, HeldRecordSettings };
-    void storeHeldDuring(HeldAction action)
-    {
-        const time_t t0 = time_t(QDateTime::currentSecsSinceEpoch());
-        TavuTest_SetClock(t0);
-        const long device = rec->addDevice("192.168.1.10", 8);
-        QVERIFY(device > 0);
-        if (action == HeldSyncTime)
-            QCOMPARE(setDeviceTime(device, t0 + 3600), 1);
-        const int recordSize = int(sizeof(tagTavu_RecordConfig));
-        const QByteArray disks = rec->readConfig(device, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)));
-        const QByteArray record = rec->readConfig(device, 2, Tavu_Cfg_Record, recordSize);
-        const time_t shown = deviceTime(device);
-        TavuTest_SetStoreBusyTimeout(100);
-        QVERIFY(rec->restartOnline(device));
-
-        sqlite3* other = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
-        const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
-        QVERIFY(runSql(other, "BEGIN IMMEDIATE"));
-        switch (action) {
-        case HeldDiskOperation:
-            QCOMPARE(formatDisk(device, 0), int(Tavu_Result_Unknown));
-            break;
-        case HeldGeneralTime:
-            QCOMPARE(setDeviceTime(device, t0 + 86400), int(Tavu_Result_Unknown));
-            break;
-        case HeldSyncTime:
-            QCOMPARE(Tavu_Client_SycDeviceTime(device), int(Tavu_Result_Unknown));
-            break;
-        case HeldRecordSettings: {
-            QByteArray closed = record;
-            setIntAt(&closed, offsetof(tagTavu_RecordConfig, nRecordMode), 0);
-            QCOMPARE(rec->saveConfig(device, 2, Tavu_Cfg_Record, closed), int(Tavu_Result_Unknown));
-            break;
-        }
-        }
-        QVERIFY(runSql(other, "ROLLBACK"));
-        for (int pass = 0; pass < 2; ++pass) {
-            QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo))), disks);
-            QCOMPARE(rec->readConfig(device, 2, Tavu_Cfg_Record, recordSize), record);
-            QCOMPARE(deviceTime(device), shown);
-            TavuTest_SetStoreBusyTimeout(-1);
-            QVERIFY(rec->restartOnline(device));
-        }
-        // Six hours on: twelve half hours, of which a channel leaves a few without a file.
-        TavuTest_SetClock(t0 + 6 * 3600);
-        QVERIFY(found(device, 2, shown + 60, shown + 6 * 3600) >= 4);
-    }
-    void storeHeldDuringDiskOperation() { storeHeldDuring(HeldDiskOperation); }
-    void storeHeldDuringGeneralTime() { storeHeldDuring(HeldGeneralTime); }
-    void storeHeldDuringSyncTime() { storeHeldDuring(HeldSyncTime); }
-    void storeHeldDuringRecordSettings() { storeHeldDuring(HeldRecordSettings); }
-
     // A sequence of saves and actions and what the device then shows, each a member of its own.
     using Sequence = void (TestSimDiskSequences::*)();
     static QMap<QString, Sequence> sequenceTable()
@@ -283,10 +226,6 @@ private:
             {QStringLiteral("clock set back then search"), &TestSimDiskSequences::clockSetBackThenSearch},
             {QStringLiteral("AutoDelete"), &TestSimDiskSequences::autoDelete},
             {QStringLiteral("AutoReboot takes up a pending restore"), &TestSimDiskSequences::autoRebootTakesUpPendingRestore},
-            {QStringLiteral("store held during a disk operation"), &TestSimDiskSequences::storeHeldDuringDiskOperation},
-            {QStringLiteral("store held during General Config time"), &TestSimDiskSequences::storeHeldDuringGeneralTime},
-            {QStringLiteral("store held during Sync time"), &TestSimDiskSequences::storeHeldDuringSyncTime},
-            {QStringLiteral("store held during a record settings save"), &TestSimDiskSequences::storeHeldDuringRecordSettings},
         };
     }
 

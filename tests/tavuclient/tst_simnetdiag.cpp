@@ -18,6 +18,7 @@ class TstSimNetDiag : public QObject
 
     SimSite m_site;
     long m_dvr = 0;
+    tagTavu_LostConetLogInfoAll m_firstHistory; // as the recorder showed it first
 
     static std::atomic<int> s_pieces;
     static std::atomic<bool> s_inCallback;
@@ -52,12 +53,12 @@ class TstSimNetDiag : public QObject
         return r;
     }
 
-    tagTavu_LostConetLogInfoAll readHistory()
+    tagTavu_LostConetLogInfoAll readHistory(long device = 0)
     {
         tagTavu_LostConetLogInfoAll all;
         std::memset(&all, 0, sizeof all);
-        Tavu_Client_GetDeviceConfig_V2(m_dvr, -1, Tavu_Cfg_LostConnectLog, reinterpret_cast<char*>(&all),
-                                       int(sizeof all), -1);
+        Tavu_Client_GetDeviceConfig_V2(device ? device : m_dvr, -1, Tavu_Cfg_LostConnectLog,
+                                       reinterpret_cast<char*>(&all), int(sizeof all), -1);
         return all;
     }
 
@@ -67,6 +68,7 @@ private slots:
         QVERIFY(m_site.start());
         m_dvr = m_site.addDevice("192.168.1.10", 8);
         QVERIFY(m_dvr > 0);
+        m_firstHistory = readHistory();
         TavuTest_SetUploadInterval(20);
     }
 
@@ -103,6 +105,21 @@ private slots:
         }
         QCOMPARE(withCamera, 6);
         QVERIFY(drops > 0);
+    }
+
+    // The history is the site device's: the recorder removed and added again (under another id)
+    // shows the same drops at the same times.
+    void historyOfTheSiteDevice()
+    {
+        const QByteArray first(reinterpret_cast<const char*>(&m_firstHistory), int(sizeof m_firstHistory));
+        for (int pass = 0; pass < 2; ++pass) {
+            const long before = m_dvr;
+            QCOMPARE(Tavu_Client_RemoveDevice(m_dvr), 1);
+            m_dvr = m_site.addDevice("192.168.1.10", 8);
+            QVERIFY(m_dvr > 0 && m_dvr != before);
+            const tagTavu_LostConetLogInfoAll again = readHistory();
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(&again), int(sizeof again)), first);
+        }
     }
 
     // A reset or switch answered with a failure fixed for it is taken by the call, answered with that

@@ -357,7 +357,9 @@ private slots:
         }
         QCOMPARE(page.enableBox()->isChecked(), action == QLatin1String("on"));
         QCOMPARE(page.model()->rowCount(), 4);
-        QCOMPARE(cell(page, 0, 4), QStringLiteral("2024-05-15 23:59:59"));
+        // A history the device keeps switched off holds no drops.
+        QCOMPARE(cell(page, 0, 4),
+                 action == QLatin1String("on") ? QStringLiteral("--------") : QStringLiteral("2024-05-15 23:59:59"));
     }
 
     void selectAll()
