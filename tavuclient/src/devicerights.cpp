@@ -87,6 +87,11 @@ namespace {
 // The right of one channel: the name and the channel's number from 1 in two digits.
 int channelRightResult(const DeviceState& device, const char* szName, int nChannel)
 {
+    // The administrators see every channel, also one that came into being after their accounts were
+    // written (a channel mode with more channels).
+    const UserRights user = userRights(device);
+    if (user.held && user.group == kAdministrators)
+        return Tavu_Result_Success;
     const QByteArray right = QByteArray(szName) + '_' + QByteArray::number(nChannel + 1).rightJustified(2, '0');
     return deviceRightResult(device, right.constData());
 }

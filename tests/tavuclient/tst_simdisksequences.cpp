@@ -86,6 +86,12 @@ private:
             for (const tagTavu_PartitionInfo& p : disks.stDisk[0].stPartition) {
                 if (p.nTotalSize == 0)
                     continue;
+                if (p.nType == 4) {
+                    // The snapshot partition holds the pictures taken since the format: none here.
+                    QCOMPARE(storageTime(p.stFirstRecord), time_t(0));
+                    QCOMPARE(p.nFreeSize, p.nTotalSize);
+                    continue;
+                }
                 QCOMPARE(storageTime(p.stFirstRecord), t0);
                 QCOMPARE(storageTime(p.stLastRecord), t0 + since);
             }
