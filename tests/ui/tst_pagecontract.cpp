@@ -92,6 +92,16 @@ QLineEdit* contractEdit(QWidget* page, const char* name)
     return page->findChild<QLineEdit*>(QLatin1String(name));
 }
 
+// Ticks a check box or radio button of the page as the operator does, unless it is ticked.
+void tick(QWidget* page, const char* name)
+{
+    QAbstractButton* b = page->findChild<QAbstractButton*>(QLatin1String(name));
+    QVERIFY2(b && b->isEnabled(), name);
+    if (!b->isChecked())
+        b->click();
+    QVERIFY2(b->isChecked(), name);
+}
+
 CMyIpAddrEdit* address(QWidget* page, const char* name)
 {
     return page->findChild<CMyIpAddrEdit*>(QLatin1String(name));
@@ -209,7 +219,12 @@ const QVector<PageRow>& pageRows()
              as<tagTavu_NetNTPConfig>(data)->nPort = 123;
              as<tagTavu_NetNTPConfig>(data)->nUpdatePeriod = 60;
          },
-         [](QWidget* page) { address(page, "lineEditHostIP")->field(0)->setText(QStringLiteral("10")); }},
+         [](QWidget* page) {
+             // A server of the operator's own, switched on, at a port out of range.
+             tick(page, "checkBoxEnableNtp");
+             tick(page, "radioButtonCustom");
+             contractEdit(page, "lineEditHostPort")->setText(QStringLiteral("65536"));
+         }},
         {"UPnP", ConfigFunction_Network, 17, Tavu_Cfg_NetUPnP, int(sizeof(tagTavu_NetUPNPConfig)), -1,
          flags({offsetof(tagTavu_NetUPNPConfig, bEnable)}), nullptr, nullptr},
         {"cloud", ConfigFunction_Network, 4, Tavu_Cfg_NetCloud, int(sizeof(tagTavu_NetCloudConfig)), -1,
@@ -462,7 +477,8 @@ const QVector<PageRow>& pageRows()
         {"blur detect", ConfigFunction_IntelligentAlarm, 1, Tavu_Cfg_BlurDetect, int(sizeof(tagTavu_BlurCheckAlarmCfg)),
          2, Ranges{{20, 21}} + linkageRanges(int(offsetof(tagTavu_BlurCheckAlarmCfg, stLinkage))),
          [](QByteArray& data) { validDelays(&as<tagTavu_BlurCheckAlarmCfg>(data)->stLinkage); },
-         [](QWidget* page) { contractEdit(page, "lineEditLevel")->clear(); }, {Tavu_Ability_BlurAlarm}},
+         [](QWidget* page) { contractEdit(page, "lineEditRecordDelay")->setText(QStringLiteral("5")); },
+         {Tavu_Ability_BlurAlarm}},
         {"plate detect", ConfigFunction_IntelligentAlarm, 2, Tavu_Cfg_PlateDetect,
          int(sizeof(tagTavu_PlateDetectAlarmCfg)), 2,
          Ranges{{20, 21}} + linkageRanges(int(offsetof(tagTavu_PlateDetectAlarmCfg, stLinkage))),
@@ -690,11 +706,13 @@ bool changeShownValue(QWidget* control)
 
 } // namespace
 
-class TestPageContract : public QObject
+// The recorders, the frame and the steps every class of page rules below shares: each class runs a
+// few of the rules over every page, in a process of its own, side by side with the others.
+class PageContractSite : public QObject
 {
     Q_OBJECT
 
-private:
+protected:
     ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
     CDeviceConfigWidget* m_frame = nullptr;
@@ -833,7 +851,7 @@ private:
         return qobject_cast<CConfigPageBase*>(shown);
     }
 
-private slots:
+protected:
     void initTestCase()
     {
         QVERIFY(m_site.start());
@@ -1087,5 +1105,49 @@ private slots:
     }
 };
 
+#define PAGE_RULE(name) \
+    void name##_data() { PageContractSite::name##_data(); } \
+    void name() { PageContractSite::name(); }
+#define PAGE_SITE \
+    void initTestCase() { PageContractSite::initTestCase(); } \
+    void cleanupTestCase() { PageContractSite::cleanupTestCase(); } \
+    void init() { PageContractSite::init(); }
+
+// The page's numbers, what it saves on a device entry and what it sends back unedited.
+class TestPageContract : public PageContractSite
+{
+    Q_OBJECT
+private slots:
+    PAGE_SITE
+    PAGE_RULE(registration)
+    PAGE_RULE(deviceEntrySave)
+    PAGE_RULE(unchangedBytesComeBack)
+    PAGE_RULE(okAfterRefusalStays)
+};
+
+// Any bytes a device may answer.
+class TestPageRandomBytes : public PageContractSite
+{
+    Q_OBJECT
+private slots:
+    PAGE_SITE
+    PAGE_RULE(randomBytesAreSafe)
+};
+
+// Reads that failed or answers that were not the page's.
+class TestPageForeignAnswers : public PageContractSite
+{
+    Q_OBJECT
+private slots:
+    PAGE_SITE
+    PAGE_RULE(failedReadSendsNothing)
+    PAGE_RULE(foreignAnswersChangeNothing)
+};
+
+#undef PAGE_RULE
+#undef PAGE_SITE
+
 KESTO_TEST(TestPageContract)
+KESTO_TEST(TestPageRandomBytes)
+KESTO_TEST(TestPageForeignAnswers)
 #include "tst_pagecontract.moc"

@@ -151,6 +151,10 @@ private slots:
         rec->nTypeMask[3][0] = 4;
         rec->bRecordToSD = 1;
         rec->bRecordToUSB = 0;
+        // The storage a device can record to is its own report: the recorder made as one with an SD
+        // card and no USB disk, for this test only.
+        TavuTest_SetDeviceOwnBytes(m_dvr, Tavu_Cfg_Record, stored);
+        const auto made = qScopeGuard([this] { TavuTest_SetDeviceOwnBytes(m_dvr, Tavu_Cfg_Record, QByteArray()); });
         store(2, 37, stored);
 
         auto* page = open<CRecordConfig>(ConfigFunction_RecordConfig);
