@@ -32,9 +32,12 @@ struct Channel {
 // The simulated camera picture of a device channel carries a grey (colourless) vertical stripe whose
 // place along the width is one of 16 slots, chosen by the device and channel; everything else crosses
 // coloured bars. The slot therefore tells which channel a window shows.
+// The slot follows the site device's number (the same whatever entry the client gives the device).
 int stripeSlot(long lDevice, int nChannel)
 {
-    return static_cast<int>((static_cast<unsigned long>(lDevice) * 7u + static_cast<unsigned>(nChannel)) % 16u);
+    const long long key = TavuTest_DeviceKey(lDevice);
+    const unsigned long number = static_cast<unsigned long>((key < 0 ? -key : key) % 10000);
+    return static_cast<int>((number * 7u + static_cast<unsigned>(nChannel)) % 16u);
 }
 
 // The slot of the least colourful column band of the picture drawn in rect of the screen image.
@@ -125,8 +128,14 @@ private slots:
         QList<Channel> pool;
         for (int ch = 0; ch < 8; ++ch)
             pool << Channel{dvr, ch};
-        for (int ch = 0; ch < 8; ++ch)
+        // (The hybrid recorder's digital channels without a camera play nothing: a spare window tries.)
+        for (int ch = 0; ch < 8; ++ch) {
+            if (Tavu_Client_StartPreview(hvr, 40, ch, 1, 0) <= 0)
+                continue;
+            Tavu_Client_StopPreviewByWnd(40, 0);
             pool << Channel{hvr, ch};
+        }
+        QVERIFY(TavuTest_WaitIdle(5000));
         for (long camera : {gate, parking})
             if (camera > 0)
                 pool << Channel{camera, 0};
@@ -152,7 +161,10 @@ private slots:
 
         for (int i = 0; i < 13; ++i)
             QVERIFY2(m_logic->startRealPlay(chosen[i].device, chosen[i].channel, i, 1) > 0,
-                     qPrintable(QString::number(i)));
+                     qPrintable(QStringLiteral("window %1: device %2 channel %3")
+                                    .arg(i)
+                                    .arg(chosen[i].device)
+                                    .arg(chosen[i].channel)));
         for (int i = 0; i < 13; ++i) {
             CVideoFrame* frame = grid.videoWnd()->GetVideoWidget(grid.videoWnd()->GetHWND(i))->GetWndFrame();
             QTRY_VERIFY2_WITH_TIMEOUT(TavuTest_FramesDelivered(i) > 2 && frame->uploadCount() > 1,
