@@ -35,7 +35,8 @@
 // a figure is the median of its samples, so that a burst of load on the machine touches one sample
 // of every figure rather than every sample of one. Prints every figure fresh and after, their ratio
 // (a time under 0.1 ms counted as 0.1 ms), and the goal lines with PASS or FAIL (the store counts as
-// flat when the saves added at most 2 % to it; its files may hold 8 MB beyond the data, and what lies
+// flat when the saves after the first tenth added at most 2 % to it: the first saves on each channel
+// make that channel's own records, which the fresh store has only for the first channel; its files may hold 8 MB beyond the data, and what lies
 // beyond it may differ by the journal's 4 MB between a tenth and all of the saves, and between the
 // first and the last hour). The exit code is 0 whatever the figures; 1 only when the measurement
 // could not run.
@@ -983,6 +984,7 @@ int main(int argc, char** argv)
     measure(devices, 0, sweeps, &figures, records);
 
     std::set<int> marks = {std::max(1, saves / 10), std::max(1, saves / 2), saves};
+    StoreSize tenth; // the store after the first tenth of the saves
     std::fprintf(stderr, "%d saves of every record on each device ...\n", saves);
     const auto savesStarted = Clock::now();
     for (int round = 0; round < saves; ++round) {
@@ -994,6 +996,8 @@ int main(int argc, char** argv)
         if (marks.count(round + 1)) {
             TavuTest_WaitIdle(10000);
             files.push_back({"after " + std::to_string(round + 1) + " saves", storeFiles(dataDir)});
+            if (round + 1 == *marks.begin())
+                tenth = storeSize(dataDir);
         }
     }
     const double savesSeconds = msBetween(savesStarted, Clock::now()) / 1000;
@@ -1014,10 +1018,10 @@ int main(int argc, char** argv)
     std::printf("simulated library costs: %zu devices, %zu records saved, %zu read; %d saves of each record in "
                 "%.0f s; medians of %d sweeps; run %.0f s\n",
                 devices.size(), saved.size(), readCommands().size(), saves, savesSeconds, sweeps, runSeconds);
-    std::printf("store: %.2f MB before any save, %.2f MB fresh, %.2f MB after %d saves; the device log apart: "
-                "%.2f MB (%lld entries) fresh, %.2f MB (%lld entries) after\n",
-                storeBefore.mb, store[0].mb, store[1].mb, saves, store[0].logMb, store[0].logRows, store[1].logMb,
-                store[1].logRows);
+    std::printf("store: %.2f MB before any save, %.2f MB fresh, %.2f MB after %d saves, %.2f MB after %d; the device "
+                "log apart: %.2f MB (%lld entries) fresh, %.2f MB (%lld entries) after\n",
+                storeBefore.mb, store[0].mb, tenth.mb, *marks.begin(), store[1].mb, saves, store[0].logMb,
+                store[0].logRows, store[1].logMb, store[1].logRows);
     std::printf("the store's files on disk (the store, its journal, its shared memory), MB: %s\n",
                 alarms.what.c_str());
     std::printf("  %-34s %10s %10s %10s %10s\n", "", "data", "files", "journal", "beyond");
@@ -1113,9 +1117,10 @@ int main(int argc, char** argv)
     printGoal(everyFigure.c_str(), ratio.value >= 0 && ratio.value <= 1.2,
               "worst " + text(ratio.value, "%.2f") + ", " + ratio.where + unmeasured(missingCount));
     // Flat: the saves added at most 2 % to what the store held (each of them replaces what it saved).
-    const double storeRatio = store[1].mb / store[0].mb;
+    const double storeRatio = store[1].mb / tenth.mb;
     printGoal("the store's size flat", storeRatio <= 1.02 && store[1].logRows <= kLogCeiling * (long long)(sizeof kSite / sizeof kSite[0]),
-              text(store[0].mb, "%.2f") + " MB -> " + text(store[1].mb, "%.2f") + " MB, " + text(storeRatio, "%.3f")
+              text(tenth.mb, "%.2f") + " MB after " + std::to_string(*marks.begin()) + " saves -> "
+                  + text(store[1].mb, "%.2f") + " MB, " + text(storeRatio, "%.3f")
                   + "\u00d7 (at most 1.02\u00d7 counts as flat); the device log " + std::to_string(store[1].logRows)
                   + " entries, its ceiling " + std::to_string(kLogCeiling * (long long)(sizeof kSite / sizeof kSite[0])));
     // The files: at most 8 MB beyond the data at every count of saves and hour of alarms, and what
