@@ -61,6 +61,11 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
                        Tavu_Ability_ResetByCode, Tavu_Ability_CameraLog})
             set(pos);
         break;
+    case Tavu_DevType_DVR: // a recorder whose channel mode gives it digital channels serves them as the others do
+        if (device.nExtChannelNum > 0)
+            for (int pos : Positions{147, Tavu_Ability_DigitalCameraParam})
+                set(pos);
+        break;
     case Tavu_DevType_AIBox:
         for (int pos : Positions{Tavu_Ability_VideoAnalyse, Tavu_Ability_HumanDetect, Tavu_Ability_FaceDetectChannel,
                                  Tavu_Ability_FaceDetect, Tavu_Ability_AIBox})

@@ -45,7 +45,8 @@ void encodeConfigDefault(const DeviceState& device, int, QByteArray* record)
     const bool camera = device.nDevType == Tavu_DevType_IPC;
     const int local = std::min(64, std::max(0, camera ? 1 : device.nChannelNum));
     const int digital = std::min(64 - local, std::max(0, camera ? 0 : device.nExtChannelNum));
-    const int fps = 25;
+    // The frame rates of the standard its general settings are in.
+    const int fps = deviceVideoStandard(device) ? 30 : 25;
 
     cfg->bProfileSupport = camera ? 1 : 0;
     cfg->bShareCountsExtra = camera ? 0 : 1;

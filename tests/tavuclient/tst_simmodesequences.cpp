@@ -290,6 +290,12 @@ private:
             first[r.command] = readPart(dvr, r, 0, 8);
         QVERIFY(modeTakenUp(dvr, 1));
         QCOMPARE(channelsOf(dvr), (Channels{8, 2}));
+        // The recorder now serves digital channels: its abilities say so, as a recorder made with
+        // them does (the client offers a digital channel's pages by it).
+        const QByteArray ability = rec->readConfig(dvr, -1, Tavu_Cfg_Ability, TavuTest_CommandSize(Tavu_Cfg_Ability));
+        QVERIFY(ability.size() > 158);
+        QCOMPARE(ability.at(147) & 1, 1);
+        QCOMPARE(ability.at(Tavu_Ability_DigitalCameraParam) & 1, 1);
         QMap<int, QByteArray> after[2];
         for (const PerChannelRecord& r : records) {
             QVERIFY2(readPart(dvr, r, 0, 8) == first[r.command], qPrintable(QString::number(r.command)));

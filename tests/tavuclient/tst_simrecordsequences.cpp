@@ -612,9 +612,16 @@ private:
                 QCOMPARE(intAt(rec->readConfig(dvr, -1, Tavu_Cfg_SystemGeneral, generalSize),
                                offsetof(tagTavu_SystemConfig, nVideoStandard)),
                          standard);
-                for (int command : {Tavu_Cfg_Encode, Tavu_Cfg_EncodeSnap})
-                    QVERIFY2(intAt(rec->readConfig(dvr, 2, command, encodeSize), standardAt) == standard,
+                for (int command : {Tavu_Cfg_Encode, Tavu_Cfg_EncodeSnap}) {
+                    const QByteArray read = rec->readConfig(dvr, 2, command, encodeSize);
+                    QVERIFY2(intAt(read, standardAt) == standard,
                              qPrintable(QStringLiteral("%1, pass %2").arg(command).arg(pass)));
+                    // The frame rates the page offers go up to the standard's.
+                    for (const std::size_t fps : {offsetof(tagTavu_EncodeConfigAll, nMaxMainFPS),
+                                                  offsetof(tagTavu_EncodeConfigAll, nMaxExtraFPS)})
+                        QVERIFY2(intAt(read, fps) == (standard ? 30 : 25),
+                                 qPrintable(QStringLiteral("%1, pass %2, at %3").arg(command).arg(pass).arg(fps)));
+                }
                 QCOMPARE(openedPicture(dvr, 20, 2, 1), QSize(352, standard ? 240 : 288));
                 QCOMPARE(openedPicture(dvr, 21, 2, 0), QSize(944, 1080));
                 QCOMPARE(intAt(rec->readConfig(dvr, 2, Tavu_Cfg_Encode, encodeSize),

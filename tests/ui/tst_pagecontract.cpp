@@ -1085,6 +1085,9 @@ protected:
     void okAfterRefusalStays()
     {
         const PageRow& r = row();
+        // The device as it is made (an earlier rule may have made its own bytes a pattern's, which
+        // can hide the row the refusal is typed into).
+        TavuTest_SetDeviceOwnBytes(m_dvr, r.nType, QByteArray());
         CConfigPageBase* page = open(r);
         QVERIFY(page && page->isConfigLoaded());
         r.refuse(page);
