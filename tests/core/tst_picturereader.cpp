@@ -128,11 +128,12 @@ QByteArray pictureJpegWith(const QByteArray& segments, const QByteArray& jpeg = 
 
 } // namespace
 
-// Pictures from outside are measured before they are decoded and refused beyond the limits.
-class TestPictureReader : public QObject
+// A folder for the picture files the tests below write.
+class PictureFolder : public QObject
 {
     Q_OBJECT
 
+protected:
     QTemporaryDir m_dir;
 
     QString writeFile(const QString& name, const QByteArray& bytes)
@@ -143,6 +144,12 @@ class TestPictureReader : public QObject
             return QString();
         return path;
     }
+};
+
+// Pictures from outside are measured before they are decoded and refused beyond the limits.
+class TestPictureReader : public PictureFolder
+{
+    Q_OBJECT
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -586,61 +593,6 @@ private slots:
         QCOMPARE(image.colorSpace(), expected.colorSpace());
     }
 
-    // Metadata of megabytes costs the decoder nothing: it is handed the picture and the
-    // metadata within the bounds, and the walk over the file reads little more than the heads of
-    // the chunks and segments, so that the device is read for hardly more than what is handed on.
-    void largeMetadataNotHandedOn_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<qint64>("dropped");
-        QTest::addColumn<QByteArray>("plain");
-
-        const QByteArray plainPng = KestoTest::pngWithChunks(QByteArray());
-        // Chunks of 2 MB (libpng takes up to 8 MB a chunk).
-        const int nChunk = 2000000;
-        const qint64 nLarge = 3 * nChunk;
-        QTest::newRow("png of 6 MB of suggested palettes")
-            << KestoTest::pngWithChunks(KestoTest::pngSplt(nChunk).repeated(3)) << nLarge << plainPng;
-        QTest::newRow("png of 6 MB of exif")
-            << KestoTest::pngWithChunks(pictureJoined(KestoTest::pngChunksOf("eXIf", nLarge, QByteArray("MM\0*", 4), nChunk)))
-            << nLarge << plainPng;
-        QTest::newRow("png of 6 MB of private chunks")
-            << KestoTest::pngWithChunks(pictureJoined(KestoTest::pngChunksOf("prIv", nLarge, QByteArray(), nChunk)))
-            << nLarge << plainPng;
-        QTest::newRow("png of 6 MB of animation frames after the image data")
-            << KestoTest::pngWithChunks(QByteArray(), pictureJoined(KestoTest::pngChunksOf("fdAT", nLarge, QByteArray(), nChunk)))
-            << nLarge << plainPng;
-        // Of the largest segments, fifteen fit.
-        const QByteArray plainJpeg = pictureJpeg();
-        for (const int marker : {0xfe, 0xe0, 0xe1, 0xe2, 0xe4, 0xed, 0xee, 0xef}) {
-            QByteArray segments = pictureJoined(KestoTest::jpegSegmentsOf(quint8(marker), nLarge));
-            // The first APP14 is the picture's own.
-            if (marker == 0xee)
-                segments.prepend(KestoTest::jpegSegment(0xee, QByteArray(100, 'x')));
-            QTest::addRow("jpeg of 6 MB of segments 0xff%02x", marker)
-                << pictureJpegWith(segments) << nLarge - 15 * 65537 << plainJpeg;
-        }
-    }
-
-    void largeMetadataNotHandedOn()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(qint64, dropped);
-        QFETCH(QByteArray, plain);
-        PictureReadCounter buffer(&bytes);
-        QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-        const CPictureReader::Measure measure = CPictureReader::measure(&buffer);
-        QCOMPARE(measure.size, QSize(64, 48));
-        QCOMPARE(measure.nDropped, dropped);
-        const qint64 handedOn = bytes.size() - dropped;
-        QVERIFY2(buffer.nRead <= handedOn + 512 * 1024,
-                 qPrintable(QStringLiteral("%1 bytes read, %2 handed on").arg(buffer.nRead).arg(handedOn)));
-        const QString path = writeFile(QStringLiteral("large"), bytes);
-        QVERIFY(!path.isEmpty());
-        QCOMPARE(CPictureReader::read(path), QImage::fromData(plain));
-        QVERIFY(QFile::remove(path));
-    }
-
     // A picture's metadata of usual sizes is handed on whole and decoded as Qt decodes it: a camera's
     // JPEG with EXIF, a colour profile and comments, a PNG file with a profile, a text, a pixel size,
     // a suggested palette, EXIF and a private chunk.
@@ -839,5 +791,70 @@ private slots:
     }
 };
 
+// Pictures from outside with megabytes of metadata (a class of its own: its pictures are large).
+class TestPictureLargeMetadata : public PictureFolder
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    // Metadata of megabytes costs the decoder nothing: it is handed the picture and the
+    // metadata within the bounds, and the walk over the file reads little more than the heads of
+    // the chunks and segments, so that the device is read for hardly more than what is handed on.
+    void largeMetadataNotHandedOn_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("dropped");
+        QTest::addColumn<QByteArray>("plain");
+
+        const QByteArray plainPng = KestoTest::pngWithChunks(QByteArray());
+        // Chunks of 2 MB (libpng takes up to 8 MB a chunk).
+        const int nChunk = 2000000;
+        const qint64 nLarge = 3 * nChunk;
+        QTest::newRow("png of 6 MB of suggested palettes")
+            << KestoTest::pngWithChunks(KestoTest::pngSplt(nChunk).repeated(3)) << nLarge << plainPng;
+        QTest::newRow("png of 6 MB of exif")
+            << KestoTest::pngWithChunks(pictureJoined(KestoTest::pngChunksOf("eXIf", nLarge, QByteArray("MM\0*", 4), nChunk)))
+            << nLarge << plainPng;
+        QTest::newRow("png of 6 MB of private chunks")
+            << KestoTest::pngWithChunks(pictureJoined(KestoTest::pngChunksOf("prIv", nLarge, QByteArray(), nChunk)))
+            << nLarge << plainPng;
+        QTest::newRow("png of 6 MB of animation frames after the image data")
+            << KestoTest::pngWithChunks(QByteArray(), pictureJoined(KestoTest::pngChunksOf("fdAT", nLarge, QByteArray(), nChunk)))
+            << nLarge << plainPng;
+        // Of the largest segments, fifteen fit.
+        const QByteArray plainJpeg = pictureJpeg();
+        for (const int marker : {0xfe, 0xe0, 0xe1, 0xe2, 0xe4, 0xed, 0xee, 0xef}) {
+            QByteArray segments = pictureJoined(KestoTest::jpegSegmentsOf(quint8(marker), nLarge));
+            // The first APP14 is the picture's own.
+            if (marker == 0xee)
+                segments.prepend(KestoTest::jpegSegment(0xee, QByteArray(100, 'x')));
+            QTest::addRow("jpeg of 6 MB of segments 0xff%02x", marker)
+                << pictureJpegWith(segments) << nLarge - 15 * 65537 << plainJpeg;
+        }
+    }
+
+    void largeMetadataNotHandedOn()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, dropped);
+        QFETCH(QByteArray, plain);
+        PictureReadCounter buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        const CPictureReader::Measure measure = CPictureReader::measure(&buffer);
+        QCOMPARE(measure.size, QSize(64, 48));
+        QCOMPARE(measure.nDropped, dropped);
+        const qint64 handedOn = bytes.size() - dropped;
+        QVERIFY2(buffer.nRead <= handedOn + 512 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes read, %2 handed on").arg(buffer.nRead).arg(handedOn)));
+        const QString path = writeFile(QStringLiteral("large"), bytes);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(CPictureReader::read(path), QImage::fromData(plain));
+        QVERIFY(QFile::remove(path));
+    }
+};
+
 KESTO_TEST_LONG(TestPictureReader)
+KESTO_TEST_LONG(TestPictureLargeMetadata)
 #include "tst_picturereader.moc"

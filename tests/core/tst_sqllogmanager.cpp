@@ -577,7 +577,9 @@ protected:
         const QString lock = folder + "/" + CSqlLogManager::pendingFileName() + ".lock";
         // The whole read of the files, measured here on the same files, bounds a stop while reading:
         // the longer of two reads, so that a quiet moment of the machine does not tighten it.
-        qint64 bound = 1000;
+        // A stop while the database takes them keeps the whole batch in its file again, about a second's
+        // work under the sanitizers on a busy machine; writing it into the database takes far longer.
+        qint64 bound = when == "stop" ? 3000 : 1000;
         qint64 whole = 0;
         if (when == "reading") {
             for (int round = 0; round < 2; ++round) {
@@ -2544,9 +2546,8 @@ private slots:
     }
 };
 
-// The kept entries read at a start: in time proportional to what they hold, and a stop while they
-// are read ends the manager promptly.
-class TestKeptLogRead : public SqlLogFixture
+// The kept entries read at a start: in time proportional to what they hold.
+class TestKeptLogLoadTime : public SqlLogFixture
 {
     Q_OBJECT
 
@@ -2567,7 +2568,14 @@ private slots:
         qDebug("%d files of %d entries: %lld ms; one file of %d entries: %lld ms", files, each, many, files * each, one);
         QVERIFY2(many < 3 * one + 100, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(many).arg(one)));
     }
+};
 
+// A stop while the kept entries are read at a start ends the manager promptly.
+class TestKeptLogRead : public SqlLogFixture
+{
+    Q_OBJECT
+
+private slots:
     void quitDuringTheLoadIsPrompt_data() { addQuitRows(true); }
     void quitDuringTheLoadIsPrompt() { quitDuringTheLoad(); }
 };
@@ -2633,6 +2641,7 @@ private slots:
 KESTO_TEST_LONG(TestSqlLogManager)
 KESTO_TEST_LONG(TestKeptLogFiles)
 KESTO_TEST_LONG(TestKeptLogRead)
+KESTO_TEST_LONG(TestKeptLogLoadTime)
 KESTO_TEST_LONG(TestKeptLogWrite)
 KESTO_TEST(TestSqlLogClient)
 #include "tst_sqllogmanager.moc"

@@ -28,7 +28,8 @@ struct ChannelShown {
 
 } // namespace
 
-class TestSimChannelStatus : public QObject
+// The recorder, its bindings and what its channels show, for the classes below.
+class ChannelStatusSite : public QObject
 {
     Q_OBJECT
 
@@ -109,7 +110,7 @@ private:
         block.bEnable = 1;
     }
 
-private slots:
+protected:
     void init()
     {
         fx.reset(new VideoFixture);
@@ -199,14 +200,16 @@ private:
         return cases;
     }
 
-private slots:
+protected:
     // Each channel's state follows the source it has in use: connected where a device answers for
     // it, offline where none does, not configured without a source; every report of the recorder
     // tells the same, and only a connected channel is offered and has pictures.
-    void stateFollowsTheBindings_data()
+    // The rows of stateFollowsTheBindings: the first or the second half of the cases.
+    void bindingRows(bool bSecondHalf)
     {
         QTest::addColumn<int>("row");
-        for (size_t i = 0; i < bindingCases().size(); ++i)
+        const size_t half = bindingCases().size() / 2;
+        for (size_t i = bSecondHalf ? half : 0; i < (bSecondHalf ? bindingCases().size() : half); ++i)
             QTest::newRow(bindingCases()[i].name) << int(i);
     }
     void stateFollowsTheBindings()
@@ -391,5 +394,41 @@ private slots:
     }
 };
 
+#define CHANNEL_STATUS_SITE \
+    void init() { ChannelStatusSite::init(); } \
+    void cleanup() { ChannelStatusSite::cleanup(); }
+
+// What the channels of a recorder with digital channels show: the first half of the bindings' cases,
+// and the rest of what follows from the recorder's records.
+class TestSimChannelStatus : public ChannelStatusSite
+{
+    Q_OBJECT
+private slots:
+    CHANNEL_STATUS_SITE
+    void stateFollowsTheBindings_data() { bindingRows(false); }
+    void stateFollowsTheBindings() { ChannelStatusSite::stateFollowsTheBindings(); }
+    void hybridDigitalChannelShowsItsOwnResolution() { ChannelStatusSite::hybridDigitalChannelShowsItsOwnResolution(); }
+    void digitalStatusFollowsTheEncodeRecord_data() { ChannelStatusSite::digitalStatusFollowsTheEncodeRecord_data(); }
+    void digitalStatusFollowsTheEncodeRecord() { ChannelStatusSite::digitalStatusFollowsTheEncodeRecord(); }
+    void unboundChannelDropsItsStream() { ChannelStatusSite::unboundChannelDropsItsStream(); }
+    void movedCameraLeavesItsChannel() { ChannelStatusSite::movedCameraLeavesItsChannel(); }
+    void stateIsNotSaved() { ChannelStatusSite::stateIsNotSaved(); }
+    void timeSyncModeOnlyWithItsList_data() { ChannelStatusSite::timeSyncModeOnlyWithItsList_data(); }
+    void timeSyncModeOnlyWithItsList() { ChannelStatusSite::timeSyncModeOnlyWithItsList(); }
+};
+
+// The second half of the bindings' cases, side by side with the class above.
+class TestSimChannelBindings : public ChannelStatusSite
+{
+    Q_OBJECT
+private slots:
+    CHANNEL_STATUS_SITE
+    void stateFollowsTheBindings_data() { bindingRows(true); }
+    void stateFollowsTheBindings() { ChannelStatusSite::stateFollowsTheBindings(); }
+};
+
+#undef CHANNEL_STATUS_SITE
+
 KESTO_TEST_LONG(TestSimChannelStatus)
+KESTO_TEST_LONG(TestSimChannelBindings)
 #include "tst_simchannelstatus.moc"
