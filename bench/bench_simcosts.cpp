@@ -1145,15 +1145,11 @@ int main(int argc, char** argv)
               grownSaves <= 4 && grownHours <= 4,
               text(grownSaves, "%+.2f") + " MB from " + firstSaves + " to " + std::to_string(saves) + ", "
                   + text(grownHours, "%+.2f") + " MB from the first hour to the last");
-    double slowestClose = -1;
-    std::string slowestWhere;
+    Worst slowestClose;
     for (const auto& c : closing)
-        if (c.second > slowestClose) {
-            slowestClose = c.second;
-            slowestWhere = c.first;
-        }
-    printGoal("closing the library within 100 ms", slowestClose >= 0 && slowestClose <= 100,
-              "slowest " + text(slowestClose, "%.1f") + " ms, " + slowestWhere);
+        slowestClose.take(c.second, c.first);
+    printGoal("closing the library within 100 ms", slowestClose.value >= 0 && slowestClose.value <= 100,
+              "slowest " + text(slowestClose.value, "%.1f") + " ms, " + slowestClose.where);
     Figure encodeSave;
     for (const Figure& f : figures)
         if (f.what == kSave41) {

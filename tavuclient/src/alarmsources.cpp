@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace tavusim {
 namespace {
@@ -66,7 +67,7 @@ public:
     // before for its kind, else the first; then every channel of the kinds after it.
     int from() const { return m_afterChannel + 1; }
     void nextKind() { m_afterChannel = -1; }
-    bool found() const { return !m_alarms.empty(); }
+    bool found() const { return m_alarm.has_value(); }
     bool hasPicture(int nChannel) const { return m_pictures[size_t(nChannel)]; }
 
     bool hasAbility(int nPosition) const
@@ -93,10 +94,10 @@ public:
             for (int c = 0; c < std::min(m_channels, 128); ++c)
                 if (linkage.bySnapChannel[c])
                     alarm.snapChannels.push_back(c);
-        m_alarms.push_back(std::move(alarm));
+        m_alarm = std::move(alarm);
     }
 
-    ArmedAlarm take() { return m_alarms.front(); }
+    ArmedAlarm take() { return std::move(*m_alarm); }
 
 private:
     const DeviceState& m_device;
@@ -105,7 +106,7 @@ private:
     const QDateTime m_now;
     const std::vector<bool> m_pictures;
     QByteArray m_ability;
-    std::vector<ArmedAlarm> m_alarms;
+    std::optional<ArmedAlarm> m_alarm; // the alarm found
 };
 
 void videoLoss(const DeviceState& device, Gathering* g)

@@ -203,8 +203,8 @@ void keepRequestedChannelMode(StoreChange& change, const DeviceState& device)
             request = r.data;
     int analog = 0;
     int digital = 0;
-    if (!request.isEmpty() && modeChannels(*recordCopy<tagTavu_ChannelModeInfo>(request), &analog, &digital)) {
-        const auto info = recordCopy<tagTavu_ChannelModeInfo>(request);
+    const auto info = request.isEmpty() ? nullptr : recordCopy<tagTavu_ChannelModeInfo>(request);
+    if (info && modeChannels(*info, &analog, &digital)) {
         const int mode = info->nCurMode;
         const int custom = info->bModuleCustom & 1;
         change.keep([key, analog, digital, mode, custom](sqlite3* db) {

@@ -354,11 +354,16 @@ bool keepChannelEntriesDefault(sqlite3* db, const DeviceState& device, const std
             everyChannel.push_back(&row);
             continue;
         }
-        QByteArray data = unpackZeroRuns(k.data);
-        if (!row.hasTables() || data.size() != row.nSize)
+        if (!row.hasTables())
             continue;
+        QByteArray data = unpackZeroRuns(k.data);
+        if (data.size() != row.nSize)
+            continue;
+        // A record of the device or of all its channels has one default for every channel: made once.
+        const bool perChannel = row.kind == RecordKind::Channel;
+        const QByteArray shared = perChannel ? QByteArray() : deviceDefaultRecord(device, -1, row);
         for (int c : channels) {
-            const QByteArray fresh = deviceDefaultRecord(device, row.kind == RecordKind::Channel ? c : -1, row);
+            const QByteArray fresh = perChannel ? deviceDefaultRecord(device, c, row) : shared;
             for (const ChannelTable& t : row.tables) {
                 const int entry = t.valid() ? t.entryOf(device, c) : -1;
                 const int at = t.nOffset + entry * t.nStride;

@@ -90,10 +90,10 @@ int channelRightResult(const DeviceState& device, const char* szName, int nChann
     // The administrators see every channel, also one that came into being after their accounts were
     // written (a channel mode with more channels).
     const UserRights user = userRights(device);
-    if (user.held && user.group == kAdministrators)
+    if (!user.held || user.group == kAdministrators)
         return Tavu_Result_Success;
     const QByteArray right = QByteArray(szName) + '_' + QByteArray::number(nChannel + 1).rightJustified(2, '0');
-    return deviceRightResult(device, right.constData());
+    return user.rights.contains(right) ? int(Tavu_Result_Success) : int(Tavu_Result_NoPower);
 }
 
 } // namespace

@@ -45,8 +45,9 @@ void encodeConfigDefault(const DeviceState& device, int, QByteArray* record)
     const bool camera = device.nDevType == Tavu_DevType_IPC;
     const int local = std::min(64, std::max(0, camera ? 1 : device.nChannelNum));
     const int digital = std::min(64 - local, std::max(0, camera ? 0 : device.nExtChannelNum));
-    // The frame rates of the standard its general settings are in.
-    const int fps = deviceVideoStandard(device) ? 30 : 25;
+    // The standard its general settings are in, and its frame rates.
+    const int standard = deviceVideoStandard(device);
+    const int fps = standard ? 30 : 25;
 
     cfg->bProfileSupport = camera ? 1 : 0;
     cfg->bShareCountsExtra = camera ? 0 : 1;
@@ -78,7 +79,7 @@ void encodeConfigDefault(const DeviceState& device, int, QByteArray* record)
     for (int d = 0; d < digital; ++d)
         setChannel(cfg->stRemoteEncode[d][0], 14, fps, 4096);
     // The standard its general settings are in.
-    cfg->nVideoStandard = deviceVideoStandard(device);
+    cfg->nVideoStandard = standard;
     for (int c = 0; c < 64; ++c) {
         cfg->stProfile[c].nProfileIndex = 3;
         cfg->stProfile[c].nProfileValue = camera ? 40 : 0;

@@ -180,7 +180,7 @@ protected:
     QSize openedPicture(long device, int window, int channel, int stream)
     {
         rec->clear();
-        if (Tavu_Client_StartPreview(device, window, channel, stream, 0) <= 0 || !TavuTest_WaitIdle(5000))
+        if (Tavu_Client_StartPreview(device, window, channel, stream, 0) <= 0 || !TavuTest_WaitIdle(SimSite::kIdleMs))
             return QSize();
         int width = 0;
         int height = 0;
@@ -305,7 +305,7 @@ protected:
         record.fill('\x5a'); // the page may reuse its buffer at once
         if (taken <= 0)
             return -1000;
-        if (!TavuTest_WaitIdle(5000))
+        if (!TavuTest_WaitIdle(SimSite::kIdleMs))
             return -1001;
         const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_SetByFunction, device);
         return answers.size() == 1 ? int(answers.first().n) : 0x7fffffff;
@@ -317,30 +317,14 @@ protected:
         QByteArray record(size, '\0');
         rec->clear();
         if (Tavu_Client_GetDeviceConfigByFunction(device, 0, function, record.data(), 0, 0, nullptr) <= 0
-            || !TavuTest_WaitIdle(5000))
+            || !TavuTest_WaitIdle(SimSite::kIdleMs))
             return QByteArray();
         const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction, device);
         return answers.size() == 1 && int(answers.first().n) == 1 ? record : QByteArray();
     }
 
     // The rows the store keeps of a device's saves by function.
-    int functionRows(long device)
-    {
-        int rows = -1;
-        sqlite3* db = nullptr;
-        if (sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &db) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM config_functions WHERE device = ?1", -1, &st, nullptr)
-                == SQLITE_OK) {
-                sqlite3_bind_int64(st, 1, TavuTest_DeviceKey(device));
-                if (sqlite3_step(st) == SQLITE_ROW)
-                    rows = sqlite3_column_int(st, 0);
-            }
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return rows;
-    }
+    int functionRows(long device) { return storeRows(*rec, "config_functions", TavuTest_DeviceKey(device)); }
 
     // Imports a plate list file into a camera's white list as the list page does: the answer's
     // result; 0x7fffffff when no answer came.
@@ -349,7 +333,7 @@ protected:
         QByteArray path = QFile::encodeName(file);
         rec->clear();
         if (Tavu_Client_GetDeviceConfigByFunction(camera, 0, 7, nullptr, 4, 0, path.data()) <= 0
-            || !TavuTest_WaitIdle(5000))
+            || !TavuTest_WaitIdle(SimSite::kIdleMs))
             return -1000;
         const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction, camera);
         return answers.size() == 1 ? int(answers.first().n) : 0x7fffffff;
@@ -361,7 +345,7 @@ protected:
         QFile::remove(file);
         QByteArray path = QFile::encodeName(file);
         Tavu_Client_GetDeviceConfigByFunction(camera, 0, 7, nullptr, 5, 0, path.data());
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(SimSite::kIdleMs);
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
     }

@@ -35,6 +35,25 @@ inline int storeRows(const SimSite& site, const char* table)
     return rows;
 }
 
+// The rows the store keeps of a table for one device (by its key), -1 when they could not be counted.
+inline int storeRows(const SimSite& site, const char* table, qint64 deviceKey)
+{
+    sqlite3* db = nullptr;
+    int rows = -1;
+    if (sqlite3_open(QFile::encodeName(storePath(site)).constData(), &db) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QByteArray("SELECT COUNT(*) FROM ") + table + " WHERE device = ?1";
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int64(st, 1, deviceKey);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                rows = sqlite3_column_int(st, 0);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
 // Runs one statement; true when it succeeded.
 inline bool runSql(sqlite3* db, const QByteArray& sql)
 {

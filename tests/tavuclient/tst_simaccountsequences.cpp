@@ -32,14 +32,7 @@ private:
         QCOMPARE(loginAs(device, "admin", ""), int(Tavu_Result_InvalidPassword));
 
         QCOMPARE(loginAs(device, "admin", "N3w-pass"), int(Tavu_Result_Success));
-        tagTavu_UserAccountInfo user = {};
-        std::strcpy(user.szName, "bob");
-        std::strcpy(user.szGroupName, "user");
-        std::strcpy(user.szPassword, "b0b");
-        user.nRightNum = 2;
-        std::strcpy(user.szRights[0], "Monitor_01");
-        std::strcpy(user.szRights[1], "Replay_01");
-        QCOMPARE(rec->saveConfig(device, -1, 55, bytesOf(user)), 1);
+        QCOMPARE(addAccount(device, "bob", "user", "b0b", {"Monitor_01", "Replay_01"}), 1);
         QCOMPARE(loginAs(device, "bob", "b0b"), int(Tavu_Result_Success));
         QVERIFY(rec->restartOnline(device));
         const QByteArray accounts = rec->readConfig(device, -1, Tavu_Cfg_UserInfo, int(sizeof(tagTavu_UserManageInfo)));
@@ -88,15 +81,7 @@ private:
     {
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
-        tagTavu_UserAccountInfo viewer = {};
-        std::strcpy(viewer.szName, "viewer");
-        std::strcpy(viewer.szGroupName, "user");
-        std::strcpy(viewer.szPassword, "v1ew");
-        viewer.nRightNum = 3;
-        std::strcpy(viewer.szRights[0], "SysInfo");
-        std::strcpy(viewer.szRights[1], "Monitor_01");
-        std::strcpy(viewer.szRights[2], "Replay_01");
-        QCOMPARE(rec->saveConfig(device, -1, 55, bytesOf(viewer)), 1);
+        QCOMPARE(addAccount(device, "viewer", "user", "v1ew", {"SysInfo", "Monitor_01", "Replay_01"}), 1);
         struct Page {
             int command;
             int size;

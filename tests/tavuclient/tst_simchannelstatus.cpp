@@ -110,7 +110,7 @@ private:
         block.bEnable = 1;
     }
 
-protected:
+private slots:
     void init()
     {
         fx.reset(new VideoFixture);
@@ -394,17 +394,12 @@ protected:
     }
 };
 
-#define CHANNEL_STATUS_SITE \
-    void init() { ChannelStatusSite::init(); } \
-    void cleanup() { ChannelStatusSite::cleanup(); }
-
 // What the channels of a recorder with digital channels show: the first half of the bindings' cases,
 // and the rest of what follows from the recorder's records.
 class TestSimChannelStatus : public ChannelStatusSite
 {
     Q_OBJECT
 private slots:
-    CHANNEL_STATUS_SITE
     void stateFollowsTheBindings_data() { bindingRows(false); }
     void stateFollowsTheBindings() { ChannelStatusSite::stateFollowsTheBindings(); }
     void hybridDigitalChannelShowsItsOwnResolution() { ChannelStatusSite::hybridDigitalChannelShowsItsOwnResolution(); }
@@ -422,12 +417,9 @@ class TestSimChannelBindings : public ChannelStatusSite
 {
     Q_OBJECT
 private slots:
-    CHANNEL_STATUS_SITE
     void stateFollowsTheBindings_data() { bindingRows(true); }
     void stateFollowsTheBindings() { ChannelStatusSite::stateFollowsTheBindings(); }
 };
-
-#undef CHANNEL_STATUS_SITE
 
 KESTO_TEST_LONG(TestSimChannelStatus)
 KESTO_TEST_LONG(TestSimChannelBindings)

@@ -851,7 +851,7 @@ protected:
         return qobject_cast<CConfigPageBase*>(shown);
     }
 
-protected:
+private slots:
     void initTestCase()
     {
         QVERIFY(m_site.start());
@@ -884,6 +884,7 @@ protected:
         clearToast();
     }
 
+protected:
     // The row's numbers agree with the page and with the type table.
     void registration_data() { addRows(); }
     void registration()
@@ -1111,17 +1112,12 @@ protected:
 #define PAGE_RULE(name) \
     void name##_data() { PageContractSite::name##_data(); } \
     void name() { PageContractSite::name(); }
-#define PAGE_SITE \
-    void initTestCase() { PageContractSite::initTestCase(); } \
-    void cleanupTestCase() { PageContractSite::cleanupTestCase(); } \
-    void init() { PageContractSite::init(); }
 
 // The page's numbers, what it saves on a device entry and what it sends back unedited.
 class TestPageContract : public PageContractSite
 {
     Q_OBJECT
 private slots:
-    PAGE_SITE
     PAGE_RULE(registration)
     PAGE_RULE(deviceEntrySave)
     PAGE_RULE(unchangedBytesComeBack)
@@ -1133,7 +1129,6 @@ class TestPageRandomBytes : public PageContractSite
 {
     Q_OBJECT
 private slots:
-    PAGE_SITE
     PAGE_RULE(randomBytesAreSafe)
 };
 
@@ -1142,13 +1137,11 @@ class TestPageForeignAnswers : public PageContractSite
 {
     Q_OBJECT
 private slots:
-    PAGE_SITE
     PAGE_RULE(failedReadSendsNothing)
     PAGE_RULE(foreignAnswersChangeNothing)
 };
 
 #undef PAGE_RULE
-#undef PAGE_SITE
 
 KESTO_TEST(TestPageContract)
 KESTO_TEST(TestPageRandomBytes)
