@@ -139,15 +139,28 @@ void blind(const DeviceState& device, Gathering* g)
     }
 }
 
+// The device's own alarm inputs, then the camera alarm input of each digital channel, numbered after
+// the device's inputs (the one of digital channel d is input nAlarmInNum + d); a camera alarm comes
+// only from a channel whose camera is there to send one.
 void inputs(const DeviceState& device, Gathering* g)
 {
-    for (int i = g->from(); i < std::max(0, device.nAlarmInNum) && !g->found(); ++i) {
+    const int local = std::max(0, device.nAlarmInNum);
+    for (int i = g->from(); i < local && !g->found(); ++i) {
         if (!clientArmed(device, i, kRowInput, 0))
             continue;
         // The record read on an input's number holds that input as its local entry.
         auto r = recordOf<tagTavu_AlarmInConfig>(device, i, Tavu_Cfg_AlarmInput);
         g->add(Tavu_Alarm_Input, i, r->stLocalAlarmIn.bEnable, r->stLocalAlarmIn.stLinkage);
     }
+    const int analog = std::max(0, device.nChannelNum);
+    if (g->found() || analog >= g->channels())
+        return;
+    // The camera alarms are the device's part of the record, whichever channel it is read on.
+    auto r = recordOf<tagTavu_AlarmInConfig>(device, -1, Tavu_Cfg_AlarmInput);
+    const int cameras = std::min({r->nDigitalChannelNum, g->channels() - analog, 64});
+    for (int d = std::max(0, g->from() - local); d < cameras && !g->found(); ++d)
+        if (g->hasPicture(analog + d))
+            g->add(Tavu_Alarm_Input, local + d, r->stIpcAlarmIn[d].bEnable, r->stIpcAlarmIn[d].stLinkage);
 }
 
 void videoAnalysis(const DeviceState& device, Gathering* g)

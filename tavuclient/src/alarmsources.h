@@ -1,9 +1,9 @@
 // What a device's settings arm: for each alarm kind the channels (for alarm inputs, the inputs the
-// device has) whose detection is switched on and armed by its week plan at the device's time and by
-// the client's arming record where one covers the kind; the disk alarms while a disk is full or
-// failing and their exception is switched on; and what each alarm's linkage does. An alarm that
-// watches the picture comes only from a channel that sends one; video loss only from a channel
-// that sends none.
+// device has, then the camera alarm inputs of its digital channels) whose detection is switched on
+// and armed by its week plan at the device's time and by the client's arming record where one covers
+// the kind; the disk alarms while a disk is full or failing and their exception is switched on; and
+// what each alarm's linkage does. An alarm that watches the picture, or a camera's alarm input, comes
+// only from a channel that sends one; video loss only from a channel that sends none.
 #pragma once
 
 #include "simcore.h"

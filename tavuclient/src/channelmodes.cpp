@@ -196,34 +196,36 @@ void keepRequestedChannelMode(StoreChange& change, const DeviceState& device)
     const DeviceKey key = device.nKey;
     if (!storeHas(key, Tavu_Cfg_ChannelMode))
         return;
-    // The request as it was saved (what the device reads of the record is the mode it is in).
-    QByteArray request;
-    for (const StoredRecord& r : storeRecordsOf(key))
-        if (r.nCommand == Tavu_Cfg_ChannelMode && r.data.size() == int(sizeof(tagTavu_ChannelModeInfo)))
-            request = r.data;
-    int analog = 0;
-    int digital = 0;
-    const auto info = request.isEmpty() ? nullptr : recordCopy<tagTavu_ChannelModeInfo>(request);
-    if (info && modeChannels(*info, &analog, &digital)) {
+    // The request as it stands when the start comes to it (what the device reads of the record is the
+    // mode it is in): a restore taken up before it may have done with it, and the device then starts
+    // in the mode the restore leaves.
+    change.keep([key](sqlite3* db) {
+        QByteArray request; // read inside the change, as its earlier steps left the store
+        for (const StoredRecord& r : storeRecordsOf(key))
+            if (r.nCommand == Tavu_Cfg_ChannelMode && r.data.size() == int(sizeof(tagTavu_ChannelModeInfo)))
+                request = r.data;
+        int analog = 0;
+        int digital = 0;
+        const auto info = request.isEmpty() ? nullptr : recordCopy<tagTavu_ChannelModeInfo>(request);
+        if (!info || !modeChannels(*info, &analog, &digital))
+            return true;
         const int mode = info->nCurMode;
         const int custom = info->bModuleCustom & 1;
-        change.keep([key, analog, digital, mode, custom](sqlite3* db) {
-            if (!g_modeKept.load())
-                return Statement(db, "INSERT OR REPLACE INTO device_channels(device, analog, digital) VALUES(?1, ?2, ?3)")
-                    .bind(1, key)
-                    .bind(2, analog)
-                    .bind(3, digital)
-                    .exec();
-            return Statement(db, "INSERT OR REPLACE INTO device_channels(device, analog, digital, mode, custom) "
-                                 "VALUES(?1, ?2, ?3, ?4, ?5)")
+        if (!g_modeKept.load())
+            return Statement(db, "INSERT OR REPLACE INTO device_channels(device, analog, digital) VALUES(?1, ?2, ?3)")
                 .bind(1, key)
                 .bind(2, analog)
                 .bind(3, digital)
-                .bind(4, mode)
-                .bind(5, custom)
                 .exec();
-        });
-    }
+        return Statement(db, "INSERT OR REPLACE INTO device_channels(device, analog, digital, mode, custom) "
+                             "VALUES(?1, ?2, ?3, ?4, ?5)")
+            .bind(1, key)
+            .bind(2, analog)
+            .bind(3, digital)
+            .bind(4, mode)
+            .bind(5, custom)
+            .exec();
+    });
     forgetStored(change, key, Tavu_Cfg_ChannelMode);
 }
 
@@ -251,9 +253,13 @@ void keepNewChannelsDefault(StoreChange& change, const DeviceState& device)
                 born.push_back(c);
         if (born.empty())
             return true;
+        // The device as it starts: its channels and their names.
         DeviceState after = device;
         after.nChannelNum = analog;
         after.nExtChannelNum = digital;
+        after.channelNames.clear();
+        for (int c = 0; c < std::min(64, analog + digital); ++c)
+            after.channelNames << siteChannelName(&site, analog, c);
         return keepChannelEntriesDefault(db, after, born);
     });
 }

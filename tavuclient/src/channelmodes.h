@@ -18,7 +18,8 @@ struct SiteDevice;
 void channelModeDefault(const DeviceState& device, int nChannel, QByteArray* record);
 
 // The device starts again: a mode it was asked for becomes its channels (as part of the change its
-// start makes); the request is done with.
+// start makes, read when the change comes to it: a restore added before it that forgets the request
+// leaves the device in the mode the restore leaves); the request is done with.
 void keepRequestedChannelMode(StoreChange& change, const DeviceState& device);
 // The device starts again in the site's mode (a restore of the category that holds the mode).
 void forgetChannelMode(StoreChange& change, DeviceKey key);

@@ -329,11 +329,13 @@ const CommandRow kCommandRows[] = {
         .ownBytes(0, kAlarmHead).entryEveryChannel().right("AlarmConfig").exported().restoredBy(RestoreAlarm),
     channel<tagTavu_VideoLossConfig>(Tavu_Cfg_VideoLoss, videoLossDefault)
         .ownBytes(0, kAlarmHead).entryEveryChannel().right("AlarmConfig").exported().restoredBy(RestoreAlarm),
-    // The alarm inputs: the camera alarms of every digital channel are the device's; the local
-    // input is the channel's. The page has no channel box: the device entry is the first input.
+    // The alarm inputs: the camera alarms of every digital channel are the device's (an entry per
+    // digital channel); the local input is the channel's. The page has no channel box: the device
+    // entry is the first input.
     device<tagTavu_AlarmInConfig>(Tavu_Cfg_AlarmInput, alarmInputDefault)
         .channelEntry(int(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn)), int(sizeof(tagTavu_AlarmInEntry)))
         .OWN_UP_TO(tagTavu_AlarmInConfig, stIpcAlarmIn)
+        .DIGITAL_TABLE(tagTavu_AlarmInConfig, stIpcAlarmIn)
         .entryAsSent()
         .right("AlarmConfig")
         .exported()
@@ -403,9 +405,12 @@ const CommandRow kCommandRows[] = {
         .right("DigitalManager")
         .exported()
         .restoredBy(RestoreCommon),
-    // Network diagnostics: the lost-connection history, the address the device pings, the upload
-    // streams (netdiag.cpp answers the requests).
-    allChannels<tagTavu_LostConetLogInfoAll>(Tavu_Cfg_LostConnectLog, lostConnectLogDefault).entryAsSent().right("DelLog"),
+    // Network diagnostics: the lost-connection history (a row per channel, as many as the device
+    // has), the address the device pings, the upload streams (netdiag.cpp answers the requests).
+    allChannels<tagTavu_LostConetLogInfoAll>(Tavu_Cfg_LostConnectLog, lostConnectLogDefault)
+        .OWN_FIELD(tagTavu_LostConetLogInfoAll, nChannelNum)
+        .TABLE(tagTavu_LostConetLogInfoAll, stChannel)
+        .entryAsSent().right("DelLog"),
     action(Tavu_Cfg_LostConnectReset, int(sizeof(tagTavu_LostConetLogInfo))).right("DelLog"),
     device<char[128]>(Tavu_Cfg_PingAddress, nullptr).right("NetConfig"),
     // Stopping a data stream changes nothing: any user may.

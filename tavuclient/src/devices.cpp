@@ -509,15 +509,6 @@ int checkOnline(long id)
     return d->online ? Tavu_Result_Success : Tavu_Result_Offline;
 }
 
-QByteArray channelName(const SiteDevice* s, const Device& d, int ch)
-{
-    if (s && ch < s->channelNames.size() && !s->channelNames.at(ch).isEmpty())
-        return s->channelNames.at(ch);
-    if (ch >= d.channels)
-        return "IP Camera " + QByteArray::number(ch - d.channels + 1).rightJustified(2, '0');
-    return "Camera " + QByteArray::number(ch + 1).rightJustified(2, '0');
-}
-
 // One upgrade progress series of one device: a = 2 for a batch, b progress, text the step, data the
 // result, n the upgrade id.
 void postUpgradeSeries(long id, int upgradeId, bool batch, bool online, bool exists, bool download, bool valid)
@@ -637,7 +628,7 @@ bool lookupDevice(long lDeviceID, DeviceState* out)
         out->version = known ? site.version : QByteArray();
         out->channelNames.clear();
         for (int j = 0; j < qMin(d->channels + d->ext, kDeviceMaxChannels); ++j)
-            out->channelNames << channelName(known ? &site : nullptr, *d, j);
+            out->channelNames << siteChannelName(known ? &site : nullptr, d->channels, j);
     }
     return true;
 }

@@ -72,13 +72,13 @@ void encodeConfigDefault(const DeviceState& device, int, QByteArray* record)
     cfg->bEvenShare = camera ? 0 : 1;
     for (auto& row : cfg->dwExtraResMask)
         std::fill(std::begin(row), std::end(row), 0xffffffffu);
+    // Every channel's standard is the device's: a recorder without analogue channels reads it there.
     for (int c = 0; c < 64; ++c)
-        cfg->stRemoteDevice[c].nVideoStandard = 0;
+        cfg->stRemoteDevice[c].nVideoStandard = standard;
     for (int c = 0; c < local; ++c)
         setChannel(cfg->stLocalEncode[c], camera ? 20 : 19, fps, camera ? 4096 : 2048);
     for (int d = 0; d < digital; ++d)
         setChannel(cfg->stRemoteEncode[d][0], 14, fps, 4096);
-    // The standard its general settings are in.
     cfg->nVideoStandard = standard;
     for (int c = 0; c < 64; ++c) {
         cfg->stProfile[c].nProfileIndex = 3;

@@ -189,6 +189,15 @@ void Site::load()
         d.key = siteDeviceKey(d.searchId);
 }
 
+QByteArray siteChannelName(const SiteDevice* site, int nAnalog, int nChannel)
+{
+    if (site && nChannel < site->channelNames.size() && !site->channelNames.at(nChannel).isEmpty())
+        return site->channelNames.at(nChannel);
+    if (nChannel >= nAnalog)
+        return "IP Camera " + QByteArray::number(nChannel - nAnalog + 1).rightJustified(2, '0');
+    return "Camera " + QByteArray::number(nChannel + 1).rightJustified(2, '0');
+}
+
 long long siteDeviceKey(const QByteArray& searchId)
 {
     // FNV-1a over the search id, folded into 1 .. 2^62.

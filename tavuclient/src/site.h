@@ -107,6 +107,11 @@ bool isSiteDeviceAdded(const SiteDevice& device);
 bool siteDeviceOf(long lDeviceID, SiteDevice* out);
 void siteAddressChanged(const QByteArray& oldIp, int oldPort);
 
+// The name of a device's channel (of a site device, when known) with nAnalog analogue channels: the
+// name the site gives it, else "Camera 01" for an analogue channel and "IP Camera 01" for a digital
+// one, numbered among the digital channels.
+QByteArray siteChannelName(const SiteDevice* site, int nAnalog, int nChannel);
+
 // The number a site device's kept state is filed under: made from its search id alone, so that it
 // stays the same across starts, site files and address changes (positive, never 0).
 long long siteDeviceKey(const QByteArray& searchId);
