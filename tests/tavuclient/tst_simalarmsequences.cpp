@@ -61,7 +61,7 @@ private:
             QTest::qWait(10);
             seen.clear();
             for (const SimMessage& m : rec->all())
-                if (m.type == Tavu_Msg_Alarm && m.textValue == (m.sub == Tavu_Alarm_Input ? 1 : 0))
+                if (m.type == Tavu_Msg_Alarm && m.textValue == startState(m.sub))
                     seen[m.id].insert(AlarmSource(m.sub, m.a));
         }
         TavuTest_SetAlarmInterval(0);
@@ -91,12 +91,29 @@ private:
         return out.join(' ');
     }
 
+    // The sources of a device's alarms until two alarms came from the source given: a round of
+    // every source at least.
+    QSet<AlarmSource> sourcesOfARound(long device, const AlarmSource& source)
+    {
+        return timerAlarmSources([=](const QMap<long, QSet<AlarmSource>>&) {
+                   int n = 0;
+                   for (const SimMessage& m : rec->all())
+                       n += m.type == Tavu_Msg_Alarm && m.id == device && m.sub == source.first && m.a == source.second
+                            && m.textValue == startState(m.sub);
+                   return n >= 2;
+               })
+            .value(device);
+    }
+
+    static int startState(int kind) { return kind == Tavu_Alarm_Input ? 1 : 0; }
+
     // Every device of the site as shipped, online: over a run each raises every alarm its settings
     // arm, from every channel (input) it comes from, and no other. Video loss comes only from a
     // channel without a picture, motion only from one with; human detection is on for the first
     // channel of the recorders that have it, video analysis on the cameras, face detection on the
-    // cameras and the AI box; blind detection and blur checks are off as shipped, and the disks are
-    // neither full nor failing.
+    // cameras and the AI box; the camera alarm input of every digital channel with a camera is on
+    // (numbered after the device's own inputs); blind detection and blur checks are off as shipped,
+    // and the disks are neither full nor failing.
     void everyKindFromEveryDevice()
     {
         struct Shipped {
@@ -107,13 +124,13 @@ private:
         };
         const Shipped site[] = {
             {"192.168.1.10", 8, Tavu_DevType_DVR, "1:0-3 2:0-7"},
-            {"192.168.1.11", 8, Tavu_DevType_HVR, "0:7 1:0-3 2:0-6 8:0"},
-            {"192.168.1.12", 8, Tavu_DevType_NVR, "0:7 1:0-1 2:0-6 8:0"},
+            {"192.168.1.11", 8, Tavu_DevType_HVR, "0:7 1:0-6 2:0-6 8:0"},
+            {"192.168.1.12", 8, Tavu_DevType_NVR, "0:7 1:0-8 2:0-6 8:0"},
             {"192.168.1.20", 1, Tavu_DevType_IPC, "1:0 2:0 3:0 9:0"},
             {"192.168.1.21", 1, Tavu_DevType_IPC, "2:0 3:0 9:0"},
             {"192.168.1.22", 1, Tavu_DevType_IPC, "2:0 3:0 9:0"},
-            {"192.168.1.30", 4, Tavu_DevType_Decoder, "0:3 2:0-2"},
-            {"192.168.1.40", 8, Tavu_DevType_AIBox, "0:4-7 1:0-1 2:0-3 8:0 9:0-3"},
+            {"192.168.1.30", 4, Tavu_DevType_Decoder, "0:3 1:0-2 2:0-2"},
+            {"192.168.1.40", 8, Tavu_DevType_AIBox, "0:4-7 1:0-5 2:0-3 8:0 9:0-3"},
         };
         QMap<long, QSet<AlarmSource>> expected;
         for (const Shipped& d : site) {
@@ -135,7 +152,7 @@ private:
             if (m.type != Tavu_Msg_Alarm)
                 continue;
             const QPair<long, AlarmSource> source(m.id, AlarmSource(m.sub, m.a));
-            const bool start = m.textValue == (m.sub == Tavu_Alarm_Input ? 1 : 0);
+            const bool start = m.textValue == startState(m.sub);
             QVERIFY2(start != on.contains(source), qPrintable(textOf({source.second})));
             if (start)
                 on.insert(source);
@@ -155,17 +172,7 @@ private:
         QByteArray human = rec->readConfig(device, 7, Tavu_Cfg_SmartAlert, humanSize);
         reinterpret_cast<tagTavu_DVRHumanDetectAll*>(human.data())->stChannel[7].bEnable = 1;
         QCOMPARE(rec->saveConfig(device, 7, Tavu_Cfg_SmartAlert, human), 1);
-        // Until two alarms came from the channel: a round of every source at least.
-        const auto twice = [this, device](const AlarmSource& source) {
-            return timerAlarmSources([=](const QMap<long, QSet<AlarmSource>>&) {
-                       int n = 0;
-                       for (const SimMessage& m : rec->all())
-                           n += m.type == Tavu_Msg_Alarm && m.id == device && m.sub == source.first
-                                && m.a == source.second && m.textValue == 0;
-                       return n >= 2;
-                   })
-                .value(device);
-        };
+        const auto twice = [this, device](const AlarmSource& source) { return sourcesOfARound(device, source); };
         QSet<AlarmSource> seen = twice(AlarmSource(Tavu_Alarm_VideoLoss, 7));
         QVERIFY(seen.contains(AlarmSource(Tavu_Alarm_VideoLoss, 7)));
         QVERIFY(!seen.contains(AlarmSource(Tavu_Alarm_Motion, 7)));
@@ -179,6 +186,29 @@ private:
             QVERIFY(seen.contains(AlarmSource(Tavu_Alarm_Human, 7)));
             QVERIFY(!seen.contains(AlarmSource(Tavu_Alarm_VideoLoss, 7)));
             QVERIFY(rec->restartOnline(device));
+        }
+    }
+
+    // The lobby recorder's camera alarm inputs come in the round after its two inputs (digital
+    // channel d's as input 2 + d), but for the channel without a camera. One switched off on its
+    // page raises no alarm, also after a restart, while the next still does.
+    void cameraAlarmInputOff()
+    {
+        const long device = rec->addDevice("192.168.1.12", 8);
+        QVERIFY(device > 0);
+        QByteArray inputs = rec->readConfig(device, 1, Tavu_Cfg_AlarmInput, int(sizeof(tagTavu_AlarmInConfig)));
+        QVERIFY(!inputs.isEmpty());
+        auto* r = reinterpret_cast<tagTavu_AlarmInConfig*>(inputs.data());
+        QCOMPARE(int(r->stIpcAlarmIn[1].bEnable), 1);
+        r->stIpcAlarmIn[1].bEnable = 0;
+        QCOMPARE(rec->saveConfig(device, 1, Tavu_Cfg_AlarmInput, inputs), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            const QSet<AlarmSource> seen = sourcesOfARound(device, AlarmSource(Tavu_Alarm_Input, 4));
+            for (int input = 0; input < 10; ++input)
+                QVERIFY2(seen.contains(AlarmSource(Tavu_Alarm_Input, input)) == (input != 3 && input < 9),
+                         qPrintable(QStringLiteral("input %1, pass %2").arg(input).arg(pass)));
+            if (pass == 0)
+                QVERIFY(rec->restartOnline(device));
         }
     }
 
@@ -383,6 +413,7 @@ private:
             {QStringLiteral("detection off then no alarm"), &TestSimAlarmSequences::detectionOffNoAlarm},
             {QStringLiteral("every kind of alarm seen from every device over a run"), &TestSimAlarmSequences::everyKindFromEveryDevice},
             {QStringLiteral("a channel without a picture: video loss yes, motion no"), &TestSimAlarmSequences::channelWithoutPicture},
+            {QStringLiteral("a camera alarm input switched off"), &TestSimAlarmSequences::cameraAlarmInputOff},
             {QStringLiteral("snapshots closed then no pictures"), &TestSimAlarmSequences::snapshotsClosedThenNoPictures},
             {QStringLiteral("snapshots restored by default"), &TestSimAlarmSequences::snapshotsRestoredByDefault},
             {QStringLiteral("store held during the manual alarm output"), &TestSimAlarmSequences::storeHeldDuringManualAlarmOutput},

@@ -215,7 +215,8 @@ private:
             {Tavu_Cfg_BlindDetect, -1, {}, true},
             {Tavu_Cfg_VideoLoss, -1, {}, true},
             {Tavu_Cfg_AlarmInput, -1,
-             {{int(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn)), int(sizeof(tagTavu_AlarmInEntry)), OfTheChannelRead, 0}},
+             {{int(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn)), int(sizeof(tagTavu_AlarmInEntry)), OfTheChannelRead, 0},
+              {int(offsetof(tagTavu_AlarmInConfig, stIpcAlarmIn)), int(sizeof(tagTavu_AlarmInEntry)), ByDigitalChannel, 0}},
              false},
             {Tavu_Cfg_BlurDetect, -1, {}, true},
             {Tavu_Cfg_SmartAlert, 0,
@@ -229,6 +230,9 @@ private:
              {{int(offsetof(Digital, nChannelPriority)), 4, ByDigitalChannel, 0},
               {int(offsetof(Digital, stChannel)), int(sizeof(tagTavu_DigitalChannelBlock)), ByDigitalChannel, 0},
               {int(offsetof(Digital, nTimeSyncMode)), 4, ByDigitalChannel, 0}},
+             false},
+            {Tavu_Cfg_LostConnectLog, -1,
+             {{int(offsetof(tagTavu_LostConetLogInfoAll, stChannel)), int(sizeof(tagTavu_LostConetLogInfo)), ByChannel, 0}},
              false},
         };
     }
@@ -296,6 +300,23 @@ private:
         QVERIFY(ability.size() > 158);
         QCOMPARE(ability.at(147) & 1, 1);
         QCOMPARE(ability.at(Tavu_Ability_DigitalCameraParam) & 1, 1);
+        // The new channels are named as the recorder names its digital channels, in the overlay that
+        // names them, and the lost-connection history has a row for each of the ten channels.
+        using Overlay = tagTavu_ChannelTitleConfig;
+        const QByteArray titles = rec->readConfig(dvr, -1, Tavu_Cfg_ChannelTitle, int(sizeof(Overlay)));
+        QVERIFY(!titles.isEmpty());
+        for (int d = 0; d < 2; ++d) {
+            const QByteArray name = "IP Camera 0" + QByteArray::number(d + 1);
+            QCOMPARE(textAt(titles, offsetof(Overlay, stChannelName) + std::size_t(8 + d) * 64, 64), name);
+            QCOMPARE(textAt(titles,
+                            offsetof(Overlay, stChannel) + std::size_t(8 + d) * sizeof(tagTavu_ChannelOverlay)
+                                + offsetof(tagTavu_ChannelOverlay, szTitle),
+                            int(sizeof(tagTavu_ChannelOverlay::szTitle))),
+                     name);
+        }
+        const QByteArray history =
+            rec->readConfig(dvr, -1, Tavu_Cfg_LostConnectLog, int(sizeof(tagTavu_LostConetLogInfoAll)));
+        QCOMPARE(intAt(history, offsetof(tagTavu_LostConetLogInfoAll, nChannelNum)), 10);
         QMap<int, QByteArray> after[2];
         for (const PerChannelRecord& r : records) {
             QVERIFY2(readPart(dvr, r, 0, 8) == first[r.command], qPrintable(QString::number(r.command)));
@@ -313,6 +334,28 @@ private:
         QCOMPARE(openedPicture(dvr, 20, 9, 0), digitalPicture);
     }
 
+    // A restore asked for at the same reboot as a mode: "Common Config" and the factory state leave
+    // the device in the site's mode, and the request is done with (the reboot after changes
+    // nothing); the restore of another category takes the mode up.
+    void restoreWithAModeRequested()
+    {
+        const long dvr = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(dvr > 0);
+        for (const int restore : {13, 9, 3}) {
+            tagTavu_ChannelModeInfo info = modesOf(dvr);
+            info.nCurMode = 1;
+            QCOMPARE(rec->saveConfig(dvr, -1, Tavu_Cfg_ChannelMode, bytesOf(info)), int(Tavu_Result_NeedReboot));
+            QVERIFY(restoredAtTheReboot(dvr, {restore}));
+            const bool modeTaken = restore == 3;
+            for (int pass = 0; pass < 2; ++pass) {
+                QVERIFY2(channelsOf(dvr) == (modeTaken ? Channels{8, 2} : Channels{8, 0}),
+                         qPrintable(QStringLiteral("restore %1, pass %2").arg(restore).arg(pass)));
+                QCOMPARE(modesOf(dvr).nCurMode, modeTaken ? 1 : 0);
+                QVERIFY(rec->rebootOnline(dvr));
+            }
+        }
+    }
+
     // A sequence of saves and actions and what the device then shows, each a member of its own.
     using Sequence = void (TestSimModeSequences::*)();
     static QMap<QString, Sequence> sequenceTable()
@@ -321,6 +364,7 @@ private:
             {QStringLiteral("channel mode at the reboot"), &TestSimModeSequences::channelModeAtTheReboot},
             {QStringLiteral("a custom module and its reboot"), &TestSimModeSequences::customModuleAtTheReboot},
             {QStringLiteral("\"Common Config\" after a mode change"), &TestSimModeSequences::commonConfigAfterAModeChange},
+            {QStringLiteral("a restore at the reboot of a mode request"), &TestSimModeSequences::restoreWithAModeRequested},
             {QStringLiteral("a mode change then every per-channel record of a new channel"),
              &TestSimModeSequences::modeChangeThenEveryRecordOfANewChannel},
         };

@@ -308,6 +308,13 @@ private slots:
                                      << QSize(2560, 1440);
         QTest::newRow("digital channel main") << QByteArray("192.168.1.12") << 1 << 0 << 0 << -1 << false << false
                                               << QSize(1920, 1080);
+        // A recorder without analogue channels: its channels' standard is the device's.
+        QTest::newRow("digital channel extra") << QByteArray("192.168.1.12") << 1 << 0 << 1 << -1 << false << false
+                                               << QSize(352, 288);
+        QTest::newRow("digital channel extra, 30-frame standard")
+            << QByteArray("192.168.1.12") << 1 << 0 << 1 << -1 << true << true << QSize(352, 240);
+        QTest::newRow("last digital channel with a camera, 30-frame standard")
+            << QByteArray("192.168.1.12") << 1 << 6 << 1 << -1 << true << true << QSize(352, 240);
         QTest::newRow("D1") << QByteArray("192.168.1.10") << 0 << 3 << 0 << 0 << false << false << QSize(704, 576);
         QTest::newRow("D1, 30-frame standard") << QByteArray("192.168.1.10") << 0 << 3 << 0 << 0 << true << true
                                                << QSize(704, 480);

@@ -759,6 +759,38 @@ private slots:
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxFPSMain")->count(), 25);
     }
 
+    // A recorder without analogue channels under the 30-frame standard, with the encode record the
+    // library answers for it: its first channel and the last with a camera offer 30 frames and price
+    // their pictures by the 30-frame table (a D1 picture of 704 x 480).
+    void digitalRecorderUnderThirtyFrames()
+    {
+        const long nvr = m_site.addDevice("192.168.1.12", "Lobby NVR", 8, Tavu_DevType_NVR, 0, "Lobby#2024");
+        QVERIFY(nvr > 0);
+        tagTavu_SystemConfig general;
+        char* generalBytes = reinterpret_cast<char*>(&general);
+        QVERIFY(Tavu_Client_GetDeviceConfig_V2(nvr, -1, Tavu_Cfg_SystemGeneral, generalBytes, int(sizeof general), -1) > 0);
+        general.nVideoStandard = 1; // "NTSC"
+        QVERIFY(Tavu_Client_SetDeviceConfig_V2(nvr, -1, Tavu_Cfg_SystemGeneral, generalBytes, int(sizeof general)) > 0);
+        CConfigPageBase::_commonInfo.nDevType = Tavu_DevType_NVR;
+        CConfigPageBase::_commonInfo.nChannelNum = 0;
+        CConfigPageBase::_commonInfo.nExtChannelNum = 8;
+        for (const int channel : {0, 6}) {
+            bind(nvr, channel);
+            m_encode.reset(new CEncodeMediaConfig);
+            QVERIFY(Tavu_Client_GetDeviceConfig_V2(nvr, -1, Tavu_Cfg_Encode, m_encode->configBuffer(),
+                                                   m_encode->configLength(), -1)
+                    > 0);
+            m_encode->onUpdateConfig(Tavu_Cfg_Encode, nvr, channel, m_encode->configBuffer(), 1);
+            QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxFPSMain")->count(), 30);
+            QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxFPSMain")->currentText(), QString("30"));
+            // The power of a 30-frame D1 stream holds 30 frames of it, 25 of a 25-frame one.
+            int resolution = 0;
+            int fps = 30;
+            m_encode->GetMaxResolAndRate(resolution, fps, long(704 * 480 * 30));
+            QCOMPARE(fps, 30);
+        }
+    }
+
     // ---- channels and the record's bounds ------------------------------------------------------
 
     void channelList()
