@@ -113,6 +113,14 @@ struct CommandRow {
             }
         return r;
     }
+    // The same range in each of nCount entries nStride bytes apart.
+    constexpr CommandRow ownBytesEach(int nOffset, int nStride, int nCount, int nBytes) const
+    {
+        CommandRow r = *this;
+        for (int i = 0; i < nCount; ++i)
+            r = r.ownBytes(nOffset + i * nStride, nBytes);
+        return r;
+    }
     constexpr CommandRow channelEntry(int nOffset, int nBytes) const
     {
         CommandRow r = *this;
