@@ -619,6 +619,11 @@ QByteArray configDefaultRecord(const DeviceState& device, int nChannel, int nCom
     return record;
 }
 
+bool deviceMadeRecord(DeviceKey key, int nCommand, QByteArray* out)
+{
+    return madeRecord(key, nCommand, out);
+}
+
 void fillOwnBytes(const DeviceState& device, int nChannel, const CommandRow& row, QByteArray* record, bool bDefault)
 {
     if (row.own[0].nSize > 0 && record->size() == row.nSize)

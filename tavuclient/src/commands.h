@@ -172,6 +172,8 @@ QByteArray deviceDefaultRecord(const DeviceState& device, int nChannel, const Co
 void deviceDefaultRecordInto(const DeviceState& device, int nChannel, const CommandRow& row, char* pOut);
 // The kept defaults are made again at their next use (the library stops: the site may change).
 void forgetDeviceDefaults();
+// The record a test made a device with for a command (TavuTest_SetDeviceOwnBytes); false when none.
+bool deviceMadeRecord(DeviceKey key, int nCommand, QByteArray* out);
 // Puts the device's own bytes of a command into a record (from its default for the channel); into
 // the device's default itself (bDefault) only those a test made the device with.
 void fillOwnBytes(const DeviceState& device, int nChannel, const CommandRow& row, QByteArray* record,

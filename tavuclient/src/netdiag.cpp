@@ -8,6 +8,7 @@
 
 #include "TavuTestControl.h"
 #include "configdefaults.h"
+#include "commands.h"
 #include "devicerights.h"
 #include "digitalchannels.h"
 #include "storechange.h"
@@ -106,6 +107,14 @@ void showLostConnectAddresses(const DeviceState& device, QByteArray* record)
     RecordEdit<tagTavu_LostConetLogInfoAll> all(record);
     if (!all)
         return;
+    // A device a test made with its history has the cameras that history names.
+    QByteArray made;
+    if (deviceMadeRecord(device.nKey, Tavu_Cfg_LostConnectLog, &made) && made.size() == record->size()) {
+        const auto cameras = recordCopy<tagTavu_LostConetLogInfoAll>(made);
+        for (int ch = 0; ch < kDiagMaxChannels; ++ch)
+            std::memcpy(all->stChannel[ch].szIP, cameras->stChannel[ch].szIP, sizeof all->stChannel[ch].szIP);
+        return;
+    }
     const QList<QByteArray> digital = digitalChannelAddresses(device);
     for (int ch = 0; ch < historyChannels(device); ++ch)
         setText(all->stChannel[ch].szIP, cameraAddress(device, ch, digital));

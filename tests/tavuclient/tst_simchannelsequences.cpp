@@ -342,6 +342,19 @@ private:
         return out;
     }
 
+    // The address change that moves the lobby camera, as a recorder's search finds it, to
+    // 192.168.1.140.
+    tagTavu_ModifyIPRequest lobbyMovedTo140(long recorder)
+    {
+        tagTavu_ModifyIPRequest request;
+        std::memset(&request, 0, sizeof request);
+        std::strcpy(request.stNetCommon.szMacAddress, typedSearch(recorder).value("IPC_Lobby").mac.constData());
+        const quint8 moved[4] = {192, 168, 1, 140};
+        std::memcpy(request.stNetCommon.ipAddress.c, moved, 4);
+        request.stNetCommon.netMask.c[0] = 255;
+        return request;
+    }
+
     // The lobby camera moved through the lobby recorder: the hybrid recorder's and the AI box's
     // searches find the one camera at its new address, with the same MAC, serial number and port as
     // the lobby recorder's; every channel of every device still bound to the old address is offline
@@ -358,12 +371,7 @@ private:
         QCOMPARE(localSearch(box), typedSearch(nvr));
         QCOMPARE(Tavu_Client_StartPreview(hvr, 25, 4, 1, 0), 1); // the hybrid recorder's lobby camera
 
-        tagTavu_ModifyIPRequest request;
-        std::memset(&request, 0, sizeof request);
-        std::strcpy(request.stNetCommon.szMacAddress, typedSearch(nvr).value("IPC_Lobby").mac.constData());
-        const quint8 moved[4] = {192, 168, 1, 140};
-        std::memcpy(request.stNetCommon.ipAddress.c, moved, 4);
-        request.stNetCommon.netMask.c[0] = 255;
+        tagTavu_ModifyIPRequest request = lobbyMovedTo140(nvr);
         QCOMPARE(rec->saveConfig(nvr, 0, Tavu_Cfg_RemoteModifyIP, bytesOf(request)), 1);
         QCOMPARE(rec->count(Tavu_Msg_RealPlay, Tavu_StreamMsg_ChannelDrop, hvr), 1);
         QCOMPARE(Tavu_Client_IsWindowPlaying(25), 0);
@@ -432,12 +440,7 @@ private:
         QCOMPARE(address(0), QByteArray("192.168.1.101"));
         QCOMPARE(address(7), QByteArray());
 
-        tagTavu_ModifyIPRequest request;
-        std::memset(&request, 0, sizeof request);
-        std::strcpy(request.stNetCommon.szMacAddress, typedSearch(nvr).value("IPC_Lobby").mac.constData());
-        const quint8 moved[4] = {192, 168, 1, 140};
-        std::memcpy(request.stNetCommon.ipAddress.c, moved, 4);
-        request.stNetCommon.netMask.c[0] = 255;
+        const tagTavu_ModifyIPRequest request = lobbyMovedTo140(nvr);
         QCOMPARE(rec->saveConfig(nvr, 0, Tavu_Cfg_RemoteModifyIP, bytesOf(request)), 1);
         const int bindingsSize = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
         QByteArray bindings = rec->readConfig(nvr, -1, Tavu_Cfg_DigitalChannels, bindingsSize);
