@@ -93,6 +93,10 @@ constexpr CommandRow action(int nCommand, int nSize)
 #define OWN_FROM_TO(Record, first, end)                                                                     \
     ownBytes(int(offsetof(Record, first)), int(offsetof(Record, end)) - int(offsetof(Record, first)))
 #define OWN_FROM(Record, first) ownBytes(int(offsetof(Record, first)), int(sizeof(Record) - offsetof(Record, first)))
+// A field of each entry of a record's array of entries.
+#define OWN_IN_EACH(Record, entries, Entry, member)                                                         \
+    ownBytesEach(int(offsetof(Record, entries) + offsetof(Entry, member)), int(sizeof(Entry)),               \
+                 int(sizeof(Record::entries) / sizeof(Entry)), int(sizeof(Entry::member)))
 #define TABLE(Record, member)                                                                               \
     table(int(offsetof(Record, member)), int(sizeof(Record::member[0])),                                    \
           int(sizeof(Record::member) / sizeof(Record::member[0])))
@@ -193,22 +197,30 @@ const CommandRow kCommandRows[] = {
     // The state of the DDNS registration, which a registration (10) leaves.
     device<tagTavu_NetDDNSStatus>(Tavu_Cfg_NetDDNSStatus, nullptr).right("NetConfig").restoredBy(RestoreNetService),
     action(Tavu_Cfg_NetDDNSRegister, int(sizeof(tagTavu_NetDDNSConfig))).right("NetConfig"),
+    // The addresses a dial-up obtained and the ports UPnP mapped are the device's (livevalues.cpp: none
+    // while it is switched off).
     device<tagTavu_NetPPPoEConfig>(Tavu_Cfg_NetPPPoE, netPPPoEDefault)
+        .OWN_FIELD(tagTavu_NetPPPoEConfig, dwIP)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetIPFiliterConfig>(Tavu_Cfg_NetIPFilter, netIPFilterDefault)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetNTPConfig>(Tavu_Cfg_NetNTP, netNTPDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
+    // The server types and alarm centre protocols the device offers are its own.
     device<tagTavu_NetARSPConfig>(Tavu_Cfg_NetARSP, netARSPDefault)
+        .OWN_IN_EACH(tagTavu_NetARSPConfig, stEntry, tagTavu_NetARSPEntry, szServerType)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_Net3GConfig>(Tavu_Cfg_NetMobileData, net3GDefault)
+        .OWN_FIELD(tagTavu_Net3GConfig, dwIP)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetMobileConfig>(Tavu_Cfg_NetMobileMonitor, netMobileDefault)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetUPNPConfig>(Tavu_Cfg_NetUPnP, netUPNPDefault)
+        .OWN_FROM(tagTavu_NetUPNPConfig, bState)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetWifiConfig>(Tavu_Cfg_NetWifi, netWifiDefault)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetAlarmCenterConfig>(Tavu_Cfg_NetAlarmCenter, netAlarmCenterDefault)
+        .OWN_IN_EACH(tagTavu_NetAlarmCenterConfig, stEntry, tagTavu_NetAlarmCenterEntry, szProtocol)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetPMSConfig>(Tavu_Cfg_NetPMS, netPMSDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
     action(Tavu_Cfg_NetPMSClearPhone, int(sizeof(tagTavu_NetPMSClearPhone))).right("NetConfig"),
@@ -260,7 +272,9 @@ const CommandRow kCommandRows[] = {
         .TABLE(tagTavu_PTZConfigAll, stPTZ)
         .TABLE(tagTavu_PTZConfigAll, st485)
         .entryAsSent().right("GeneralConfig").exported().restoredBy(RestoreGeneral),
-    device<tagTavu_UartConfig>(Tavu_Cfg_UART, uartConfigDefault).right("GeneralConfig").exported().restoredBy(RestoreGeneral),
+    // The functions a serial port can serve are the device's.
+    device<tagTavu_UartConfig>(Tavu_Cfg_UART, uartConfigDefault)
+        .OWN_FROM(tagTavu_UartConfig, nFunctionNum).right("GeneralConfig").exported().restoredBy(RestoreGeneral),
     // Whether it can upgrade by itself, its firmware and what it found online are the device's.
     device<tagTavu_AutoMaintainConfig>(Tavu_Cfg_AutoMaintain, autoMaintainDefault)
         .OWN_FIELD(tagTavu_AutoMaintainConfig, bAutoUpgradeAbility)
@@ -424,6 +438,7 @@ const CommandRow kCommandRows[] = {
 #undef OWN_FIELD
 #undef OWN_FROM_TO
 #undef OWN_FROM
+#undef OWN_IN_EACH
 #undef TABLE
 #undef DIGITAL_TABLE
 
@@ -607,6 +622,11 @@ QByteArray configDefaultRecord(const DeviceState& device, int nChannel, int nCom
     if (r && r->fnDefault && !record.isEmpty())
         r->fnDefault(device, nChannel, &record);
     return record;
+}
+
+bool deviceMadeRecord(DeviceKey key, int nCommand, QByteArray* out)
+{
+    return madeRecord(key, nCommand, out);
 }
 
 void fillOwnBytes(const DeviceState& device, int nChannel, const CommandRow& row, QByteArray* record, bool bDefault)

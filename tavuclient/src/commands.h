@@ -113,6 +113,14 @@ struct CommandRow {
             }
         return r;
     }
+    // The same range in each of nCount entries nStride bytes apart.
+    constexpr CommandRow ownBytesEach(int nOffset, int nStride, int nCount, int nBytes) const
+    {
+        CommandRow r = *this;
+        for (int i = 0; i < nCount; ++i)
+            r = r.ownBytes(nOffset + i * nStride, nBytes);
+        return r;
+    }
     constexpr CommandRow channelEntry(int nOffset, int nBytes) const
     {
         CommandRow r = *this;
@@ -164,6 +172,8 @@ QByteArray deviceDefaultRecord(const DeviceState& device, int nChannel, const Co
 void deviceDefaultRecordInto(const DeviceState& device, int nChannel, const CommandRow& row, char* pOut);
 // The kept defaults are made again at their next use (the library stops: the site may change).
 void forgetDeviceDefaults();
+// The record a test made a device with for a command (TavuTest_SetDeviceOwnBytes); false when none.
+bool deviceMadeRecord(DeviceKey key, int nCommand, QByteArray* out);
 // Puts the device's own bytes of a command into a record (from its default for the channel); into
 // the device's default itself (bDefault) only those a test made the device with.
 void fillOwnBytes(const DeviceState& device, int nChannel, const CommandRow& row, QByteArray* record,

@@ -226,6 +226,7 @@ std::unique_ptr<tagTavu_NetDecorderConfigAll_V3> deviceBindings(const DeviceStat
 struct DigitalView {
     std::vector<DigitalState> states;
     std::vector<bool> enabled;
+    QList<QByteArray> addresses; // of the camera each channel's source in use reaches (sourceAddress)
 };
 
 std::mutex g_viewsMutex;
@@ -247,8 +248,14 @@ std::shared_ptr<const DigitalView> digitalView(const DeviceState& device)
     if (digitalChannelCount(device) > 0) {
         const auto bindings = deviceBindings(device);
         view->states = digitalStates(device, *bindings);
-        for (size_t j = 0; j < view->states.size(); ++j)
-            view->enabled.push_back(bindings->stChannel[j].bEnable & 1);
+        const std::vector<NetworkCamera> cameras = networkCameras();
+        const std::vector<SiteDevice> site = Site::instance().devices();
+        for (size_t j = 0; j < view->states.size(); ++j) {
+            const tagTavu_DigitalChannelBlock& block = bindings->stChannel[j];
+            view->enabled.push_back(block.bEnable & 1);
+            const int k = sourceEntryInUse(block);
+            view->addresses << (k >= 0 ? sourceAddress(block.stConfig[k], cameras, site) : QByteArray());
+        }
     }
     std::lock_guard<std::mutex> lock(g_viewsMutex);
     if (changes == g_viewChanges)
@@ -328,6 +335,11 @@ void digitalStatusDefault(const DeviceState& device, int, QByteArray* record)
         }
         configCopyText(s.szStatus, sizeof s.szStatus, stateText(states[c]));
     }
+}
+
+QList<QByteArray> digitalChannelAddresses(const DeviceState& device)
+{
+    return digitalView(device)->addresses;
 }
 
 bool channelHasPicture(const DeviceState& device, int nChannel)

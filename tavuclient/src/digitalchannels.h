@@ -26,6 +26,9 @@ void remoteSearchAnswer(const DeviceState& device, int nChannel, QByteArray* rec
 void digitalStatusDefault(const DeviceState& device, int nChannel, QByteArray* record);
 // The same state of each digital channel, in channel order.
 QList<QByteArray> digitalChannelStates(const DeviceState& device);
+// The address of the camera on each digital channel, in channel order: where the device its source
+// in use reaches answers now (sourceAddress); empty for a channel without a source in use.
+QList<QByteArray> digitalChannelAddresses(const DeviceState& device);
 // The number of digital channels of a device (0 for a camera).
 int digitalChannelCount(const DeviceState& device);
 // The configuration a digital channel has in use: in single link the connected one, in multi link

@@ -3,6 +3,8 @@
 #include "alarms.h"
 #include "deviceclock.h"
 #include "diskstate.h"
+#include "netdefaults.h"
+#include "netdiag.h"
 
 namespace tavusim {
 
@@ -19,6 +21,14 @@ void fillLiveValues(const DeviceState& device, int nCommand, QByteArray* record)
         break;
     case Tavu_Cfg_AlarmOutput:
         fillAlarmOutputStatus(device, record);
+        break;
+    case Tavu_Cfg_NetPPPoE:
+    case Tavu_Cfg_NetMobileData:
+    case Tavu_Cfg_NetUPnP:
+        showIdleLinks(nCommand, record);
+        break;
+    case Tavu_Cfg_LostConnectLog:
+        showLostConnectAddresses(device, record);
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 #include "recordbytes.h"
 
 #include "configdefaults.h"
+#include "devicerecords.h"
 #include "site.h"
 
 #include <QList>
@@ -91,10 +92,12 @@ void netPPPoEDefault(const DeviceState& device, int, QByteArray* record)
 {
     tagTavu_NetPPPoEConfig cfg;
     std::memset(&cfg, 0, sizeof cfg);
-    // Dial-up prepared with the provider's account, switched off.
+    // Dial-up prepared with the provider's account, switched off; the address the provider gives it
+    // once it dials.
     cfg.bEnable = 0;
     configCopyText(cfg.szUserName, sizeof cfg.szUserName,
                    QByteArray("dsl") + QByteArray::number(deviceNumber(device.nKey)) + "@isp.example");
+    cfg.dwIP = recordAddress(100, 64, 1, deviceOctets(device)[3]);
     put(cfg, record);
 }
 
@@ -123,7 +126,8 @@ void net3GDefault(const DeviceState& device, int, QByteArray* record)
 {
     tagTavu_Net3GConfig cfg;
     std::memset(&cfg, 0, sizeof cfg);
-    // A network video recorder carries a 4G modem, the other devices a WCDMA one.
+    // A network video recorder carries a 4G modem, the other devices a WCDMA one; the address is the
+    // one the carrier gives the device once it dials.
     if (device.nDevType == Tavu_DevType_NVR) {
         cfg.bEnable = 1;
         cfg.nNetType = 6;
@@ -134,6 +138,7 @@ void net3GDefault(const DeviceState& device, int, QByteArray* record)
         cfg.nNetType = 2;
         configCopyText(cfg.szAPN, sizeof cfg.szAPN, "3gnet");
         configCopyText(cfg.szDialNum, sizeof cfg.szDialNum, "*99#");
+        cfg.dwIP = recordAddress(10, 72, 12, deviceOctets(device)[3]);
     }
     put(cfg, record);
 }
@@ -151,14 +156,48 @@ void netUPNPDefault(const DeviceState& device, int, QByteArray* record)
 {
     tagTavu_NetUPNPConfig cfg;
     std::memset(&cfg, 0, sizeof cfg);
-    // Cameras have their ports mapped on the router; recorders have UPnP switched off.
+    // Cameras have their ports mapped on the router; recorders have UPnP switched off. Switched on, the
+    // router maps the ports the device serves at: its HTTP and TCP ports and its mobile monitoring port.
     cfg.bEnable = isCamera(device) ? 1 : 0;
-    cfg.bState = cfg.bEnable;
-    const QList<int> o = deviceOctets(device);
-    cfg.nHttpPort = 8000 + o[3];
-    cfg.nTcpPort = 34567;
-    cfg.nMobilePort = 34599;
+    cfg.bState = 1;
+    using Net = tagTavu_NetCommonConfig;
+    using Mobile = tagTavu_NetMobileConfig;
+    const auto net = recordCopy<Net>(configKeptRecord(device, -1, Tavu_Cfg_NetCommon, int(sizeof(Net))));
+    cfg.nHttpPort = net->nHttpPort;
+    cfg.nTcpPort = net->nTcpPort;
+    cfg.nMobilePort =
+        recordCopy<Mobile>(configKeptRecord(device, -1, Tavu_Cfg_NetMobileMonitor, int(sizeof(Mobile))))->nPort;
     put(cfg, record);
+}
+
+void showIdleLinks(int nCommand, QByteArray* record)
+{
+    switch (nCommand) {
+    case Tavu_Cfg_NetPPPoE: {
+        RecordEdit<tagTavu_NetPPPoEConfig> cfg(record);
+        if (cfg && !(cfg->bEnable & 1))
+            cfg->dwIP = 0;
+        break;
+    }
+    case Tavu_Cfg_NetMobileData: {
+        RecordEdit<tagTavu_Net3GConfig> cfg(record);
+        if (cfg && !(cfg->bEnable & 1))
+            cfg->dwIP = 0;
+        break;
+    }
+    case Tavu_Cfg_NetUPnP: {
+        RecordEdit<tagTavu_NetUPNPConfig> cfg(record);
+        if (cfg && !(cfg->bEnable & 1)) {
+            cfg->bState = 0;
+            cfg->nHttpPort = 0;
+            cfg->nTcpPort = 0;
+            cfg->nMobilePort = 0;
+        }
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void netWifiDefault(const DeviceState& device, int, QByteArray* record)

@@ -18,4 +18,8 @@ void netMobileDefault(const DeviceState& device, int nChannel, QByteArray* recor
 void netUPNPDefault(const DeviceState& device, int nChannel, QByteArray* record);     // 20
 void netWifiDefault(const DeviceState& device, int nChannel, QByteArray* record);     // 21
 
+// What a dial-up (11, 18) or UPnP (20) switched off reports: no address obtained, no mapping and no
+// mapped ports. Switched on, the record keeps what the device reports.
+void showIdleLinks(int nCommand, QByteArray* record);
+
 } // namespace tavusim

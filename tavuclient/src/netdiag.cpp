@@ -8,7 +8,9 @@
 
 #include "TavuTestControl.h"
 #include "configdefaults.h"
+#include "commands.h"
 #include "devicerights.h"
+#include "digitalchannels.h"
 #include "storechange.h"
 
 #include <QDateTime>
@@ -35,20 +37,28 @@ template <int N> void setText(char (&field)[N], const QByteArray& text)
 
 // Lost-connection history ---------------------------------------------------------------------
 
-// Channels of a device that have a camera on them: an IP camera is its own channel; a recorder has
-// cameras on its channels but every fourth, which stays empty.
-bool channelHasCamera(const DeviceState& device, int nChannel)
+// The address of the camera on a channel of a device as it answers now; empty when the channel has
+// none. An IP camera is its own channel; a digital channel has the camera its source reaches
+// (digital: digitalChannelAddresses); a recorder's other channels have cameras but every fourth,
+// which stays empty.
+QByteArray cameraAddress(const DeviceState& device, int nChannel, const QList<QByteArray>& digital)
 {
-    if (device.nDevType == Tavu_DevType_IPC)
-        return nChannel == 0;
-    return nChannel % 4 != 3;
+    if (device.nDevType == Tavu_DevType_IPC) {
+        if (nChannel != 0)
+            return QByteArray();
+        return !device.ip.isEmpty() ? device.ip : QByteArray("192.168.1.101");
+    }
+    const int entry = nChannel - std::max(0, device.nChannelNum);
+    if (entry >= 0 && entry < digital.size())
+        return digital.at(entry);
+    return nChannel % 4 != 3 ? QByteArray("192.168.1.") + QByteArray::number(101 + nChannel) : QByteArray();
 }
 
-QByteArray cameraAddress(const DeviceState& device, int nChannel)
+int historyChannels(const DeviceState& device)
 {
-    if (device.nDevType == Tavu_DevType_IPC && !device.ip.isEmpty())
-        return device.ip;
-    return QByteArray("192.168.1.") + QByteArray::number(101 + nChannel);
+    return device.nDevType == Tavu_DevType_IPC
+               ? 1
+               : std::min(kDiagMaxChannels, std::max(1, device.nChannelNum + device.nExtChannelNum));
 }
 
 } // namespace
@@ -58,9 +68,8 @@ void lostConnectLogDefault(const DeviceState& device, int, QByteArray* record)
     RecordEdit<tagTavu_LostConetLogInfoAll> all(record);
     if (!all)
         return;
-    const int channels = device.nDevType == Tavu_DevType_IPC
-                             ? 1
-                             : std::min(kDiagMaxChannels, std::max(1, device.nChannelNum + device.nExtChannelNum));
+    const int channels = historyChannels(device);
+    const QList<QByteArray> digital = digitalChannelAddresses(device);
     all->nChannelNum = channels;
     all->bEnable = 1;
     // Drops of the past week, counted back from the library's clock; a few per channel on two or
@@ -73,9 +82,10 @@ void lostConnectLogDefault(const DeviceState& device, int, QByteArray* record)
         tagTavu_LostConetLogInfo& entry = all->stChannel[ch];
         entry.nChannel = ch;
         entry.nStartIndex = next;
-        if (!channelHasCamera(device, ch))
+        const QByteArray address = cameraAddress(device, ch, digital);
+        if (address.isEmpty())
             continue;
-        setText(entry.szIP, cameraAddress(device, ch));
+        setText(entry.szIP, address);
         setText(entry.szGateway, "192.168.1.1");
         setText(entry.szExtInfo, device.nDevType == Tavu_DevType_IPC ? "LAN" : "IPC");
         // By the site device, not the client's entry: an entry removed and added again shows the
@@ -90,6 +100,24 @@ void lostConnectLogDefault(const DeviceState& device, int, QByteArray* record)
             ++entry.nLostNum;
         }
     }
+}
+
+void showLostConnectAddresses(const DeviceState& device, QByteArray* record)
+{
+    RecordEdit<tagTavu_LostConetLogInfoAll> all(record);
+    if (!all)
+        return;
+    // A device a test made with its history has the cameras that history names.
+    QByteArray made;
+    if (deviceMadeRecord(device.nKey, Tavu_Cfg_LostConnectLog, &made) && made.size() == record->size()) {
+        const auto cameras = recordCopy<tagTavu_LostConetLogInfoAll>(made);
+        for (int ch = 0; ch < kDiagMaxChannels; ++ch)
+            std::memcpy(all->stChannel[ch].szIP, cameras->stChannel[ch].szIP, sizeof all->stChannel[ch].szIP);
+        return;
+    }
+    const QList<QByteArray> digital = digitalChannelAddresses(device);
+    for (int ch = 0; ch < historyChannels(device); ++ch)
+        setText(all->stChannel[ch].szIP, cameraAddress(device, ch, digital));
 }
 
 namespace {

@@ -14,6 +14,8 @@ class StoreChange;
 
 // The history a device starts with: one entry per channel, drops over the past week.
 void lostConnectLogDefault(const DeviceState& device, int nChannel, QByteArray* record);
+// Shows in a history the address each channel's camera answers at now, whatever was kept.
+void showLostConnectAddresses(const DeviceState& device, QByteArray* record);
 // The history as a save of it keeps it: switched off, without its drops.
 QByteArray lostConnectLogKept(const QByteArray& record);
 // Adds to a change the reset of one channel's drops (351); false for a channel the history has no

@@ -306,26 +306,48 @@ SourceReply sourceReply(const tagTavu_NetDecorderConfigV3& source, const std::ve
     return best;
 }
 
+namespace {
+
+// The device a source configuration reaches now: its serial number, MAC and address (all empty when
+// none does).
+struct ReachedDevice {
+    QByteArray serial;
+    QByteArray mac;
+    QByteArray ip;
+};
+
+ReachedDevice reachedDevice(const tagTavu_NetDecorderConfigV3& source, const std::vector<NetworkCamera>& cameras,
+                            const std::vector<SiteDevice>& site)
+{
+    const QByteArray target = getText(source.szDevIP, sizeof source.szDevIP).trimmed();
+    for (const NetworkCamera& c : cameras) {
+        if (looksForCamera(source.nProtocol, target, c))
+            return {c.serial, c.mac, addressText(c.ip)};
+    }
+    for (const SiteDevice& d : site) {
+        if (looksForDevice(source.nProtocol, target, d))
+            return {d.serial, d.mac, d.ip};
+    }
+    return {};
+}
+
+} // namespace
+
 void sourceIdentity(const tagTavu_NetDecorderConfigV3& source, const std::vector<NetworkCamera>& cameras,
                     const std::vector<SiteDevice>& site, QByteArray* serial, QByteArray* mac)
 {
-    const QByteArray target = getText(source.szDevIP, sizeof source.szDevIP).trimmed();
-    serial->clear();
-    mac->clear();
-    for (const NetworkCamera& c : cameras) {
-        if (looksForCamera(source.nProtocol, target, c)) {
-            *serial = c.serial;
-            *mac = c.mac;
-            return;
-        }
-    }
-    for (const SiteDevice& d : site) {
-        if (looksForDevice(source.nProtocol, target, d)) {
-            *serial = d.serial;
-            *mac = d.mac;
-            return;
-        }
-    }
+    const ReachedDevice reached = reachedDevice(source, cameras, site);
+    *serial = reached.serial;
+    *mac = reached.mac;
+}
+
+QByteArray sourceAddress(const tagTavu_NetDecorderConfigV3& source, const std::vector<NetworkCamera>& cameras,
+                         const std::vector<SiteDevice>& site)
+{
+    const QByteArray reached = reachedDevice(source, cameras, site).ip;
+    if (!reached.isEmpty() || source.nProtocol == 2 || source.nProtocol == 3)
+        return reached;
+    return getText(source.szDevIP, sizeof source.szDevIP).trimmed();
 }
 
 bool networkCameraAt(const QByteArray& ip)

@@ -52,6 +52,11 @@ SourceReply sourceReply(const tagTavu_NetDecorderConfigV3& source, const std::ve
 void sourceIdentity(const tagTavu_NetDecorderConfigV3& source, const std::vector<NetworkCamera>& cameras,
                     const std::vector<SiteDevice>& site, QByteArray* serial, QByteArray* mac);
 
+// The address the device a source configuration reaches answers at now; when none answers, the
+// address the source names (empty for a source that names its device by MAC or serial number).
+QByteArray sourceAddress(const tagTavu_NetDecorderConfigV3& source, const std::vector<NetworkCamera>& cameras,
+                         const std::vector<SiteDevice>& site);
+
 // Whether a camera of the network answers at an address (dotted text).
 bool networkCameraAt(const QByteArray& ip);
 

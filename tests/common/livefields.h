@@ -1,6 +1,7 @@
 // The fields a simulated device fills as they stand when it answers a read, rather than as they were
 // saved: its running clock (the general settings, the overlay's clock and its date and time formats,
-// which follow the general settings), the state of its alarm outputs, and the bytes that are the
+// which follow the general settings), the state of its alarm outputs, the addresses of the cameras on
+// its channels in the lost-connection history, and the bytes that are the
 // device's own (its abilities, channel counts and status, TavuTest_DeviceOwnBytes). Tests that compare
 // a saved record with what the device answers compare them without these fields.
 #pragma once
@@ -35,6 +36,12 @@ inline QByteArray without(int command, QByteArray record)
     } else if (command == Tavu_Cfg_AlarmOutput && record.size() == int(sizeof(tagTavu_AlarmOutConfig))) {
         for (int i = 0; i < 64; ++i)
             clear(&record, offsetof(tagTavu_AlarmOutConfig, stOutput) + std::size_t(i) * 8 + 4, sizeof(int));
+    } else if (command == Tavu_Cfg_LostConnectLog && record.size() == int(sizeof(tagTavu_LostConetLogInfoAll))) {
+        // Where each channel's camera answers now.
+        for (std::size_t i = 0; i < 64; ++i)
+            clear(&record, offsetof(tagTavu_LostConetLogInfoAll, stChannel) + i * sizeof(tagTavu_LostConetLogInfo)
+                               + offsetof(tagTavu_LostConetLogInfo, szIP),
+                  sizeof(tagTavu_LostConetLogInfo::szIP));
     }
     if (record.size() == TavuTest_CommandSize(command))
         for (const auto& own : TavuTest_DeviceOwnBytes(command))

@@ -342,6 +342,19 @@ private:
         return out;
     }
 
+    // The address change that moves the lobby camera, as a recorder's search finds it, to
+    // 192.168.1.140.
+    tagTavu_ModifyIPRequest lobbyMovedTo140(long recorder)
+    {
+        tagTavu_ModifyIPRequest request;
+        std::memset(&request, 0, sizeof request);
+        std::strcpy(request.stNetCommon.szMacAddress, typedSearch(recorder).value("IPC_Lobby").mac.constData());
+        const quint8 moved[4] = {192, 168, 1, 140};
+        std::memcpy(request.stNetCommon.ipAddress.c, moved, 4);
+        request.stNetCommon.netMask.c[0] = 255;
+        return request;
+    }
+
     // The lobby camera moved through the lobby recorder: the hybrid recorder's and the AI box's
     // searches find the one camera at its new address, with the same MAC, serial number and port as
     // the lobby recorder's; every channel of every device still bound to the old address is offline
@@ -358,12 +371,7 @@ private:
         QCOMPARE(localSearch(box), typedSearch(nvr));
         QCOMPARE(Tavu_Client_StartPreview(hvr, 25, 4, 1, 0), 1); // the hybrid recorder's lobby camera
 
-        tagTavu_ModifyIPRequest request;
-        std::memset(&request, 0, sizeof request);
-        std::strcpy(request.stNetCommon.szMacAddress, typedSearch(nvr).value("IPC_Lobby").mac.constData());
-        const quint8 moved[4] = {192, 168, 1, 140};
-        std::memcpy(request.stNetCommon.ipAddress.c, moved, 4);
-        request.stNetCommon.netMask.c[0] = 255;
+        tagTavu_ModifyIPRequest request = lobbyMovedTo140(nvr);
         QCOMPARE(rec->saveConfig(nvr, 0, Tavu_Cfg_RemoteModifyIP, bytesOf(request)), 1);
         QCOMPARE(rec->count(Tavu_Msg_RealPlay, Tavu_StreamMsg_ChannelDrop, hvr), 1);
         QCOMPARE(Tavu_Client_IsWindowPlaying(25), 0);
@@ -406,6 +414,46 @@ private:
             QCOMPARE(rec->saveConfig(hvr, 0, Tavu_Cfg_RemoteModifyIP, bytesOf(request)), int(Tavu_Result_DeviceIPExist));
         }
         QCOMPARE(typedSearch(nvr).value("IPC_Stairs").address, QByteArray("192.168.1.102"));
+    }
+
+    // The lost-connection history names each channel's camera where it answers now, whatever a save
+    // of the history sent there: the lobby camera moved and its channel bound to the new address,
+    // the row shows the new address, also after a restart; a channel without a source shows none.
+    void lostConnectionRowsFollowAMovedCamera()
+    {
+        const long nvr = rec->addDevice("192.168.1.12", 8, Tavu_DevType_NVR, "nvr", "Lobby#2024");
+        QVERIFY(nvr > 0);
+        using History = tagTavu_LostConetLogInfoAll;
+        const int size = int(sizeof(History));
+        const auto address = [&](int channel) {
+            const QByteArray history = rec->readConfig(nvr, -1, Tavu_Cfg_LostConnectLog, size);
+            return history.size() == size ? QByteArray(reinterpret_cast<const History*>(history.constData())->stChannel[channel].szIP)
+                                          : QByteArray("(no history)");
+        };
+        QCOMPARE(address(0), QByteArray("192.168.1.101"));
+        QCOMPARE(address(7), QByteArray()); // the last digital channel has no source
+        QByteArray saved = rec->readConfig(nvr, -1, Tavu_Cfg_LostConnectLog, size);
+        QCOMPARE(saved.size(), size);
+        for (tagTavu_LostConetLogInfo& entry : reinterpret_cast<History*>(saved.data())->stChannel)
+            qstrncpy(entry.szIP, "10.9.9.9", sizeof entry.szIP);
+        QCOMPARE(rec->saveConfig(nvr, -1, Tavu_Cfg_LostConnectLog, saved), 1);
+        QCOMPARE(address(0), QByteArray("192.168.1.101"));
+        QCOMPARE(address(7), QByteArray());
+
+        const tagTavu_ModifyIPRequest request = lobbyMovedTo140(nvr);
+        QCOMPARE(rec->saveConfig(nvr, 0, Tavu_Cfg_RemoteModifyIP, bytesOf(request)), 1);
+        const int bindingsSize = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
+        QByteArray bindings = rec->readConfig(nvr, -1, Tavu_Cfg_DigitalChannels, bindingsSize);
+        QCOMPARE(bindings.size(), bindingsSize);
+        std::strcpy(reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(bindings.data())->stChannel[0].stConfig[0].szDevIP,
+                    "192.168.1.140");
+        QCOMPARE(rec->saveConfig(nvr, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(address(0), QByteArray("192.168.1.140"));
+            QCOMPARE(address(1), QByteArray("192.168.1.102"));
+            QCOMPARE(address(7), QByteArray());
+            QVERIFY(rec->restartOnline(nvr));
+        }
     }
 
     // A digital channel bound to a camera with a wrong password, or at another port than the
@@ -480,6 +528,8 @@ private:
             {QStringLiteral("the AI box's two pages"), &TestSimChannelSequences::aiBoxTwoPages},
             {QStringLiteral("a camera moved seen from a second recorder"), &TestSimChannelSequences::cameraMovedSeenElsewhere},
             {QStringLiteral("a binding with a wrong password"), &TestSimChannelSequences::bindingWithWrongPassword},
+            {QStringLiteral("the lost-connection rows follow a moved camera"),
+             &TestSimChannelSequences::lostConnectionRowsFollowAMovedCamera},
             {QStringLiteral("a bound device's password changed"), &TestSimChannelSequences::sourcePasswordChanged},
         };
     }

@@ -126,7 +126,10 @@ private slots:
         tagTavu_NetUPNPConfig upnp;
         QCOMPARE(read(device, 20, &upnp, sizeof upnp), 1);
         QCOMPARE(bool(upnp.bEnable & upnp.bState & 1), camera);
-        QVERIFY(upnp.nHttpPort > 0 && upnp.nTcpPort > 0 && upnp.nMobilePort > 0);
+        // Mapped, the ports the device serves at; off (the recorders), none.
+        QCOMPARE(upnp.nHttpPort, camera ? net.nHttpPort : 0);
+        QCOMPARE(upnp.nTcpPort, camera ? net.nTcpPort : 0);
+        QCOMPARE(upnp.nMobilePort, camera ? 34599 : 0);
 
         tagTavu_NetWifiConfig wifi;
         QCOMPARE(read(device, 21, &wifi, sizeof wifi), 1);
@@ -173,6 +176,101 @@ private slots:
         QByteArray back(size, '\0');
         QCOMPARE(read(device, command, back.data(), size), 1);
         QCOMPARE(SimLiveFields::without(command, back), SimLiveFields::without(command, saved));
+    }
+
+    // The address a dial-up obtained is the device's report: whatever a save sends there, a read
+    // shows the address while the dial-up is on (bit 0 of its switch), none while it is off; what
+    // the page edits is kept.
+    void dialUpAddressIsReported_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("enable");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("PPPoE on") << int(Tavu_Cfg_NetPPPoE) << 1 << "100.64.1.10";
+        QTest::newRow("PPPoE off") << int(Tavu_Cfg_NetPPPoE) << 0 << "0.0.0.0";
+        QTest::newRow("PPPoE bit 1 only") << int(Tavu_Cfg_NetPPPoE) << 2 << "0.0.0.0";
+        QTest::newRow("mobile data on") << int(Tavu_Cfg_NetMobileData) << 1 << "10.72.12.10";
+        QTest::newRow("mobile data off") << int(Tavu_Cfg_NetMobileData) << 0 << "0.0.0.0";
+    }
+
+    void dialUpAddressIsReported()
+    {
+        QFETCH(int, command);
+        QFETCH(int, enable);
+        QFETCH(QString, address);
+        const long device = addSiteDevice("192.168.1.10", "");
+        QVERIFY(device > 0);
+        const bool pppoe = command == Tavu_Cfg_NetPPPoE;
+        const int size = pppoe ? int(sizeof(tagTavu_NetPPPoEConfig)) : int(sizeof(tagTavu_Net3GConfig));
+        const int addressAt = pppoe ? int(offsetof(tagTavu_NetPPPoEConfig, dwIP)) : int(offsetof(tagTavu_Net3GConfig, dwIP));
+        const int userAt =
+            pppoe ? int(offsetof(tagTavu_NetPPPoEConfig, szUserName)) : int(offsetof(tagTavu_Net3GConfig, szUserName));
+        QByteArray record(size, '\0');
+        QCOMPARE(read(device, command, record.data(), size), 1);
+        record[0] = char(enable);
+        record.replace(addressAt, 4, QByteArray("\x01\x02\x03\x04", 4));
+        record.replace(userAt, 6, QByteArray("user2", 6));
+        QCOMPARE(save(device, command, record.data(), size), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            QByteArray back(size, '\0');
+            QCOMPARE(read(device, command, back.data(), size), 1);
+            unsigned int shown = 0;
+            std::memcpy(&shown, back.constData() + addressAt, 4);
+            QCOMPARE(dotted(shown), address);
+            QCOMPARE(QByteArray(back.constData() + userAt), QByteArray("user2"));
+            QCOMPARE(SimLiveFields::without(command, back), SimLiveFields::without(command, record));
+        }
+    }
+
+    // UPnP switched on maps the ports the device serves at (its HTTP and TCP ports, its mobile
+    // monitoring port), one value wherever the device holds them; switched off, it reports no
+    // mapping and no ports. Whatever a save sends there.
+    void upnpReportsTheMappedPorts_data()
+    {
+        QTest::addColumn<int>("enable");
+        QTest::addColumn<bool>("portsChanged");
+        QTest::addColumn<QList<int>>("report"); // state, HTTP, TCP and mobile ports
+        QTest::newRow("on") << 1 << false << QList<int>{1, 80, 34567, 34599};
+        QTest::newRow("on, ports changed") << 1 << true << QList<int>{1, 8080, 34570, 34600};
+        QTest::newRow("off") << 0 << false << QList<int>{0, 0, 0, 0};
+        QTest::newRow("off, ports changed") << 0 << true << QList<int>{0, 0, 0, 0};
+        QTest::newRow("bit 1 only") << 2 << false << QList<int>{0, 0, 0, 0};
+    }
+
+    void upnpReportsTheMappedPorts()
+    {
+        QFETCH(int, enable);
+        QFETCH(bool, portsChanged);
+        QFETCH(QList<int>, report);
+        const long device = addSiteDevice("192.168.1.10", "");
+        QVERIFY(device > 0);
+        if (portsChanged) {
+            tagTavu_NetCommonConfig net;
+            QCOMPARE(read(device, Tavu_Cfg_NetCommon, &net, sizeof net), 1);
+            net.nHttpPort = 8080;
+            net.nTcpPort = 34570;
+            QCOMPARE(save(device, Tavu_Cfg_NetCommon, &net, sizeof net), 1);
+            tagTavu_NetMobileConfig mobile;
+            QCOMPARE(read(device, Tavu_Cfg_NetMobileMonitor, &mobile, sizeof mobile), 1);
+            mobile.nPort = 34600;
+            QCOMPARE(save(device, Tavu_Cfg_NetMobileMonitor, &mobile, sizeof mobile), 1);
+        }
+        tagTavu_NetUPNPConfig upnp;
+        QCOMPARE(read(device, Tavu_Cfg_NetUPnP, &upnp, sizeof upnp), 1);
+        QCOMPARE(int(upnp.bEnable), 0); // a recorder starts with UPnP off
+        QCOMPARE(QList<int>({upnp.bState, upnp.nHttpPort, upnp.nTcpPort, upnp.nMobilePort}), QList<int>({0, 0, 0, 0}));
+        upnp.bEnable = static_cast<unsigned char>(enable);
+        upnp.bState = static_cast<unsigned char>(enable ? 0 : 1);
+        upnp.nHttpPort = 1;
+        upnp.nTcpPort = 2;
+        upnp.nMobilePort = 3;
+        QCOMPARE(save(device, Tavu_Cfg_NetUPnP, &upnp, sizeof upnp), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            tagTavu_NetUPNPConfig back;
+            QCOMPARE(read(device, Tavu_Cfg_NetUPnP, &back, sizeof back), 1);
+            QCOMPARE(int(back.bEnable), enable);
+            QCOMPARE(QList<int>({back.bState, back.nHttpPort, back.nTcpPort, back.nMobilePort}), report);
+        }
     }
 
     // The wired settings and the RTSP service are one record on the device: what one command saves,

@@ -653,6 +653,12 @@ private:
             std::size_t offset;
             std::size_t size;
         };
+        const auto entriesField = [](std::size_t offset, std::size_t stride, std::size_t size) {
+            QList<Field> out;
+            for (std::size_t i = 0; i < 5; ++i)
+                out.append({offset + i * stride, size});
+            return out;
+        };
         const QList<QPair<int, QList<Field>>> reports = {
             // The support flags and the MAC address.
             {Tavu_Cfg_NetCommon, {{offsetof(Net, bSupportDHCP), 2}, {offsetof(Net, bSupportOnvif), 1},
@@ -674,6 +680,13 @@ private:
             // Whether it can upgrade by itself, its firmware and what it found online.
             {Tavu_Cfg_AutoMaintain, {{0, 1}, {16, 1}, {offsetof(Maintain, szBuildName), 76},
                                      {offsetof(Maintain, nOnlineState), 156}}},
+            // The server types and the alarm centre protocols offered, in each of the five entries
+            // (the first and the last among them).
+            {Tavu_Cfg_NetARSP, entriesField(offsetof(tagTavu_NetARSPEntry, szServerType), sizeof(tagTavu_NetARSPEntry), 67)},
+            {Tavu_Cfg_NetAlarmCenter,
+             entriesField(offsetof(tagTavu_NetAlarmCenterEntry, szProtocol), sizeof(tagTavu_NetAlarmCenterEntry), 67)},
+            // The serial port's function names and their count.
+            {Tavu_Cfg_UART, {{offsetof(tagTavu_UartConfig, nFunctionNum), 4 + 100 * 32}}},
         };
         for (const auto& report : reports) {
             const int command = report.first;

@@ -85,8 +85,11 @@ class TstNetDetectLog : public QObject
     ClientSite m_site;
     long m_dvr = 0;
 
+    // Keeps a history on the recorder, as if its channels had the cameras it names.
     void store(tagTavu_LostConetLogInfoAll* all)
     {
+        TavuTest_SetDeviceOwnBytes(m_dvr, Tavu_Cfg_LostConnectLog,
+                                   QByteArray(reinterpret_cast<const char*>(all), int(sizeof *all)));
         QCOMPARE(Tavu_Client_SetDeviceConfig_V2(m_dvr, -1, Tavu_Cfg_LostConnectLog, reinterpret_cast<char*>(all),
                                                 int(sizeof *all)),
                  1);

@@ -432,12 +432,15 @@ private slots:
         QTest::addColumn<int>("enable");
         QTest::addColumn<int>("state");
         QTest::addColumn<QStringList>("ports");
-        QTest::newRow("mapped") << 1 << 1 << QStringList{"81", "5000", "5001"};
-        QTest::newRow("not mapped") << 1 << 0 << QStringList{"0", "0", "0"};
-        QTest::newRow("off") << 0 << 1 << QStringList{"0", "0", "0"};
+        QTest::addColumn<QStringList>("saved"); // shown when the page is read again after its save
+        const QStringList none{"0", "0", "0"};
+        const QStringList mapped{"81", "5000", "5001"};
+        QTest::newRow("mapped") << 1 << 1 << mapped << none;
+        QTest::newRow("not mapped") << 1 << 0 << none << none;
+        QTest::newRow("off") << 0 << 1 << none << mapped;
         // Only bit 0 of either flag counts.
-        QTest::newRow("enable bit 1 only") << 2 << 1 << QStringList{"0", "0", "0"};
-        QTest::newRow("state bit 1 only") << 3 << 2 << QStringList{"0", "0", "0"};
+        QTest::newRow("enable bit 1 only") << 2 << 1 << none << none;
+        QTest::newRow("state bit 1 only") << 3 << 2 << none << none;
     }
 
     void upnp()
@@ -445,6 +448,7 @@ private slots:
         QFETCH(int, enable);
         QFETCH(int, state);
         QFETCH(QStringList, ports);
+        QFETCH(QStringList, saved);
         auto r = serviceZeroed<tagTavu_NetUPNPConfig>();
         r.bEnable = static_cast<unsigned char>(enable);
         r.bState = static_cast<unsigned char>(state);
@@ -454,20 +458,35 @@ private slots:
         r.nMobilePort = 5001;
         auto* page = open<CNetUPNPConfig>(17, Tavu_Cfg_NetUPnP, r);
         QVERIFY(page);
-        QStringList shown;
-        for (const char* name : {"lineEditHttpPort", "lineEditTcpPort", "lineEditMobilePort"}) {
-            shown << child<QLineEdit>(page, name)->text();
-            QVERIFY(!child<QLineEdit>(page, name)->isEnabled());
-        }
-        QCOMPARE(shown, ports);
+        const auto shownPorts = [](CNetUPNPConfig* on) {
+            QStringList shown;
+            for (const char* name : {"lineEditHttpPort", "lineEditTcpPort", "lineEditMobilePort"}) {
+                shown << child<QLineEdit>(on, name)->text();
+                if (child<QLineEdit>(on, name)->isEnabled())
+                    shown << QStringLiteral("(enabled)");
+            }
+            return shown;
+        };
+        QCOMPARE(shownPorts(page), ports);
         QVERIFY(child<QTextBrowser>(page, "textBrowser")->toPlainText().startsWith(QLatin1String("Make sure UPNP")));
         child<QCheckBox>(page, "checkBoxEnableUPNP")->setChecked(!enable);
         Sent sent(page);
         QVERIFY(page->applyConfig());
+        // The record as the device reported it, the switch changed: switched off, the device
+        // reported no mapping and no ports.
         auto expected = r;
+        if (!(enable & 1)) {
+            expected.bState = 0;
+            expected.nHttpPort = expected.nTcpPort = expected.nMobilePort = 0;
+        }
         expected.bEnable = enable ? 0 : 1;
         QCOMPARE(std::memcmp(&sent.last<tagTavu_NetUPNPConfig>(), &expected, sizeof expected), 0);
         m_site.settle();
+        // Read again, the page shows what the device maps now.
+        auto* again = m_site.tab<CNetUPNPConfig>(m_site.dvr, 17);
+        QVERIFY(again && again->isConfigLoaded());
+        QCOMPARE(child<QCheckBox>(again, "checkBoxEnableUPNP")->isChecked(), !enable);
+        QCOMPARE(shownPorts(again), saved);
     }
 
     void cloud()
