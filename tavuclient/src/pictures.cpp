@@ -3,9 +3,9 @@
 // finds the same files): the settings of each channel are kept with the library's time from which
 // they hold (all that decided a moment the disks may still hold), so that a plan switched on takes
 // pictures from then on only, whatever the device's clock does after. A channel whose camera stops
-// answering is kept with an empty plan from the first look that finds it so: it takes no more. The pictures of an alarm's snapshot link are kept as
-// they are taken, each with the library's time and the device's of its moment, until the disks no
-// longer hold that moment. Every picture fills the disks as it is taken (diskstate.cpp).
+// answering is kept with an empty plan from the first look that finds it so: it takes no more. The
+// pictures of an alarm's snapshot link are kept as they are taken, each with the library's time and
+// the device's of its moment, until the disks no longer hold that moment. Every picture fills the disks as it is taken (diskstate.cpp).
 #include "pictures.h"
 
 #include "configdefaults.h"
