@@ -504,6 +504,16 @@ std::vector<Partition*> picturePartitions(Disks* disks)
     return parts;
 }
 
+// The oldest time whose pictures the disks hold (0 when they hold none).
+qint64 oldestPicture(Disks* disks)
+{
+    qint64 oldest = 0;
+    for (const Partition* p : picturePartitions(disks))
+        if (p->first && (!oldest || p->first < oldest))
+            oldest = p->first;
+    return oldest;
+}
+
 // Keeps, inside a change's transaction, the disks as they are from now on, with what the history
 // needs no more and the pictures they no longer hold forgotten.
 bool storeDisks(sqlite3* db, const DeviceState& device, DiskView view)
@@ -516,11 +526,7 @@ bool storeDisks(sqlite3* db, const DeviceState& device, DiskView view)
              .bindBlob(3, data.constData(), data.size())
              .exec())
         return false;
-    qint64 oldestPicture = 0;
-    for (const Partition* p : picturePartitions(&view.disks))
-        if (p->first && (!oldestPicture || p->first < oldestPicture))
-            oldestPicture = p->first;
-    if (!forgetPicturesNotHeld(db, key, oldestPicture, view.now))
+    if (!forgetPicturesNotHeld(db, key, oldestPicture(&view.disks), view.now))
         return false;
     const qint64 oldest = oldestRecording(view.disks);
     const qint64 needed = oldest ? std::min(oldest, view.now) : view.now;
@@ -622,11 +628,14 @@ bool keepDiskMaintenance(StoreChange& change, const DeviceState& device, int nDe
 
 void keepUnneededHistoryForgotten(StoreChange& change, const DeviceState& device)
 {
-    const DiskView view = liveView(device);
+    DiskView view = liveView(device);
     const qint64 oldest = oldestRecording(view.disks);
     const qint64 needed = oldest ? std::min(oldest, view.since) : view.since;
     keepRecordSettingsFrom(change, device.nKey, needed);
     keepClockSettingsFrom(change, device.nKey, needed);
+    // The pictures written since the disks were kept follow the plans of that time as well.
+    const qint64 oldestHeld = oldestPicture(&view.disks);
+    keepPicturePlansFrom(change, device.nKey, oldestHeld ? std::min(oldestHeld, view.since) : view.since);
 }
 
 HeldRecordings heldRecordings(const DeviceState& device, bool bPictures)

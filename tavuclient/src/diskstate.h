@@ -37,8 +37,8 @@ void keepDiskOperation(StoreChange& change, const DeviceState& device, int nChan
 // is kept. Disks kept longer than a day ago are kept as they are now as well. False when there is
 // nothing to keep.
 bool keepDiskMaintenance(StoreChange& change, const DeviceState& device, int nDeleteDays);
-// Forgets what of the device's record history and clock settings no recording its disks hold can
-// need: the families that add to them call it with every addition.
+// Forgets what of the device's record history, clock settings and snapshot plans no recording or
+// picture its disks hold can need: the families that add to them call it with every addition.
 void keepUnneededHistoryForgotten(StoreChange& change, const DeviceState& device);
 
 // What the disks hold now: the spans of library time whose recordings (bPictures: whose snapshots)

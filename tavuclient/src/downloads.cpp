@@ -1,10 +1,14 @@
 // Downloads of the simulated library: record files and time spans copied from a device into the
-// download folder with per-mille progress, the library's folders, and the AVI conversion.
+// download folder with per-mille progress, the library's folders, and the AVI conversion. A picture
+// the device took comes as a JPEG file of its own, the channel's picture of its moment.
+#include "framesource.h"
+#include "pictures.h"
 #include "simcore.h"
 #include "videosession.h"
 
 #include "TavuTestControl.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -34,6 +38,7 @@ struct Download {
     bool manual = false;   // a test moves the progress: the timer leaves it alone
     qint64 total = 0;
     qint64 written = 0;
+    QByteArray picture;    // a picture's file, written as it comes; a recording's bytes follow from the offset
     std::unique_ptr<QFile> file;
 };
 
@@ -71,9 +76,12 @@ void fillDownload(Download& d)
     const qint64 wanted = d.total * std::min(d.perMille, 1000) / 1000;
     if (wanted <= d.written)
         return;
-    QByteArray chunk(static_cast<int>(wanted - d.written), '\0');
-    for (int i = 0; i < chunk.size(); ++i)
-        chunk[i] = static_cast<char>((d.written + i) * 131 % 253);
+    QByteArray chunk = d.picture.mid(int(d.written), int(wanted - d.written));
+    if (d.picture.isEmpty()) {
+        chunk.resize(static_cast<int>(wanted - d.written));
+        for (int i = 0; i < chunk.size(); ++i)
+            chunk[i] = static_cast<char>((d.written + i) * 131 % 253);
+    }
     d.file->write(chunk);
     d.written = wanted;
     d.file->flush();
@@ -186,6 +194,24 @@ int checkDownloadDevice(long dev, int channel)
     return Tavu_Result_Success;
 }
 
+// The JPEG file of a picture a device took of a channel: the channel's picture at the stream's
+// size, showing the picture's time. Empty when the device is gone.
+QByteArray pictureJpeg(long dev, int channel, time_t at)
+{
+    DeviceState device;
+    if (!lookupDevice(dev, &device))
+        return QByteArray();
+    int width;
+    int height;
+    video::streamSize(device, channel, 0, &width, &height);
+    const QByteArray i420 = video::channelPicture(dev, channel, width, height, at);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    FrameSource::toImage(reinterpret_cast<const std::uint8_t*>(i420.constData()), width, height).save(&buffer, "JPG", 90);
+    return out;
+}
+
 int startDownload(Download d, time_t begin, time_t end, int sizeKb)
 {
     Downloads& s = dl();
@@ -200,17 +226,21 @@ int startDownload(Download d, time_t begin, time_t end, int sizeKb)
     const QString dir = s.downloadDir;
     if (!QDir().mkpath(dir))
         return Tavu_Result_Unknown;
-    const QString base = QStringLiteral("%1_%2_%3_%4")
-                             .arg(d.dev)
-                             .arg(d.channel)
-                             .arg(QDateTime::fromSecsSinceEpoch(begin).toString(QStringLiteral("yyyyMMddhhmmss")),
-                                  QDateTime::fromSecsSinceEpoch(end).toString(QStringLiteral("yyyyMMddhhmmss")));
-    d.path = paths::uniqueFile(dir, base, QStringLiteral(".h264"));
+    // A recording is named by its span, a picture by its moment.
+    const bool picture = !d.picture.isEmpty();
+    QString base = QStringLiteral("%1_%2_%3")
+                       .arg(d.dev)
+                       .arg(d.channel)
+                       .arg(QDateTime::fromSecsSinceEpoch(begin).toString(QStringLiteral("yyyyMMddhhmmss")));
+    if (!picture)
+        base += QLatin1Char('_') + QDateTime::fromSecsSinceEpoch(end).toString(QStringLiteral("yyyyMMddhhmmss"));
+    d.path = paths::uniqueFile(dir, base, picture ? QStringLiteral(".jpg") : QStringLiteral(".h264"));
     d.localName = QFileInfo(d.path).fileName();
     d.file.reset(new QFile(d.path));
     if (!d.file->open(QIODevice::WriteOnly))
         return Tavu_Result_Unknown;
-    d.total = std::max<qint64>(4096, std::min<qint64>(kMaxBytes, static_cast<qint64>(sizeKb) * 1024));
+    d.total = picture ? d.picture.size()
+                      : std::max<qint64>(4096, std::min<qint64>(kMaxBytes, static_cast<qint64>(sizeKb) * 1024));
     records::noteFile(d.path);
     s.list.emplace(id, std::move(d));
     return id;
@@ -369,7 +399,9 @@ extern "C" {
 int Tavu_Client_StartDownloadRecordFile(tagTavu_RecordInfo* pInfo, fTavuPlayEndCallBack fn, void* pUser)
 {
     TAVU_BEGIN(pInfo, fn ? "fn" : "null", pUser);
-    if (!pInfo || pInfo->nRemote == 0 || pInfo->nEndTime <= pInfo->nBeginTime)
+    // A recording ends after it begins; a picture is of one moment.
+    if (!pInfo || pInfo->nRemote == 0 || pInfo->nEndTime < pInfo->nBeginTime
+        || (pInfo->nEndTime == pInfo->nBeginTime && !isPictureRecord(pInfo->nRecordType)))
         return Tavu_Result_InvalidParam;
     int r = checkDownloadDevice(pInfo->lDeviceID, pInfo->nChannel);
     if (r <= 0)
@@ -377,6 +409,11 @@ int Tavu_Client_StartDownloadRecordFile(tagTavu_RecordInfo* pInfo, fTavuPlayEndC
     Download d;
     d.dev = pInfo->lDeviceID;
     d.channel = pInfo->nChannel;
+    if (pInfo->nEndTime == pInfo->nBeginTime) {
+        d.picture = pictureJpeg(pInfo->lDeviceID, pInfo->nChannel, pInfo->nBeginTime);
+        if (d.picture.isEmpty())
+            return Tavu_Result_Unknown;
+    }
     d.recordName = QByteArray(pInfo->szFileName,
                               static_cast<int>(qstrnlen(pInfo->szFileName, sizeof pInfo->szFileName)));
     return startDownload(std::move(d), pInfo->nBeginTime, pInfo->nEndTime, std::max(0, pInfo->nFileSize));

@@ -1,10 +1,11 @@
 // Pictures of the simulated devices. Those of the snapshot settings and of the timed snapshot plans
 // are derived from the device, channel and time of each (so that every search over the same span
 // finds the same files): the settings of each channel are kept with the library's time from which
-// they hold (the newest few of each channel), so that a plan switched on takes pictures from then on
-// only, whatever the device's clock does after. The pictures of an alarm's snapshot link are kept as
-// they are taken, each with the library's time and the device's of its moment, until the disks no
-// longer hold that moment. Every picture fills the disks as it is taken (diskstate.cpp).
+// they hold (all that decided a moment the disks may still hold), so that a plan switched on takes
+// pictures from then on only, whatever the device's clock does after. A channel whose camera stops
+// answering is kept with an empty plan from the first look that finds it so: it takes no more. The
+// pictures of an alarm's snapshot link are kept as they are taken, each with the library's time and
+// the device's of its moment, until the disks no longer hold that moment. Every picture fills the disks as it is taken (diskstate.cpp).
 #include "pictures.h"
 
 #include "configdefaults.h"
@@ -27,8 +28,6 @@
 namespace tavusim {
 namespace {
 
-// Settings of a channel kept, the newest ones.
-const int kKeptPlans = 16;
 // How often the snapshot settings take a picture while they take them.
 const time_t kSnapSeconds = 300;
 // A timed snapshot interval below this is taken as this.
@@ -137,7 +136,8 @@ std::vector<KeptPlan> keptPlans(sqlite3* db, DeviceKey key, int nChannel, int nC
     return out;
 }
 
-// A step that keeps a channel's plan as holding from `since`, unless it is the one in force.
+// A step that keeps a channel's plan as holding from `since`, unless it is the one in force. A plan
+// of the same second as the last one kept replaces it, so that a second holds one plan.
 std::function<bool(sqlite3*)> planStep(DeviceKey key, int nChannel, int nCommand, qint64 since, const QByteArray& plan,
                                        const QByteArray& byDefault)
 {
@@ -145,23 +145,50 @@ std::function<bool(sqlite3*)> planStep(DeviceKey key, int nChannel, int nCommand
         const std::vector<KeptPlan> kept = keptPlans(db, key, nChannel, nCommand);
         if ((kept.empty() ? byDefault : kept.back().second) == plan)
             return true;
-        if (!Statement(db, "INSERT INTO snapshot_plans(key, channel, command, since, plan) VALUES(?1, ?2, ?3, ?4, ?5)")
-                 .bind(1, key)
-                 .bind(2, nChannel)
-                 .bind(3, nCommand)
-                 .bind(4, since)
-                 .bindBlob(5, plan.constData(), plan.size())
-                 .exec())
-            return false;
-        return Statement(db, "DELETE FROM snapshot_plans WHERE key = ?1 AND channel = ?2 AND command = ?3 AND id <= "
-                             "(SELECT id FROM snapshot_plans WHERE key = ?1 AND channel = ?2 AND command = ?3 "
-                             "ORDER BY id DESC LIMIT 1 OFFSET ?4)")
+        if (!kept.empty() && kept.back().first == since) {
+            const QByteArray& before = kept.size() > 1 ? kept[kept.size() - 2].second : byDefault;
+            Statement last(db, before == plan
+                                   ? "DELETE FROM snapshot_plans WHERE id = (SELECT MAX(id) FROM snapshot_plans "
+                                     "WHERE key = ?1 AND channel = ?2 AND command = ?3)"
+                                   : "UPDATE snapshot_plans SET plan = ?4 WHERE id = (SELECT MAX(id) FROM snapshot_plans "
+                                     "WHERE key = ?1 AND channel = ?2 AND command = ?3)");
+            last.bind(1, key).bind(2, nChannel).bind(3, nCommand);
+            if (before != plan)
+                last.bindBlob(4, plan.constData(), plan.size());
+            return last.exec();
+        }
+        return Statement(db, "INSERT INTO snapshot_plans(key, channel, command, since, plan) VALUES(?1, ?2, ?3, ?4, ?5)")
             .bind(1, key)
             .bind(2, nChannel)
             .bind(3, nCommand)
-            .bind(4, kKeptPlans)
+            .bind(4, since)
+            .bindBlob(5, plan.constData(), plan.size())
             .exec();
     };
+}
+
+// The plan a channel has in force: its snapshot settings or its block of the timed plans while its
+// camera answers; without a picture (a digital channel whose camera does not answer) an empty plan,
+// which takes none.
+QByteArray planInForce(const QByteArray& plan, bool hasPicture)
+{
+    return hasPicture ? plan : QByteArray();
+}
+
+// Forgets the plans of a device that no time from `before` (library time) on needs: of each channel's
+// plans, those another one kept after them has replaced by then. A plan kept before one of a later
+// time (by a clock of the tests set back) holds from that one's time, so it counts as replaced only
+// once every plan up to the one replacing it was kept by then.
+bool forgetPlansBefore(sqlite3* db, DeviceKey key, qint64 before)
+{
+    return Statement(db, "DELETE FROM snapshot_plans WHERE key = ?1 AND EXISTS (SELECT 1 FROM snapshot_plans s "
+                         "WHERE s.key = ?1 AND s.channel = snapshot_plans.channel "
+                         "AND s.command = snapshot_plans.command AND s.id > snapshot_plans.id AND s.since <= ?2 "
+                         "AND NOT EXISTS (SELECT 1 FROM snapshot_plans t WHERE t.key = ?1 AND t.channel = s.channel "
+                         "AND t.command = s.command AND t.id < s.id AND t.since > ?2))")
+        .bind(1, key)
+        .bind(2, before)
+        .exec();
 }
 
 // A plan with the span of library time in which it held.
@@ -193,9 +220,10 @@ std::vector<PlanSpan> spansOfPlans(const std::vector<KeptPlan>& kept, const QByt
 }
 
 // The plans of a channel over [from, to) of library time. A plan in force that was not kept as it
-// changed (a store written before plans were kept, settings restored or imported) is kept first,
-// as holding from now.
-std::vector<PlanSpan> planSpans(const DeviceState& device, int nChannel, int nCommand, qint64 from, qint64 to)
+// changed (a store written before plans were kept, settings restored or imported, the channel's
+// camera stopped answering or came back) is kept first, as holding from now.
+std::vector<PlanSpan> planSpans(const DeviceState& device, int nChannel, int nCommand, bool hasPicture, qint64 from,
+                                qint64 to)
 {
     std::vector<KeptPlan> kept;
     {
@@ -204,15 +232,20 @@ std::vector<PlanSpan> planSpans(const DeviceState& device, int nChannel, int nCo
         kept = keptPlans(core.db(), device.nKey, nChannel, nCommand);
     }
     const QByteArray byDefault = defaultPlans(device, nCommand)->at(size_t(nChannel));
-    const QByteArray current = planOf(nCommand, nChannel,
-                                      configLoadRecord(device, nCommand == Tavu_Cfg_Snap ? nChannel : -1, nCommand,
-                                                       recordSize(nCommand)));
-    if (!current.isEmpty() && current != (kept.empty() ? byDefault : kept.back().second)) {
+    const QByteArray record = planOf(nCommand, nChannel,
+                                     configLoadRecord(device, nCommand == Tavu_Cfg_Snap ? nChannel : -1, nCommand,
+                                                      recordSize(nCommand)));
+    const QByteArray current = planInForce(record, hasPicture);
+    if (!record.isEmpty() && current != (kept.empty() ? byDefault : kept.back().second)) {
         const qint64 now = static_cast<qint64>(Core::instance().now());
         StoreChange change;
         change.keep(planStep(device.nKey, nChannel, nCommand, now, current, byDefault));
-        if (change.commit())
-            kept.emplace_back(now, current);
+        keepUnneededHistoryForgotten(change, device);
+        if (change.commit()) {
+            Core& core = Core::instance();
+            std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+            kept = keptPlans(core.db(), device.nKey, nChannel, nCommand);
+        }
     }
     return spansOfPlans(kept, byDefault, from, to);
 }
@@ -517,11 +550,14 @@ void keepPicturePlan(StoreChange& change, const DeviceState& device, int nChanne
     const bool every = nChannel < 0 || nCommand == Tavu_Cfg_SnapSchedule;
     const qint64 since = static_cast<qint64>(Core::instance().now());
     const std::shared_ptr<const std::vector<QByteArray>> byDefault = defaultPlans(device, nCommand);
-    for (int c = every ? 0 : nChannel; c < (every ? channels : std::min(nChannel + 1, 64)); ++c) {
+    const std::vector<bool> pictures = channelsWithPicture(device, channels);
+    for (int c = every ? 0 : nChannel; c < (every ? channels : std::min(nChannel + 1, channels)); ++c) {
         const QByteArray plan = planOf(nCommand, c, record);
         if (!plan.isEmpty())
-            change.keep(planStep(device.nKey, c, nCommand, since, plan, byDefault->at(size_t(c))));
+            change.keep(planStep(device.nKey, c, nCommand, since, planInForce(plan, pictures[size_t(c)]),
+                                 byDefault->at(size_t(c))));
     }
+    keepUnneededHistoryForgotten(change, device);
 }
 
 void keepPicturePlansInForce(StoreChange& change, const DeviceState& device)
@@ -529,6 +565,7 @@ void keepPicturePlansInForce(StoreChange& change, const DeviceState& device)
     change.keep([device](sqlite3* db) {
         const qint64 now = static_cast<qint64>(Core::instance().now());
         const int channels = std::min(deviceChannelCount(device), 64);
+        const std::vector<bool> pictures = channelsWithPicture(device, channels);
         for (int command : {Tavu_Cfg_Snap, Tavu_Cfg_SnapSchedule}) {
             const std::shared_ptr<const std::vector<QByteArray>> byDefault = defaultPlans(device, command);
             const QByteArray all = command == Tavu_Cfg_SnapSchedule
@@ -537,12 +574,15 @@ void keepPicturePlansInForce(StoreChange& change, const DeviceState& device)
             for (int c = 0; c < channels; ++c) {
                 const QByteArray current =
                     planOf(command, c, all.isNull() ? configLoadRecord(device, c, command, recordSize(command)) : all);
-                if (!current.isEmpty() && !planStep(device.nKey, c, command, now, current, byDefault->at(size_t(c)))(db))
+                if (!current.isEmpty()
+                    && !planStep(device.nKey, c, command, now, planInForce(current, pictures[size_t(c)]),
+                                 byDefault->at(size_t(c)))(db))
                     return false;
             }
         }
         return true;
     });
+    keepUnneededHistoryForgotten(change, device);
 }
 
 void keepAlarmPictures(StoreChange& change, const DeviceState& device, int nAlarmKind, const std::vector<int>& channels)
@@ -578,14 +618,19 @@ bool isPictureSearch(int nType)
     return (nType >= kAllPictures && nType <= kAnalysisPicture) || nType == kEveryPicture;
 }
 
+bool isPictureRecord(int nRecordType)
+{
+    return nRecordType > kAllPictures && nRecordType <= kAnalysisPicture;
+}
+
 std::vector<tagTavu_RecordInfo> devicePictures(const DeviceState& device, int nChannel, time_t from, time_t to,
                                                int nType, int nMax)
 {
+    // What the disks hold up to now is searched, whatever the device's clock shows now (set back, it
+    // shows some pictures' times again) and whether the channel's camera answers now.
     std::vector<tagTavu_RecordInfo> out;
-    const time_t now = deviceNow(device.lDeviceID);
     from = std::max<time_t>(from, 0);
-    to = std::min<time_t>(to, now + 1);
-    if (from >= to || nMax <= 0 || nChannel < 0 || nChannel >= 64 || !channelHasPicture(device, nChannel))
+    if (from >= to || nMax <= 0 || nChannel < 0 || nChannel >= 64)
         return out;
     const HeldRecordings held = heldRecordings(device, true);
     const std::vector<HeldPart> parts = heldParts(held, from, to);
@@ -599,9 +644,11 @@ std::vector<tagTavu_RecordInfo> devicePictures(const DeviceState& device, int nC
             first = std::min<qint64>(first, p.library.begin);
             last = std::max<qint64>(last, p.library.end);
         }
+        const bool hasPicture = channelHasPicture(device, nChannel);
         for (int command : {Tavu_Cfg_Snap, Tavu_Cfg_SnapSchedule}) {
             std::vector<Taken> byPlan;
-            planPictures(command, planSpans(device, nChannel, command, first, last), parts, nType, nMax, &byPlan);
+            planPictures(command, planSpans(device, nChannel, command, hasPicture, first, last), parts, nType, nMax,
+                         &byPlan);
             taken.insert(taken.end(), byPlan.begin(), byPlan.end());
         }
     }
@@ -658,12 +705,16 @@ std::vector<std::pair<std::vector<TimeSpan>, double>> pictureWrites(const Device
         out.emplace_back(std::move(alarms), kPictureMB);
     const int channels = std::min<int>(int(pictures.size()), 64);
     for (int command : {Tavu_Cfg_Snap, Tavu_Cfg_SnapSchedule}) {
-        // Channels of the same plans take the same pictures: their plans are gone through once.
+        // Channels of the same plans take the same pictures: their plans are gone through once. A
+        // channel's kept plans tell when its camera answered (an empty plan while it did not); one
+        // without any takes pictures while its camera answers now.
         const std::shared_ptr<const std::vector<QByteArray>> byDefault = defaultPlans(device, command);
         std::map<std::pair<QByteArray, std::vector<KeptPlan>>, int> same;
-        for (int c = 0; c < channels; ++c)
-            if (pictures[size_t(c)])
-                ++same[{byDefault->at(size_t(c)), kept[{command, c}]}];
+        for (int c = 0; c < channels; ++c) {
+            const std::vector<KeptPlan>& plans = kept[{command, c}];
+            if (pictures[size_t(c)] || !plans.empty())
+                ++same[{byDefault->at(size_t(c)), plans}];
+        }
         for (const auto& group : same) {
             const double rate = group.second * kPictureMB;
             for (const PlanSpan& p : spansOfPlans(group.first.second, group.first.first, from, to)) {
@@ -701,9 +752,15 @@ bool forgetPicturesNotHeld(sqlite3* db, DeviceKey key, qint64 oldest, qint64 now
 {
     return Statement(db, oldest ? "DELETE FROM alarm_pictures WHERE key = ?1 AND at < ?2"
                                 : "DELETE FROM alarm_pictures WHERE key = ?1 AND at <= ?2")
-        .bind(1, key)
-        .bind(2, oldest ? oldest : now)
-        .exec();
+               .bind(1, key)
+               .bind(2, oldest ? oldest : now)
+               .exec()
+           && forgetPlansBefore(db, key, oldest ? std::min(oldest, now) : now);
+}
+
+void keepPicturePlansFrom(StoreChange& change, DeviceKey key, qint64 before)
+{
+    change.keep([key, before](sqlite3* db) { return forgetPlansBefore(db, key, before); });
 }
 
 } // namespace tavusim

@@ -22,7 +22,8 @@ class StoreChange;
 
 // Keeps, as part of a change, the snapshot settings (38) saved for a channel (-1 every channel) or
 // the timed snapshot plans (252) saved, as holding from the library's time now, whatever the
-// device's clock does after: the pictures they take from then on. Other commands add nothing.
+// device's clock does after: the pictures they take from then on (none while the channel's camera
+// does not answer). Other commands add nothing.
 void keepPicturePlan(StoreChange& change, const DeviceState& device, int nChannel, int nCommand,
                      const QByteArray& record);
 
@@ -38,21 +39,29 @@ void keepAlarmPictures(StoreChange& change, const DeviceState& device, int nAlar
 // Whether a record search type (Tavu_Client_QueryDeviceRecord) asks for pictures: 7 to 14 (a type of
 // picture) or 16 (every picture).
 bool isPictureSearch(int nType);
+// Whether a record found is a picture, by its type: 8 to 14.
+bool isPictureRecord(int nRecordType);
 
 // The picture files of a channel of the device within [from, to) of a picture type (7 or 16: every
-// type) that the device took up to its clock and its disks still hold, in time order, at most nMax.
+// type) that the device took up to now and its disks still hold, in time order, at most nMax: shown
+// at the device's time of their moment, whatever its clock or the channel's camera does now.
 std::vector<tagTavu_RecordInfo> devicePictures(const DeviceState& device, int nChannel, time_t from, time_t to,
                                                int nType, int nMax);
 
-// What the device's pictures wrote onto its disks within [from, to) of the library's time, for the
-// channels that have a picture (pictures[c]): spans of time, each list with the megabytes a second
+// What the device's pictures wrote onto its disks within [from, to) of the library's time: of the
+// channels whose kept plans tell when their camera answered, by those plans; of the others, those
+// that have a picture now (pictures[c]). Spans of time, each list with the megabytes a second
 // written during each of its spans. Store lock held or not.
 std::vector<std::pair<std::vector<TimeSpan>, double>> pictureWrites(const DeviceState& device,
                                                                     const std::vector<bool>& pictures, qint64 from,
                                                                     qint64 to, const ClockHistory& clock);
 
 // Forgets, inside a change's transaction, the alarm pictures of a device that its disks no longer
-// hold: those taken before library time `oldest`, or up to `now` when the disks hold none (oldest 0).
+// hold: those taken before library time `oldest`, or up to `now` when the disks hold none (oldest 0);
+// and the plans that no picture they hold needs.
 bool forgetPicturesNotHeld(sqlite3* db, DeviceKey key, qint64 oldest, qint64 now);
+// Forgets, as part of a change, the plans of a device that no time from `before` (library time) on
+// needs: a channel keeps every plan that decided a moment its disks may still hold, however many.
+void keepPicturePlansFrom(StoreChange& change, DeviceKey key, qint64 before);
 
 } // namespace tavusim

@@ -467,12 +467,12 @@ bool currentPicture(int nWndNo, QByteArray* i420, int* width, int* height)
     return true;
 }
 
-QByteArray channelPicture(long lDeviceID, int nChannel, int width, int height)
+QByteArray channelPicture(long lDeviceID, int nChannel, int width, int height, time_t shownTime)
 {
     const int number = deviceNumber(deviceKeyOf(lDeviceID));
     std::shared_ptr<const FrameSource::Pattern> p = FrameSource::pattern(width, height, number, nChannel);
     QByteArray out(FrameSource::pictureSize(p->width, p->height), Qt::Uninitialized);
-    FrameSource::render(reinterpret_cast<std::uint8_t*>(out.data()), *p, 0, deviceNow(lDeviceID), number, nChannel);
+    FrameSource::render(reinterpret_cast<std::uint8_t*>(out.data()), *p, 0, shownTime, number, nChannel);
     PictureLook look;
     addChannelLook(lDeviceID, nChannel, &look);
     FrameSource::applyLook(reinterpret_cast<std::uint8_t*>(out.data()), p->width, p->height, look);

@@ -39,8 +39,9 @@ bool windowInfo(int nWndNo, WindowInfo* out);
 void streamSize(const DeviceState& device, int nChannel, int nStream, int* width, int* height);
 // Renders the picture a window shows now into an owned I420 buffer; false when it shows nothing.
 bool currentPicture(int nWndNo, QByteArray* i420, int* width, int* height);
-// Renders the test picture of a device channel (for captures without a window).
-QByteArray channelPicture(long lDeviceID, int nChannel, int width, int height);
+// Renders the test picture of a device channel showing a time of the device (for captures without a
+// window, and the pictures its disks hold).
+QByteArray channelPicture(long lDeviceID, int nChannel, int width, int height, time_t shownTime);
 
 // Playback sessions: playback.cpp owns the playback state, video.cpp the pictures. Start returns a
 // session number; the window delivers pictures once the session is activated (after its open

@@ -1,5 +1,6 @@
 // Window tools of the simulated library: snapshots, local recording by window plan, sound, picture
 // colours, PTZ, talk and audio, digital zoom, render, fluency and fisheye switches.
+#include "deviceclock.h"
 #include "digitalchannels.h"
 #include "framesource.h"
 #include "simcore.h"
@@ -398,7 +399,7 @@ int Tavu_Client_CaptureByChannel(long lDeviceID, int nChannel, int nValue, char*
     int width;
     int height;
     video::streamSize(device, nChannel, 0, &width, &height);
-    QByteArray picture = video::channelPicture(lDeviceID, nChannel, width, height);
+    QByteArray picture = video::channelPicture(lDeviceID, nChannel, width, height, deviceNow(lDeviceID));
     writePicture(picture, width, height, path, 0, lDeviceID, nChannel, -1, target);
     return Tavu_Result_Success;
 }

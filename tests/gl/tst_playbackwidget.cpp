@@ -1,8 +1,10 @@
 // The playback page against the simulated site: query tracking and the searching state, what a new
-// search stops, the result panel switch, the library's stop reports, the slider, and a device
-// search for a day whose first file plays in a playback window to its end.
+// search stops, the result panel switch, the library's stop reports, the slider, a device search
+// for a day whose first file plays in a playback window to its end, and a picture found and
+// downloaded from the list.
 #include "testregistry.h"
 #include "clientsite.h"
+#include "operatorinput.h"
 
 #include "TavuTestControl.h"
 #include "core/cseams.h"
@@ -11,6 +13,7 @@
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
 #include "models/cmodelmanager.h"
+#include "playback/cplaybacklistbutton.h"
 #include "playback/cplaybackrecordface.h"
 #include "playback/cplaybackrecordlist.h"
 #include "playback/cplaybackrecordtime.h"
@@ -25,6 +28,12 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardItemModel>
@@ -489,6 +498,64 @@ private slots:
         QVERIFY2(highest >= 990, qPrintable(QString::number(highest)));
         QCOMPARE(page->slider()->value(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(page->display()->GetVideoParam(0) == 0, 5000);
+    }
+
+    // The operator's way to a picture: manual snapshots of channel 3 from yesterday 08:00, a picture
+    // search of that hour through the panel, the download arrow of its first row. The picture comes
+    // as a JPEG file of its own, the channel's picture, and the operator is told as for a recording.
+    void pictureFoundAndDownloaded()
+    {
+        const int channel = 2;
+        TavuTest_SetClock(time_t(yesterday(8).toSecsSinceEpoch()));
+        const auto realClock = qScopeGuard([] { TavuTest_SetClock(0); });
+        QByteArray snap(int(sizeof(tagTavu_SnapConfig)), '\0');
+        QVERIFY(Tavu_Client_GetDeviceConfig_V2(m_dvr, channel, Tavu_Cfg_Snap, snap.data(), snap.size(), -1) > 0);
+        reinterpret_cast<tagTavu_SnapConfig*>(snap.data())->nSnapMode = 1;
+        QVERIFY(Tavu_Client_SetDeviceConfig_V2(m_dvr, channel, Tavu_Cfg_Snap, snap.data(), snap.size()) > 0);
+        TavuTest_SetClock(time_t(yesterday(10).toSecsSinceEpoch()));
+
+        auto page = makePage();
+        QVERIFY(page);
+        QStandardItem* item = CModelManager::Instance()->findChannelItem(ModelType_CheckDeviceTree, m_dvr, channel, 2);
+        QVERIFY(item);
+        item->setCheckState(Qt::Checked);
+        CPlaybackSearchDevice* search = page->deviceSearch();
+        QVERIFY(clickAt(search->pictureButton(), search->pictureButton()->rect().center()));
+        QVERIFY(search->pictureButton()->isChecked());
+        search->beginEdit()->setDateTime(yesterday(8));
+        search->endEdit()->setDateTime(yesterday(8, 59));
+        QSignalSpy state(page.get(), &CPlaybackWidget::searchStateChanged);
+        QVERIFY(clickAt(search->searchButton(), search->searchButton()->rect().center()));
+        QTRY_COMPARE_WITH_TIMEOUT(flags(state), (QList<bool>{true, false}), 5000);
+        CPlaybackRecordList* list = page->listPanel();
+        QCOMPARE(list->recordCount(), 12);
+        QStandardItem* first = list->model()->item(0, 0);
+        QCOMPARE(first->data(CPlaybackRecordList::RoleRecordType).toInt(), 11);
+        const qint64 at = yesterday(8).toSecsSinceEpoch();
+        QCOMPARE(first->data(CPlaybackRecordList::RoleBeginTime).toLongLong(), at);
+        QCOMPARE(first->data(CPlaybackRecordList::RoleEndTime).toLongLong(), at);
+
+        CPlaybackListButton* arrow = list->fileButton(0);
+        QVERIFY(arrow);
+        QCOMPARE(arrow->iconPath(), QString("/icons/download.png"));
+        QCOMPARE(clickAt(arrow, arrow->rect().center()), static_cast<QWidget*>(arrow));
+        QCOMPARE(first->data(CPlaybackRecordList::RoleFileState).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QString("Download Finished"), 10000);
+        QCOMPARE(first->data(CPlaybackRecordList::RoleFileState).toInt(), 0);
+        QCOMPARE(arrow->iconPath(), QString("/icons/flag.png"));
+
+        const QString local = first->data(CPlaybackRecordList::RoleLocalPath).toString();
+        QCOMPARE(QFileInfo(local).absolutePath(), QDir::cleanPath(m_logic->getDownloadPath()));
+        QCOMPARE(QFileInfo(local).fileName(), QString("%1_%2_%3.jpg").arg(m_dvr).arg(channel).arg(
+                                                  yesterday(8).toString("yyyyMMddhhmmss")));
+        QFile file(local);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xff\xd8\xff") && bytes.endsWith("\xff\xd9"));
+        QImage picture;
+        QVERIFY(picture.loadFromData(bytes, "JPG"));
+        QVERIFY2(picture.width() >= 352 && picture.height() >= 240,
+                 qPrintable(QString("%1x%2").arg(picture.width()).arg(picture.height())));
     }
 };
 

@@ -677,9 +677,9 @@ private slots:
     }
 
     // Record settings saved on "ALL" keep one row a save, the last of a second replacing the others;
-    // a setting the channels have adds none. What no recording on the disks needs any more (after a
-    // format, of the settings and of the clock's) is forgotten, and the device records and shows its
-    // time as before.
+    // a setting the channels have adds none. What no recording or picture on the disks needs any more
+    // (after a format, of the settings, of the clock's and of the snapshot plans) is forgotten, and the
+    // device records and shows its time as before.
     void historyStaysSmall()
     {
         const long device = rec->addDevice("192.168.1.10", 8);
@@ -708,6 +708,15 @@ private slots:
         TavuTest_SetClock(t0 + 300);
         QVERIFY(Tavu_Client_SycDeviceTime(device) > 0);
         QCOMPARE(storeRows(*rec, "clock_settings"), 2);
+        // Three timed plans of the first channel, a second apart: each decides pictures the disks hold.
+        auto plans = readAs<tagTavu_SnapSchedule>(device, -1, Tavu_Cfg_SnapSchedule);
+        for (int save = 1; save <= 3; ++save) {
+            TavuTest_SetClock(t0 + 300 + save);
+            plans.stChannel[0].nMode = 0;
+            plans.stChannel[0].nStorageInterval = 600 * save;
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_SnapSchedule, bytesOf(plans)), 1);
+        }
+        QCOMPARE(storeRows(*rec, "snapshot_plans"), 3);
 
         auto disks = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
         for (int disk = 0; disk < 2; ++disk) {
@@ -716,6 +725,7 @@ private slots:
         }
         QCOMPARE(storeRows(*rec, "record_setting_history"), 1);
         QCOMPARE(storeRows(*rec, "clock_settings"), 1);
+        QCOMPARE(storeRows(*rec, "snapshot_plans"), 1); // the plan in force
         TavuTest_SetClock(t0 + 3 * 3600);
         QCOMPARE(deviceTime(device), t0 + 3 * 3600);
         QList<tagTavu_RecordInfo> files;

@@ -80,7 +80,17 @@ private:
 
     enum PictureSource { ByInterval, AtTimes, AtTimesOneBeyondTheDay, AutoSnapshots, ManualSnapshots, MotionLink, InputLink };
     // What happened after the pictures' settings were saved or their alarm came.
-    enum Since { Nothing, ClockSetBack, LogRolledOver, SnapshotsFormatted, Overwritten, AutoDeleted };
+    enum Since {
+        Nothing,
+        ClockSetBack,
+        ClockSetBackAtTheSearch,
+        CameraStopped,
+        SeventeenPlans,
+        LogRolledOver,
+        SnapshotsFormatted,
+        Overwritten,
+        AutoDeleted
+    };
 
 private slots:
     void init()
@@ -215,6 +225,18 @@ private slots:
         // The device's clock set an hour back just after the save: the plan holds from the save on.
         QTest::newRow("timed snapshots by interval, the clock set back after the save")
             << int(ByInterval) << 16 << fromAnHourBefore << 10 << int(ClockSetBack);
+        // The device's clock set an hour back at the search: the pictures of the hour it shows again
+        // stay.
+        QTest::newRow("timed snapshots by interval, the clock set back at the search")
+            << int(ByInterval) << 16 << every30 << 10 << int(ClockSetBackAtTheSearch);
+        // A digital channel whose camera stopped answering at the search: what it took stays, it
+        // takes no more.
+        QTest::newRow("timed snapshots by interval, the camera stopped answering")
+            << int(ByInterval) << 16 << every30 << 10 << int(CameraStopped);
+        // Sixteen plans more, each sending its pictures at another interval: the first one still
+        // decides the pictures taken under it.
+        QTest::newRow("timed snapshots by interval, sixteen plans saved after")
+            << int(ByInterval) << 16 << (QList<int>(every30) << 6 * 3600) << 10 << int(SeventeenPlans);
         QTest::newRow("the snapshot link of a motion alarm after the device log rolled over")
             << int(MotionLink) << 16 << QList<int>{3600} << 9 << int(LogRolledOver);
         QTest::newRow("the snapshot link of a motion alarm, the snapshot partition formatted")
@@ -238,6 +260,12 @@ private slots:
         time_t searchedAt = saved + 6 * 3600;
         TavuTest_SetClock(saved);
         const int channel = 2;
+        const auto camerasBack = qScopeGuard([] { TavuTest_SetRemoteCameras({}); });
+        if (since == CameraStopped) {
+            // The lobby recorder's third channel shows the parking camera.
+            dev = fx->addDevice("192.168.1.12", 8, 1, "recorder", "Lobby#2024");
+            QVERIFY2(dev > 0, "the lobby recorder could not be added");
+        }
         switch (source) {
         case ByInterval:
         case AtTimes:
@@ -301,8 +329,33 @@ private slots:
             QCOMPARE(fx->saveConfig(dev, -1, Tavu_Cfg_SystemGeneral, bytesOf(general)), 1);
             break;
         }
+        case ClockSetBackAtTheSearch: {
+            TavuTest_SetClock(searchedAt);
+            auto general = recordFrom<tagTavu_SystemConfig>(
+                fx->readConfig(dev, -1, Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig))));
+            SimLiveFields::setGeneralTime(&general, searchedAt - 3600);
+            QCOMPARE(fx->saveConfig(dev, -1, Tavu_Cfg_SystemGeneral, bytesOf(general)), 1);
+            break;
+        }
+        case CameraStopped:
+            TavuTest_SetClock(searchedAt);
+            TavuTest_SetRemoteCameras({{0, 0}, {1, 0}, {3, 0}});
+            break;
+        case SeventeenPlans: {
+            QByteArray record = fx->readConfig(dev, channel, Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)));
+            tagTavu_SnapScheduleChannel& plan = reinterpret_cast<tagTavu_SnapSchedule*>(record.data())->stChannel[channel];
+            for (int i = 1; i <= 16; ++i) {
+                TavuTest_SetClock(searchedAt + i);
+                plan.nFtpInterval = 60 + i;
+                QCOMPARE(fx->saveConfig(dev, channel, Tavu_Cfg_SnapSchedule, record), 1);
+            }
+            searchedAt += 17;
+            break;
+        }
         case LogRolledOver:
-            // More entries than the device keeps, none of them an alarm with a picture.
+            // A minute after the picture, more entries than the device keeps, none of them an alarm
+            // with a picture: the oldest entry kept is younger than the picture.
+            TavuTest_SetClock(saved + 3600 + 60);
             for (int i = 0; i < 4200; ++i)
                 TavuTest_InjectAlarm(dev, i % 4, Tavu_Alarm_Input, i % 2);
             QVERIFY(TavuTest_WaitIdle(10000));
@@ -378,6 +431,11 @@ private slots:
         QCOMPARE(times, taken);
         // Other channels took none.
         QCOMPARE(search(channel + 1, saved - 86400, saved + 86400, type).size(), 1);
+        if (since == CameraStopped) {
+            // An hour on, the camera still silent: the same pictures and no more.
+            TavuTest_SetClock(searchedAt + 3600);
+            QCOMPARE(search(channel, saved - 86400, saved + 86400, type).size(), taken.size() + 1);
+        }
     }
 
     // A store of before kept the alarms' pictures as marks of the device log and the snapshot plans in
@@ -463,19 +521,47 @@ private slots:
         QVERIFY(Tavu_Client_QureyLocalRecordByChannel(dev, 3, now - 3600, now + 3600, 0, array.data(), &count) <= 0);
     }
 
+    void downloadByFileWritesFileAndReportsProgress_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("seconds"); // end less begin
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("suffix"); // of the file written; empty: the start is refused
+        QTest::newRow("a recording") << 3 << 1700 << QByteArray("/idea0/../../outside/01.00.00-01.30.00[R].h264")
+                                     << "h264";
+        QTest::newRow("a picture") << 10 << 0 << QByteArray("/idea0/../../outside/00.01.40[P][@3a4f][10].jpg")
+                                   << "jpg";
+        QTest::newRow("a recording of no span") << 3 << 0 << QByteArray("/idea0/00.01.40-00.01.40[R].h264")
+                                                << QString();
+        QTest::newRow("a picture ending before it begins")
+            << 10 << -1 << QByteArray("/idea0/00.01.40[P][@3a4f][10].jpg") << QString();
+    }
+
+    // A record file comes into the download folder with progress to 1000, then the end; a picture
+    // as a JPEG of its own, the channel's picture of its moment.
     void downloadByFileWritesFileAndReportsProgress()
     {
+        QFETCH(int, type);
+        QFETCH(int, seconds);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, suffix);
         tagTavu_RecordInfo rec;
         std::memset(&rec, 0, sizeof rec);
         rec.lDeviceID = dev;
         rec.nChannel = 1;
         rec.nRemote = 1;
-        rec.nRecordType = 3;
+        rec.nRecordType = type;
         rec.nFileSize = 300;
         rec.nBeginTime = dayStart() + 100;
-        rec.nEndTime = dayStart() + 1800;
-        qstrncpy(rec.szFileName, "/idea0/../../outside/01.00.00-01.30.00[R].h264", sizeof rec.szFileName);
+        rec.nEndTime = rec.nBeginTime + seconds;
+        qstrncpy(rec.szFileName, name.constData(), sizeof rec.szFileName);
         const int id = Tavu_Client_StartDownloadRecordFile(&rec, &VideoFixture::playEnd, fx);
+        if (suffix.isEmpty()) {
+            QCOMPARE(id, int(Tavu_Result_InvalidParam));
+            QVERIFY(TavuTest_WaitIdle(5000));
+            QCOMPARE(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadPos), 0);
+            return;
+        }
         QVERIFY(id > 0);
         QTRY_VERIFY_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadPos) >= 2, 5000);
         TavuTest_SetDownloadProgress(id, 1000);
@@ -494,7 +580,19 @@ private slots:
         QCOMPARE(last, 1000UL);
         const QString local = QString::fromLocal8Bit(progress.last().data);
         QCOMPARE(QFileInfo(local).absolutePath(), QDir::cleanPath(fx->dir.path() + "/data/downloads"));
+        QCOMPARE(QFileInfo(local).suffix(), suffix);
         QVERIFY(QFileInfo(local).size() > 0);
+        if (type == 10) {
+            QFile file(local);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            // A baseline JPEG from its start to its end marker, of a picture's size.
+            QVERIFY(bytes.startsWith("\xff\xd8\xff") && bytes.endsWith("\xff\xd9"));
+            const int frame = bytes.indexOf("\xff\xc0");
+            QVERIFY(frame > 0 && frame + 9 <= bytes.size());
+            const auto at = [&bytes](int i) { return int(uchar(bytes[i])) << 8 | int(uchar(bytes[i + 1])); };
+            QVERIFY2(at(frame + 5) >= 240 && at(frame + 7) >= 352, qPrintable(QString("%1x%2").arg(at(frame + 7)).arg(at(frame + 5))));
+        }
         SimMessage state = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadState).first();
         QCOMPARE(state.b, -2);
         QCOMPARE(state.text, QByteArray(rec.szFileName));
