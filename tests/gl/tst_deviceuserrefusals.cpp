@@ -1,9 +1,9 @@
 // What a device refuses the user its entry logs in with, met on the live view and playback pages:
 // channels without their Monitor_NN or Replay_NN right (their search as well as their playback), a
-// download without the backup right, talk without the talk right, and "Sync time" without the right
-// of the general settings. The operator's press is told once, "No Power!", the window or the clock
-// stays as it was, nothing opens the channel again by itself, and a group's other devices are still
-// set.
+// download without the backup right, PTZ and talk without their rights, and "Sync time" without the
+// right of the general settings. The operator's press is told once, "No Power!", the window or the
+// clock stays as it was, nothing opens the channel again by itself, and a group's other devices are
+// still set.
 #include "testregistry.h"
 #include "clientsite.h"
 #include "operatorinput.h"
@@ -13,6 +13,7 @@
 #include "TavuTestControl.h"
 #include "VideoWnd/cdisplaywidget.h"
 #include "VideoWnd/crealplaywidget.h"
+#include "VideoWnd/videowndtypes.h"
 #include "core/cgloballogic.h"
 #include "core/cseams.h"
 #include "core/globaldata.h"
@@ -376,6 +377,26 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(page->display()->GetVideoParam(0) == long(m_dvr), 5000);
         QCOMPARE(Tavu_Client_IsWindowPlaying(256), 1);
+    }
+
+    // PTZ of the window that shows channel 1, which the viewer may watch but whose camera it may not
+    // move: a start is told once each time, the stop that follows it tells nothing.
+    void ptz()
+    {
+        CRealPlayWidget page(nullptr, 0);
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(m_logic->startRealPlay(m_dvr, 0, 0, 0) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Tavu_Client_IsWindowPlaying(0) == 1, 5000);
+        page.SetActiveWndNo(0);
+        for (int press = 0; press < 2; ++press) {
+            RefusalProbe probe;
+            page.onPTZControl(PTZ_UP, 1);
+            page.onPTZControl(PTZ_UP, 0);
+            QCOMPARE(probe.toasts(), QStringList{QStringLiteral("No Power!")});
+            QCOMPARE(callsOf(probe.sent(), QStringLiteral("Tavu_Client_SendPTZCommand")).size(), 2);
+        }
     }
 
     // Talk with the camera, whose entry logs in as its "guest" (no Talk_01): asked twice through the
