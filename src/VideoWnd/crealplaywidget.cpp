@@ -744,7 +744,9 @@ void CRealPlayWidget::onTalk(long lDeviceID, int nChannel)
         return;
     if (!CRightCheck::allows(CRightsTable::Talk))
         return;
-    logic->startTalk(lDeviceID, nChannel);
+    // A device that refuses its user the talk leaves no talk running.
+    if (CRightCheck::refused(logic->startTalk(lDeviceID, nChannel)))
+        return;
     device->bTalking = true;
     data->SetTalkingDeviceID(static_cast<int>(lDeviceID));
     data->SetTalkingDeviceChn(nChannel);

@@ -75,7 +75,8 @@ public:
     void closeAllVideo(int nBaseWnd);
     int displayRegion(int nWndNo, QPoint from, QPoint to, int nWidth, int nHeight, bool bEnable);
     int getVideoSize(int nWndNo, int* pWidth, int* pHeight);
-    void startTalk(long lDeviceID, int nChannel);
+    // The library's result; Tavu_Result_NoPower for a user without the talk right.
+    int startTalk(long lDeviceID, int nChannel);
     void stopTalk(long lDeviceID, int nChannel);
     int openTalk(int nWndNo, bool bOpen);
     int inputAudioData(int nWndNo, unsigned char* pData, unsigned long nLength);

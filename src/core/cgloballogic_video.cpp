@@ -161,11 +161,11 @@ int CGlobalLogic::getVideoSize(int nWndNo, int* pWidth, int* pHeight)
     return Tavu_Client_GetVideoSize(nWndNo, pWidth, pHeight);
 }
 
-void CGlobalLogic::startTalk(long lDeviceID, int nChannel)
+int CGlobalLogic::startTalk(long lDeviceID, int nChannel)
 {
     if (!isAllowed(CRightsTable::Talk))
-        return;
-    Tavu_Client_StartTalk(lDeviceID, nChannel);
+        return Tavu_Result_NoPower;
+    return Tavu_Client_StartTalk(lDeviceID, nChannel);
 }
 
 void CGlobalLogic::stopTalk(long lDeviceID, int nChannel)

@@ -14,6 +14,7 @@
 #include "playback/cplaybacklistbutton.h"
 #include "playback/crecordtimes.h"
 #include "core/crecordtext.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 #include "core/mythread.h"
 
@@ -633,8 +634,11 @@ bool CPlaybackRecordList::startFileDownload(int nRow)
         return false;
     tagTavu_RecordInfo record = GetRecordInfoFromRecordModel(nRow);
     const int result = CGlobalLogic::Instance()->startDownloadRecordFile(&record);
-    if (result <= 0)
+    if (result <= 0) {
+        // Told once for all the rows one click tried; the row stays as it was.
+        CRightCheck::refusedOnce(result);
         return false;
+    }
     item->setData(kFileBusy, RoleFileState);
     // The start's result names the transfer until the first progress report names it.
     item->setData(result, RoleHandle);
@@ -856,9 +860,12 @@ void CPlaybackRecordList::startTimeDownload(int nRow)
     span.nEndTime = time_t(end.toSecsSinceEpoch());
     CRecordText::write(span.szFileName, item->data(RoleFileName).toString());
     m_nChosenSpan = qint64(span.nEndTime) - qint64(span.nBeginTime);
-    if (CGlobalLogic::Instance()->downloadRecordByTime(&span) > 0) {
+    const int result = CGlobalLogic::Instance()->downloadRecordByTime(&span);
+    if (result > 0) {
         item->setData(kTimeRunning, RoleTimeState);
         m_bBusy = true;
+    } else {
+        CRightCheck::refused(result);
     }
 }
 

@@ -344,7 +344,9 @@ void CPlaybackWidget::onQueryDeviceRecord(long lDeviceID, int nChannel, const QD
         addSearchingKey(key);
     const int result = CGlobalLogic::Instance()->queryDeviceRecordByChannel(lDeviceID, nChannel, begin, end, nType,
                                                                             nCounter, nStream);
-    // A query the library refused may never be answered: it must not hold up later searches.
+    // A query the library refused may never be answered: it must not hold up later searches. A
+    // channel its device user may not play back is told once for the whole search.
+    CRightCheck::refusedOnce(result);
     if (tracked && result <= 0 && removeSearchingKey(key, true) && m_searchingKeys.isEmpty())
         emit searchStateChanged(false);
 }
@@ -484,18 +486,6 @@ void CPlaybackWidget::showChannelPlaying(long lDeviceID, int nChannel)
                                      .arg(nChannel + 1));
 }
 
-bool CPlaybackWidget::refused(int nResult)
-{
-    if (nResult != Tavu_Result_NoPower)
-        return false;
-    if (!m_bRefusalTold) {
-        m_bRefusalTold = true;
-        CRightCheck::refused(nResult);
-        QTimer::singleShot(0, this, [this] { m_bRefusalTold = false; });
-    }
-    return true;
-}
-
 void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tavu_RecordInfo> records)
 {
     for (const Tavu_RecordInfo& record : records) {
@@ -508,7 +498,7 @@ void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tavu_RecordInfo> records)
     }
     const int started = CGlobalLogic::Instance()->startPlayback(m_nActiveWndNo, records, QDateTime());
     if (started < 1) {
-        refused(started);
+        CRightCheck::refusedOnce(started);
         setPlayBtnEnabled(true, false);
         return;
     }
@@ -529,7 +519,7 @@ void CPlaybackWidget::onPlaybackAlarmRecord(Tavu_RecordInfo record)
     const int started =
         CGlobalLogic::Instance()->startPlayback(m_nActiveWndNo, records, recordTime(record.nBeginTime));
     if (started < 1) {
-        refused(started);
+        CRightCheck::refusedOnce(started);
         setPlayBtnEnabled(true, false);
         return;
     }
@@ -540,7 +530,7 @@ void CPlaybackWidget::onPlaybackAlarmRecord(Tavu_RecordInfo record)
 void CPlaybackWidget::onPlaybackRecordsByTime(int nIndex, QList<Tavu_RecordInfo> records, QDateTime start)
 {
     const int started = CGlobalLogic::Instance()->startPlayback(m_nBaseWndNo + nIndex, records, start);
-    refused(started);
+    CRightCheck::refusedOnce(started);
     setPlayBtnEnabled(true, started >= 1);
 }
 
@@ -550,7 +540,7 @@ void CPlaybackWidget::onPlaybackRecordsByTime(QList<Tavu_TimeRecordInfo> spans)
     if (started >= 1)
         setPlayBtnEnabled(true, true);
     else
-        refused(started);
+        CRightCheck::refusedOnce(started);
 }
 
 void CPlaybackWidget::onOpenFile()

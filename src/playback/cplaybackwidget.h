@@ -136,9 +136,6 @@ private:
     void resetSpeedDisplay();
     // The toast for a device channel that already plays in a window.
     void showChannelPlaying(long lDeviceID, int nChannel);
-    // Tells of a playback the device refused its user, once for one press however many windows it
-    // started (a synchronised time line starts one per row); whether nResult was that refusal.
-    bool refused(int nResult);
 
     CTabWidget* m_pSearchTab = nullptr;
     CPlaybackSearchDevice* m_pSearchDevice = nullptr;
@@ -156,7 +153,6 @@ private:
     int m_nActiveWndNo = 0;
     int m_nBaseWndNo = 0;
     bool m_bPictureShown = false;
-    bool m_bRefusalTold = false;
     QList<PendingQuery> m_searchingKeys;
     int m_nSearchedRecordType = 0;
 };

@@ -3,6 +3,8 @@
 #include "core/cgloballogic.h"
 #include "widgets/fancymessagebox.h"
 
+#include <QTimer>
+
 bool CRightCheck::allows(CRightsTable::Action action)
 {
     if (CGlobalLogic::Instance()->isAllowed(action))
@@ -16,6 +18,19 @@ bool CRightCheck::refused(int nResult)
     if (nResult != Tavu_Result_NoPower)
         return false;
     FancyMessageBox::showMessage(text());
+    return true;
+}
+
+bool CRightCheck::refusedOnce(int nResult)
+{
+    static bool s_bTold = false;
+    if (nResult != Tavu_Result_NoPower)
+        return false;
+    if (!s_bTold) {
+        s_bTold = true;
+        FancyMessageBox::showMessage(text());
+        QTimer::singleShot(0, [] { s_bTold = false; });
+    }
     return true;
 }
 

@@ -19,6 +19,9 @@ public:
     static bool allows(CRightsTable::Action action);
     // True when a bridge result is a refusal for a missing right; tells the operator then.
     static bool refused(int nResult);
+    // The same for the requests of one operator action sent one after the other (channels, rows):
+    // the operator is told once, at the first refusal before control goes back to the event loop.
+    static bool refusedOnce(int nResult);
     // The text shown for a refusal.
     static QString text();
 };

@@ -209,27 +209,16 @@ bool accountUserRights(const QByteArray& record, const QByteArray& user, QByteAr
     return true;
 }
 
-void withholdAccountPasswords(QByteArray* record)
+QByteArrayList accountRightsOffered(const QByteArray& record)
 {
-    if (record->size() != int(sizeof(tagTavu_UserManageInfo)))
-        return;
-    // Every entry, counted or not: nothing of a password leaves the device.
-    const int first = int(offsetof(tagTavu_UserManageInfo, userList));
-    for (int i = 0; i < 60; ++i) {
-        const int at = first + i * int(sizeof(tagTavu_UserAccountInfo)) + int(offsetof(tagTavu_UserAccountInfo, szPassword));
-        std::memset(record->data() + at, 0, sizeof(tagTavu_UserAccountInfo::szPassword));
-    }
-}
-
-void withholdSecurityAnswers(QByteArray* record)
-{
-    if (record->size() != int(sizeof(tagTavu_SafeQuestionInfo)))
-        return;
-    const int first = int(offsetof(tagTavu_SafeQuestionInfo, stAnswer));
-    for (int i = 0; i < 4; ++i) {
-        const int at = first + i * int(sizeof(tagTavu_SafeAnswerInfo)) + int(offsetof(tagTavu_SafeAnswerInfo, szAnswer));
-        std::memset(record->data() + at, 0, sizeof(tagTavu_SafeAnswerInfo::szAnswer));
-    }
+    QByteArrayList offered;
+    if (record.size() != int(sizeof(tagTavu_UserManageInfo)))
+        return offered;
+    const auto* info = reinterpret_cast<const tagTavu_UserManageInfo*>(record.constData());
+    const int n = clampCount(info->nRightNum, 200);
+    for (int r = 0; r < n; ++r)
+        offered.append(accountField(info->szRightList[r], 32));
+    return offered;
 }
 
 void putBackWithheldPasswords(const QByteArray& held, QByteArray* saved)

@@ -24,12 +24,11 @@ bool accountPassword(const QByteArray& record, const QByteArray& user, QByteArra
 // The group and the rights of a user of an accounts record; false when the record holds no such
 // user.
 bool accountUserRights(const QByteArray& record, const QByteArray& user, QByteArray* group, QByteArrayList* rights);
-// What a user without the Account right reads: an accounts record without its users' passwords, a
-// security-question record without its answers (which are passwords as well).
-void withholdAccountPasswords(QByteArray* record);
-void withholdSecurityAnswers(QByteArray* record);
-// An accounts record saved by such a user: each user it holds with an empty password keeps the
-// password the device holds for that user (by name), which the user never saw.
+// The rights an accounts record offers (its right list).
+QByteArrayList accountRightsOffered(const QByteArray& record);
+// An accounts record saved by a user without the Account right, who read its passwords empty (the
+// command table withholds them): each user it holds with an empty password keeps the password the
+// device holds for that user (by name), which the user never saw.
 void putBackWithheldPasswords(const QByteArray& held, QByteArray* saved);
 // Sets the password of a user of an accounts record: 1, or Tavu_Account_UserNotExist (the record
 // then stays as it is).

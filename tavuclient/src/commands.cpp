@@ -100,6 +100,11 @@ constexpr CommandRow action(int nCommand, int nSize)
 #define TABLE(Record, member)                                                                               \
     table(int(offsetof(Record, member)), int(sizeof(Record::member[0])),                                    \
           int(sizeof(Record::member) / sizeof(Record::member[0])))
+// A password field, and one in each entry of a table of a record.
+#define SECRET(Record, member) secret(int(offsetof(Record, member)), int(sizeof(Record::member)))
+#define SECRET_EACH(Record, table, Entry, member)                                                           \
+    secret(int(offsetof(Record, table) + offsetof(Entry, member)), int(sizeof(Entry::member)), int(sizeof(Entry)), \
+           int(sizeof(Record::table) / sizeof(Entry)))
 #define DIGITAL_TABLE(Record, member)                                                                       \
     table(int(offsetof(Record, member)), int(sizeof(Record::member[0])),                                    \
           int(sizeof(Record::member) / sizeof(Record::member[0])), true)
@@ -155,6 +160,18 @@ constexpr CommandRow tcpIpRecord(int nCommand)
         .right("NetConfig");
 }
 
+// The accounts record (54, and 62 for its refresh).
+constexpr CommandRow accountsRecord(int nCommand)
+{
+    using Accounts = tagTavu_UserManageInfo;
+    using User = tagTavu_UserAccountInfo;
+    return device<Accounts>(nCommand, accountsDefault)
+        .OWN_UP_TO(Accounts, nGroupNum)
+        .kindDefault()
+        .SECRET_EACH(Accounts, userList, User, szPassword)
+        .secretsFor("Account", putBackWithheldPasswords);
+}
+
 // A save any user may make.
 const char kAnyUser[] = "";
 
@@ -165,14 +182,18 @@ const char kAnyUser[] = "";
 // snapshots RecordConfig; among the system tools the digital channels, their mode and the AI box's
 // sources DigitalManager, the accounts Account, a restore (or an import, which replaces the
 // configuration alike) DefaultConfig, automatic maintenance AutoMaintain; what the device keeps of
-// its logs DelLog. A row without a right is saved by the device's administrator only (the whole
-// accounts record). A record with an entry per channel says what a save on the device entry keeps,
+// its logs DelLog. Where the device offers a right of its own for a record, a save asks that one
+// instead: a channel's colours ColorConfig, a camera moved on the recorder's network IPCCamera, the
+// video analysis SmartAnalysis. A read of the device's version asks SysInfo. A row without a right is
+// saved by the device's administrator only (the whole accounts record). The passwords a record
+// carries (the services' accounts, the cameras' logins, the accounts' own) reach only a user who may
+// save it. A record with an entry per channel says what a save on the device entry keeps,
 // by what its page shows for the entry: "ALL" (every channel) or the first channel, or no channel
 // box (kept as sent).
 const CommandRow kCommandRows[] = {
     // What the device is: reported, never saved.
     report<tagTavu_DeviceAbility>(Tavu_Cfg_Ability, abilityDefault),
-    report<Tavu_SystemInfo>(Tavu_Cfg_SystemInfo, systemInfoDefault),
+    report<Tavu_SystemInfo>(Tavu_Cfg_SystemInfo, systemInfoDefault).readAsks("SysInfo"),
     report<tagTavu_NetWifiDeviceAll>(Tavu_Cfg_NetWifiSearch, nullptr),
     report<tagTavu_RemoteChannelAbility>(Tavu_Cfg_RemoteChannelAbility, remoteAbilityDefault),
     row(Tavu_Cfg_RemoteSearch, 0, remoteSearchAnswer, CommandUse::Report),
@@ -184,16 +205,22 @@ const CommandRow kCommandRows[] = {
     tcpIpRecord(Tavu_Cfg_NetRTSP).storedAs(Tavu_Cfg_NetCommon),
     device<tagTavu_NetIPv6Config>(Tavu_Cfg_NetIPv6, netIPv6Default)
         .right("NetConfig").exported().restoredBy(RestoreNetConfig),
-    device<tagTavu_NetDASConfig>(Tavu_Cfg_NetDAS, netDASDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetDASConfig>(Tavu_Cfg_NetDAS, netDASDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService)
+        .SECRET(tagTavu_NetDASConfig, szPassword),
     device<tagTavu_NetCloudConfig>(Tavu_Cfg_NetCloud, netCloudDefault)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetEmailConfig>(Tavu_Cfg_NetEmail, netEmailDefault)
-        .right("NetConfig").exported().restoredBy(RestoreNetService),
+        .right("NetConfig").exported().restoredBy(RestoreNetService)
+        .SECRET(tagTavu_NetEmailConfig, szPassword),
     action(Tavu_Cfg_NetEmailTest, int(sizeof(tagTavu_NetEmailConfig))).right("NetConfig"),
-    device<tagTavu_NetFTPConfig>(Tavu_Cfg_NetFtp, netFTPDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
+    device<tagTavu_NetFTPConfig>(Tavu_Cfg_NetFtp, netFTPDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService)
+        .SECRET(tagTavu_NetFTPConfig, szPassword),
     action(Tavu_Cfg_NetFtpTest, int(sizeof(tagTavu_NetFTPConfig))).right("NetConfig"),
     device<tagTavu_NetDDNSConfig>(Tavu_Cfg_NetDDNS, netDDNSDefault)
-        .right("NetConfig").exported().restoredBy(RestoreNetService),
+        .right("NetConfig").exported().restoredBy(RestoreNetService)
+        .SECRET_EACH(tagTavu_NetDDNSConfig, stEntry, tagTavu_NetDDNSEntry, szPassword),
     // The state of the DDNS registration, which a registration (10) leaves.
     device<tagTavu_NetDDNSStatus>(Tavu_Cfg_NetDDNSStatus, nullptr).right("NetConfig").restoredBy(RestoreNetService),
     action(Tavu_Cfg_NetDDNSRegister, int(sizeof(tagTavu_NetDDNSConfig))).right("NetConfig"),
@@ -201,24 +228,28 @@ const CommandRow kCommandRows[] = {
     // while it is switched off).
     device<tagTavu_NetPPPoEConfig>(Tavu_Cfg_NetPPPoE, netPPPoEDefault)
         .OWN_FIELD(tagTavu_NetPPPoEConfig, dwIP)
-        .right("NetConfig").exported().restoredBy(RestoreNetService),
+        .right("NetConfig").exported().restoredBy(RestoreNetService)
+        .SECRET(tagTavu_NetPPPoEConfig, szPassword),
     device<tagTavu_NetIPFiliterConfig>(Tavu_Cfg_NetIPFilter, netIPFilterDefault)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetNTPConfig>(Tavu_Cfg_NetNTP, netNTPDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
     // The server types and alarm centre protocols the device offers are its own.
     device<tagTavu_NetARSPConfig>(Tavu_Cfg_NetARSP, netARSPDefault)
         .OWN_IN_EACH(tagTavu_NetARSPConfig, stEntry, tagTavu_NetARSPEntry, szServerType)
-        .right("NetConfig").exported().restoredBy(RestoreNetService),
+        .right("NetConfig").exported().restoredBy(RestoreNetService)
+        .SECRET_EACH(tagTavu_NetARSPConfig, stEntry, tagTavu_NetARSPEntry, szPassword),
     device<tagTavu_Net3GConfig>(Tavu_Cfg_NetMobileData, net3GDefault)
         .OWN_FIELD(tagTavu_Net3GConfig, dwIP)
-        .right("NetConfig").exported().restoredBy(RestoreNetService),
+        .right("NetConfig").exported().restoredBy(RestoreNetService)
+        .SECRET(tagTavu_Net3GConfig, szPassword),
     device<tagTavu_NetMobileConfig>(Tavu_Cfg_NetMobileMonitor, netMobileDefault)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetUPNPConfig>(Tavu_Cfg_NetUPnP, netUPNPDefault)
         .OWN_FROM(tagTavu_NetUPNPConfig, bState)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetWifiConfig>(Tavu_Cfg_NetWifi, netWifiDefault)
-        .right("NetConfig").exported().restoredBy(RestoreNetService),
+        .right("NetConfig").exported().restoredBy(RestoreNetService)
+        .SECRET(tagTavu_NetWifiConfig, szPassword),
     device<tagTavu_NetAlarmCenterConfig>(Tavu_Cfg_NetAlarmCenter, netAlarmCenterDefault)
         .OWN_IN_EACH(tagTavu_NetAlarmCenterConfig, stEntry, tagTavu_NetAlarmCenterEntry, szProtocol)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
@@ -229,16 +260,21 @@ const CommandRow kCommandRows[] = {
     device<tagTavu_NetPhoneMultiMsgConfig>(Tavu_Cfg_NetPhoneMultiMsg, netPhoneMultiMsgDefault)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetDomainServerConfig>(Tavu_Cfg_NetDomainServer, netDomainServerDefault)
-        .right("NetConfig").exported().restoredBy(RestoreNetService),
+        .right("NetConfig").exported().restoredBy(RestoreNetService)
+        .SECRET(tagTavu_NetDomainServerConfig, szPassword),
     device<tagTavu_NetFarsightConfig>(Tavu_Cfg_NetFarsight, netFarsightDefault)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetKeyBoardConfig>(Tavu_Cfg_NetKeyBoard, netKeyBoardDefault)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     device<tagTavu_NetLocalSDKPlatformConfig>(Tavu_Cfg_NetLocalSDKPlatform, netLocalSDKPlatformDefault)
-        .right("NetConfig").exported().restoredBy(RestoreNetService),
+        .right("NetConfig").exported().restoredBy(RestoreNetService)
+        .SECRET(tagTavu_NetLocalSDKPlatformConfig, szPassword),
     device<tagTavu_NetSPVMNConfig>(Tavu_Cfg_NetSPVMN, netSPVMNDefault)
-        .right("NetConfig").exported().restoredBy(RestoreNetService),
-    device<tagTavu_NetVPNConfig>(Tavu_Cfg_NetVPN, netVPNDefault).right("NetConfig").exported().restoredBy(RestoreNetService),
+        .right("NetConfig").exported().restoredBy(RestoreNetService)
+        .SECRET(tagTavu_NetSPVMNConfig, szRegPassword),
+    device<tagTavu_NetVPNConfig>(Tavu_Cfg_NetVPN, netVPNDefault)
+        .right("NetConfig").exported().restoredBy(RestoreNetService)
+        .SECRET(tagTavu_NetVPNConfig, szPassword),
     device<tagTavu_NetSerialTransConfig>(Tavu_Cfg_NetSerialTrans, netSerialTransDefault)
         .right("NetConfig").exported().restoredBy(RestoreNetService),
     // Storage: the disks are the device's own state (diskstate.h), a save a disk operation.
@@ -321,7 +357,7 @@ const CommandRow kCommandRows[] = {
         .restoredBy(RestoreCamera),
     // The colour dialog of a live window edits the channel it plays.
     channel<tagTavu_VideoColorConfig>(Tavu_Cfg_VideoColor, videoColorDefault)
-        .entryAsSent().right("GeneralConfig").exported().restoredBy(RestoreCamera),
+        .entryAsSent().right("GeneralConfig").rightWhereOffered("ColorConfig").exported().restoredBy(RestoreCamera),
     action(Tavu_Cfg_CameraDebugText, 0).right("GeneralConfig"),
     action(Tavu_Cfg_CameraDebugSave, 0).right("GeneralConfig"),
     // Alarms.
@@ -368,7 +404,12 @@ const CommandRow kCommandRows[] = {
     channel<tagTavu_FaceMotionDetectCfg>(Tavu_Cfg_FaceDetect, faceMotionDetectDefault)
         .ownBytes(0, kAlarmHead).entryAsSent().right("AlarmConfig").exported().restoredBy(RestoreAlarm),
     channel<tagTavu_VideoAnalyseCfg>(Tavu_Cfg_VideoAnalyse, videoAnalyseDefault)
-        .OWN_UP_TO(tagTavu_VideoAnalyseCfg, bEnable).entryAsSent().right("AlarmConfig").exported().restoredBy(RestoreAlarm),
+        .OWN_UP_TO(tagTavu_VideoAnalyseCfg, bEnable)
+        .entryAsSent()
+        .right("AlarmConfig")
+        .rightWhereOffered("SmartAnalysis")
+        .exported()
+        .restoredBy(RestoreAlarm),
     // The human detection page selects "ALL" for the device entry.
     allChannels<tagTavu_DVRHumanDetectAll>(Tavu_Cfg_SmartAlert, dvrHumanDetectDefault)
         .OWN_UP_TO(tagTavu_DVRHumanDetectAll, stChannel)
@@ -387,10 +428,10 @@ const CommandRow kCommandRows[] = {
     row(Tavu_Cfg_HumanDetect, 0, nullptr, CommandUse::Refused),
     // Accounts: the site device's accounts (deviceaccounts.h), read on show (54) and on refresh
     // (62); the account commands 55 to 61 change them.
-    device<tagTavu_UserManageInfo>(Tavu_Cfg_UserManager, accountsDefault)
-        .OWN_UP_TO(tagTavu_UserManageInfo, nGroupNum).kindDefault(),
-    device<tagTavu_UserManageInfo>(Tavu_Cfg_UserInfo, accountsDefault)
-        .OWN_UP_TO(tagTavu_UserManageInfo, nGroupNum).storedAs(Tavu_Cfg_UserManager).kindDefault(),
+    // Only the device's administrators save the whole record; its users' passwords reach only a user
+    // with the Account right, and a save by anyone else keeps them.
+    accountsRecord(Tavu_Cfg_UserManager),
+    accountsRecord(Tavu_Cfg_UserInfo).storedAs(Tavu_Cfg_UserManager),
     action(55, int(sizeof(tagTavu_UserAccountInfo))).right("Account"),
     action(56, int(sizeof(tagTavu_UserGroupInfo))).right("Account"),
     action(57, int(sizeof(tagTavu_ModifyUserInfo))).right("Account"),
@@ -398,7 +439,11 @@ const CommandRow kCommandRows[] = {
     action(59, int(sizeof(tagTavu_ModifyPasswordInfo))).right("Account"),
     action(60, int(sizeof(tagTavu_UserAccountInfo))).right("Account"),
     action(61, int(sizeof(tagTavu_UserGroupInfo))).right("Account"),
-    device<tagTavu_SafeQuestionInfo>(Tavu_Cfg_UserGroup, safeQuestionDefault).right("Account").restoredBy(10),
+    // The security answers reset the accounts' passwords: they are passwords as well.
+    device<tagTavu_SafeQuestionInfo>(Tavu_Cfg_UserGroup, safeQuestionDefault)
+        .right("Account")
+        .restoredBy(10)
+        .SECRET_EACH(tagTavu_SafeQuestionInfo, stAnswer, tagTavu_SafeAnswerInfo, szAnswer),
     // Channels: the digital channels' bindings, their status, the camera search and address change
     // of the recorder's network, the analog/digital channel modes.
     allChannels<tagTavu_NetDecorderConfigAll_V3>(Tavu_Cfg_DigitalChannels, digitalChannelsDefault)
@@ -408,9 +453,17 @@ const CommandRow kCommandRows[] = {
         .DIGITAL_TABLE(tagTavu_NetDecorderConfigAll_V3, nTimeSyncMode)
         .entryAsSent() // the page edits every channel's binding itself
         .right("DigitalManager")
+        // The logins of the cameras each channel may connect to.
+        .secret(int(offsetof(tagTavu_NetDecorderConfigAll_V3, stChannel)
+                    + offsetof(tagTavu_DigitalChannelBlock, stConfig) + offsetof(tagTavu_NetDecorderConfigV3, szPassword)),
+                int(sizeof(tagTavu_NetDecorderConfigV3::szPassword)), int(sizeof(tagTavu_NetDecorderConfigV3)), 32,
+                int(sizeof(tagTavu_DigitalChannelBlock)), 64)
         .exported()
         .restoredBy(RestoreCommon),
-    action(Tavu_Cfg_RemoteModifyIP, int(sizeof(tagTavu_ModifyIPRequest))).right("DigitalManager"),
+    // Moving a camera on the recorder's network is the management of its cameras.
+    action(Tavu_Cfg_RemoteModifyIP, int(sizeof(tagTavu_ModifyIPRequest)))
+        .right("DigitalManager")
+        .rightWhereOffered("IPCCamera"),
     // A mode saved is the device's request for its next start; the record shows the modes and the
     // one its channels are in.
     device<tagTavu_ChannelModeInfo>(Tavu_Cfg_ChannelMode, channelModeDefault)
@@ -441,6 +494,8 @@ const CommandRow kCommandRows[] = {
 #undef OWN_IN_EACH
 #undef TABLE
 #undef DIGITAL_TABLE
+#undef SECRET
+#undef SECRET_EACH
 
 // The table checked once: one row per command, every range inside its record, every stored-as
 // command a setting of the same size. A fault is the build's: it is told and the row refused.
@@ -466,6 +521,9 @@ void checkTable()
             if (t.valid()
                 && (t.entrySize() > t.nStride || t.nOffset + qint64(t.nStride) * (t.nCount - 1) + t.entrySize() > r.nSize))
                 fault("channel table outside the record");
+        for (const SecretField& f : r.secrets)
+            if (f.valid() && (f.nOffset < 0 || f.nCount < 1 || f.nOuterCount < 1 || f.end() > r.nSize))
+                fault("secret outside the record");
         if (r.kind == RecordKind::ChannelEntry && (r.entry.nSize <= 0 || r.entry.nOffset + r.entry.nSize > r.nSize))
             fault("channel entry outside the record");
         // A record with an entry per channel says what a save on the device entry keeps; every

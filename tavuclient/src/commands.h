@@ -2,8 +2,9 @@
 // record, the record a device starts with, how a device keeps it (kind, the per-channel tables inside
 // it, what a save on the device entry means), which of its bytes are the device's own (filled on every
 // read, whatever a kept record holds), whether the configuration file carries it, which restore
-// category resets it, what a save answers and which right a device user needs to save it. A command
-// without a row is refused. The table is checked when the library starts.
+// category resets it, what a save answers, which right a device user needs to save it, and which of
+// its fields are secrets (passwords) that only a user with that right reads. A command without a row
+// is refused. The table is checked when the library starts.
 #pragma once
 
 #include "simcore.h"
@@ -78,6 +79,28 @@ struct ChannelTable {
     }
 };
 
+// Secret fields of a record (passwords, the answers that reset them): nSize bytes at
+// nOffset + i * nStride + j * nOuterStride, for every i below nCount and j below nOuterCount (entries
+// in a table, tables in a table).
+struct SecretField {
+    int nOffset = 0;
+    int nSize = 0;
+    int nStride = 0;
+    int nCount = 1;
+    int nOuterStride = 0;
+    int nOuterCount = 1;
+    bool valid() const { return nSize > 0; }
+    // The bytes past the last field.
+    qint64 end() const
+    {
+        return nOffset + qint64(nStride) * (nCount - 1) + qint64(nOuterStride) * (nOuterCount - 1) + nSize;
+    }
+};
+
+// Puts back into a record a user saved the secrets the device holds (held) that the user read
+// empty, each to the entry that still names the same account.
+using SecretsPutBackFn = void (*)(const QByteArray& held, QByteArray* saved);
+
 struct CommandRow {
     int nCommand = 0;
     int nSize = 0;                          // the header's record size; 0 for a request of variable size
@@ -87,6 +110,12 @@ struct CommandRow {
     int nStoredAs = 0;                      // the command whose record this one reads and writes
     int nSaveResult = 1;                    // what a kept save answers: 1, or -100 (after a reboot)
     const char* szRight = nullptr;          // the device right a save asks for; "": none; null: the administrator's
+    const char* szOfferedRight = nullptr;   // asked instead of szRight on a device whose accounts offer it
+    const char* szReadRight = nullptr;      // the device right a read asks for; null: none
+    static constexpr int kMaxSecrets = 4;
+    SecretField secrets[kMaxSecrets] = {};  // withheld from a user without szSecretRight
+    const char* szSecretRight = nullptr;    // null: the right the save asks for
+    SecretsPutBackFn fnPutBack = nullptr;   // a save by a user who read the secrets withheld (null: refused anyway)
     bool bExported = false;                 // the configuration file carries it
     int nRestoreByte = 0;                   // the restore record's byte whose category resets it
     static constexpr int kMaxOwn = 8;
@@ -99,6 +128,36 @@ struct CommandRow {
 
     // The table's rows are written with these (each returns the row changed).
     constexpr CommandRow right(const char* szName) const { CommandRow r = *this; r.szRight = szName; return r; }
+    constexpr CommandRow rightWhereOffered(const char* szName) const
+    {
+        CommandRow r = *this;
+        r.szOfferedRight = szName;
+        return r;
+    }
+    constexpr CommandRow readAsks(const char* szName) const
+    {
+        CommandRow r = *this;
+        r.szReadRight = szName;
+        return r;
+    }
+    constexpr CommandRow secret(int nOffset, int nSize, int nStride = 0, int nCount = 1, int nOuterStride = 0,
+                                int nOuterCount = 1) const
+    {
+        CommandRow r = *this;
+        for (SecretField& f : r.secrets)
+            if (!f.valid()) {
+                f = {nOffset, nSize, nStride, nCount, nOuterStride, nOuterCount};
+                break;
+            }
+        return r;
+    }
+    constexpr CommandRow secretsFor(const char* szName, SecretsPutBackFn fn) const
+    {
+        CommandRow r = *this;
+        r.szSecretRight = szName;
+        r.fnPutBack = fn;
+        return r;
+    }
     constexpr CommandRow exported() const { CommandRow r = *this; r.bExported = true; return r; }
     constexpr CommandRow restoredBy(int nByte) const { CommandRow r = *this; r.nRestoreByte = nByte; return r; }
     constexpr CommandRow answers(int nResult) const { CommandRow r = *this; r.nSaveResult = nResult; return r; }
@@ -147,6 +206,7 @@ struct CommandRow {
     constexpr CommandRow kindDefault() const { CommandRow r = *this; r.bKindDefault = true; return r; }
 
     bool isSetting() const { return use == CommandUse::Setting; }
+    bool hasSecrets() const { return secrets[0].valid(); }
     bool hasTables() const { return tables[0].valid(); }
     // Whether a save on the device entry stands for every channel.
     bool entryIsEveryChannel() const { return entrySave == EntrySave::EveryChannel; }

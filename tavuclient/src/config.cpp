@@ -333,9 +333,9 @@ bool saveJsonRequest(const DeviceState& device, const JsonRequest& req)
 // The right a save by function asks: that of the records its page saves beside it (a decoder's
 // screen split beside its digital channels, a plate camera's settings and lists beside its plate
 // detection alarm).
-const char* functionSaveRight(int nFunction)
+const char* functionSaveRight(const DeviceState& device, int nFunction)
 {
-    return configSaveRight(nFunction == 13 ? Tavu_Cfg_DigitalChannels : Tavu_Cfg_PlateDetect);
+    return configSaveRight(device, nFunction == 13 ? Tavu_Cfg_DigitalChannels : Tavu_Cfg_PlateDetect);
 }
 
 QByteArray loadFunctionRecord(const DeviceState& device, int nChannel, int nFunction, int nSize)
@@ -357,7 +357,7 @@ QByteArray loadFunctionRecord(const DeviceState& device, int nChannel, int nFunc
 // it (nothing changed then).
 int saveFunctionRecord(const DeviceState& device, int nChannel, int nFunction, const QByteArray& data, int nResult)
 {
-    nResult = deviceRightResult(device, functionSaveRight(nFunction)) > 0 ? nResult : int(Tavu_Result_NoPower);
+    nResult = deviceRightResult(device, functionSaveRight(device, nFunction)) > 0 ? nResult : int(Tavu_Result_NoPower);
     if (nResult <= 0)
         return nResult;
     // Recognise now (1) and open the gate (11) are actions; the others are settings.
@@ -415,7 +415,7 @@ int plateListOperation(const DeviceState& device, int nChannel, int nSubOperatio
         return Tavu_Result_InvalidParam;
     const QString file = QFile::decodeName(path);
     if (action == 4) {
-        if (deviceRightResult(device, functionSaveRight(7)) <= 0)
+        if (deviceRightResult(device, functionSaveRight(device, 7)) <= 0)
             return Tavu_Result_NoPower;
         QFileInfo info(file);
         if (file.isEmpty() || !info.isFile() || info.size() > kMaxPlateListFile)
@@ -610,20 +610,6 @@ void readRecordInto(const DeviceState& device, int nChannel, const CommandRow& r
     std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
 }
 
-// The accounts' passwords and security answers reach only a user with the Account right; anyone
-// else reads them empty.
-void withholdSecrets(const DeviceState& device, const CommandRow& row, QByteArray* record)
-{
-    if (row.nStoredAs != Tavu_Cfg_UserManager && row.nStoredAs != Tavu_Cfg_UserGroup)
-        return;
-    if (deviceRightResult(device, kAccountRight) > 0)
-        return;
-    if (row.nStoredAs == Tavu_Cfg_UserManager)
-        withholdAccountPasswords(record);
-    else
-        withholdSecurityAnswers(record);
-}
-
 // Reads a record (or a JSON answer, or the configuration file) into the caller's buffer; the result
 // of the read.
 int readInto(const DeviceState& device, int nChannel, const CommandRow& row, char* pBuffer, int nSize, int nResult,
@@ -631,6 +617,8 @@ int readInto(const DeviceState& device, int nChannel, const CommandRow& row, cha
 {
     if (nResult <= 0)
         return nResult;
+    if (row.szReadRight && deviceRightResult(device, row.szReadRight) <= 0)
+        return Tavu_Result_NoPower;
     switch (row.nCommand) {
     case Tavu_Cfg_Json:
         return json ? writeJsonAnswer(device, *json, nResult) : Tavu_Result_InvalidParam;
@@ -643,14 +631,8 @@ int readInto(const DeviceState& device, int nChannel, const CommandRow& row, cha
     }
     if (row.use == CommandUse::Action)
         return Tavu_Result_NotSupported; // a request is sent, never read
-    if (row.nStoredAs == Tavu_Cfg_UserManager || row.nStoredAs == Tavu_Cfg_UserGroup) {
-        // The accounts go through a copy, so that their secrets can be withheld.
-        QByteArray record = readRecord(device, nChannel, row, nSize);
-        withholdSecrets(device, row, &record);
-        std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
-        return nResult;
-    }
     readRecordInto(device, nChannel, row, pBuffer, nSize);
+    withholdSecrets(device, row, pBuffer, nSize);
     return nResult;
 }
 
@@ -739,11 +721,11 @@ int saveCommand(const DeviceState& device, int nChannel, const CommandRow& row, 
         return nResult;
     switch (row.use) {
     case CommandUse::Setting:
-        if (row.nStoredAs == Tavu_Cfg_UserManager && deviceRightResult(device, kAccountRight) <= 0) {
-            // Saved by a user who read the passwords empty: the device keeps its own.
-            QByteArray accounts = data;
-            putBackWithheldPasswords(deviceAccounts(device), &accounts);
-            return keepSetting(device, nChannel, row, accounts, nResult);
+        if (row.fnPutBack && !maySeeSecrets(device, row)) {
+            // Saved by a user who read the secrets empty: the device keeps its own.
+            QByteArray kept = data;
+            row.fnPutBack(readRecord(device, nChannel, row, row.nSize, false), &kept);
+            return keepSetting(device, nChannel, row, kept, nResult);
         }
         return keepSetting(device, nChannel, row, data, nResult);
     case CommandUse::Action:

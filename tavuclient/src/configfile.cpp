@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "configstore.h"
 #include "devicelog.h"
+#include "devicerights.h"
 #include "devicerecords.h"
 #include "recordbytes.h"
 #include "site.h"
@@ -109,9 +110,14 @@ void putFileEntry(QByteArray* out, quint8 kind, qint32 key, qint32 channel, cons
 std::vector<FileEntry> fileSettingsOf(const DeviceState& device)
 {
     std::vector<FileEntry> entries;
-    for (const StoredRecord& r : storeRecordsOf(device.nKey))
-        if (isFileRecord(r.nCommand, r.data.size()))
-            entries.push_back({FileRecord, r.nCommand, r.nChannel, QByteArray(), r.data});
+    for (const StoredRecord& r : storeRecordsOf(device.nKey)) {
+        if (!isFileRecord(r.nCommand, r.data.size()))
+            continue;
+        // The file carries no secret its exporting user may not read.
+        QByteArray data = r.data;
+        withholdSecrets(device, *commandRow(r.nCommand), data.data(), data.size());
+        entries.push_back({FileRecord, r.nCommand, r.nChannel, QByteArray(), data});
+    }
     std::lock_guard<std::recursive_mutex> lock(Core::instance().storeMutex());
     {
         Statement q(Core::instance().db(), "SELECT name, data FROM config_json WHERE device = ?1 ORDER BY rowid");

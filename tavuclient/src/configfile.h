@@ -32,7 +32,8 @@ int importConfigFromBlock(long lDeviceID, const QByteArray& request);
 // its start makes (a file that is no longer one of this device's is dropped).
 void keepImportedConfig(StoreChange& change, const DeviceState& device);
 
-// The file of a device's settings as they stand; empty when they exceed what a file may hold.
+// The file of a device's settings as they stand, without the secrets its user may not read (the
+// command table's); empty when they exceed what a file may hold.
 QByteArray configFileOf(const DeviceState& device);
 
 } // namespace tavusim

@@ -7,7 +7,10 @@
 
 #include <QByteArrayList>
 
+#include <algorithm>
+
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -18,6 +21,9 @@ const char kUpgradeRight[] = "SysUpgrade";
 const char kAccountRight[] = "Account";
 const char kQueryLogRight[] = "QueryLog";
 const char kDelLogRight[] = "DelLog";
+const char kPTZRight[] = "PTZControl";
+const char kTalkRight[] = "Talk_01";
+const char kBackupRight[] = "Backup";
 
 namespace {
 
@@ -30,6 +36,7 @@ struct UserRights {
     bool held = false; // the record holds the user
     QByteArray group;
     QByteArrayList rights;
+    QByteArrayList offered; // every right the record offers
 };
 std::mutex g_rightsMutex;
 std::map<std::pair<DeviceKey, QByteArray>, UserRights> g_rights;
@@ -47,7 +54,9 @@ UserRights userRights(const DeviceState& device)
         changes = g_accountChanges;
     }
     UserRights user;
-    user.held = accountUserRights(deviceAccounts(device), device.loginUser, &user.group, &user.rights);
+    const QByteArray accounts = deviceAccounts(device);
+    user.held = accountUserRights(accounts, device.loginUser, &user.group, &user.rights);
+    user.offered = accountRightsOffered(accounts);
     std::lock_guard<std::mutex> lock(g_rightsMutex);
     if (changes == g_accountChanges)
         g_rights[key] = user;
@@ -65,10 +74,17 @@ void forgetDeviceRights()
     g_rights.clear();
 }
 
-const char* configSaveRight(int nCommand)
+const char* configSaveRight(const DeviceState& device, int nCommand)
 {
     const CommandRow* row = commandRow(nCommand);
-    return row ? row->szRight : nullptr;
+    if (!row)
+        return nullptr;
+    return row->szOfferedRight && deviceOffersRight(device, row->szOfferedRight) ? row->szOfferedRight : row->szRight;
+}
+
+bool deviceOffersRight(const DeviceState& device, const char* szRight)
+{
+    return szRight && userRights(device).offered.contains(QByteArray(szRight));
 }
 
 int deviceRightResult(const DeviceState& device, const char* szRight)
@@ -80,6 +96,11 @@ int deviceRightResult(const DeviceState& device, const char* szRight)
         return Tavu_Result_Success; // an account the record does not hold: the device's administrator
     const bool allowed = szRight ? user.rights.contains(QByteArray(szRight)) : user.group == kAdministrators;
     return allowed ? int(Tavu_Result_Success) : int(Tavu_Result_NoPower);
+}
+
+int offeredRightResult(const DeviceState& device, const char* szRight)
+{
+    return deviceOffersRight(device, szRight) ? deviceRightResult(device, szRight) : int(Tavu_Result_Success);
 }
 
 namespace {
@@ -112,7 +133,43 @@ int configSaveRightResult(const DeviceState& device, int nCommand, int nResult)
 {
     if (nResult <= 0 && nResult != Tavu_Result_NeedReboot)
         return nResult;
-    return deviceRightResult(device, configSaveRight(nCommand)) > 0 ? nResult : int(Tavu_Result_NoPower);
+    return deviceRightResult(device, configSaveRight(device, nCommand)) > 0 ? nResult : int(Tavu_Result_NoPower);
+}
+
+bool maySeeSecrets(const DeviceState& device, const CommandRow& row)
+{
+    return deviceRightResult(device, row.szSecretRight ? row.szSecretRight : configSaveRight(device, row.nCommand)) > 0;
+}
+
+void withholdSecrets(const DeviceState& device, const CommandRow& row, char* pRecord, int nSize)
+{
+    if (!row.hasSecrets() || maySeeSecrets(device, row))
+        return;
+    // Every entry, counted or not: nothing of a secret leaves the device.
+    for (const SecretField& f : row.secrets) {
+        if (!f.valid())
+            continue;
+        for (int j = 0; j < f.nOuterCount; ++j)
+            for (int i = 0; i < f.nCount; ++i) {
+                const qint64 at = f.nOffset + qint64(i) * f.nStride + qint64(j) * f.nOuterStride;
+                if (at + f.nSize <= nSize)
+                    std::memset(pRecord + at, 0, size_t(f.nSize));
+            }
+    }
+}
+
+int channelRequestResult(long lDeviceID, int nChannel, ChannelRightFn fnRight, DeviceState* pDevice)
+{
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device))
+        return Tavu_Result_DeviceNotExist;
+    if (pDevice)
+        *pDevice = device;
+    if (!device.online)
+        return Tavu_Result_Offline;
+    if (nChannel < 0 || nChannel >= std::max(1, device.nChannelNum + device.nExtChannelNum))
+        return Tavu_Result_InvalidParam;
+    return fnRight ? fnRight(device, nChannel) : int(Tavu_Result_Success);
 }
 
 int deviceActionRight(long lDeviceID, const char* szRight)

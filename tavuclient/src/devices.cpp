@@ -1048,7 +1048,7 @@ int Tavu_Client_SycDeviceTime(long lDeviceID)
     if (r <= 0 || !lookupDevice(lDeviceID, &device))
         return r;
     // Setting the clock asks what a save of the general settings, which carry the time, asks.
-    const int right = deviceRightResult(device, configSaveRight(Tavu_Cfg_SystemGeneral));
+    const int right = deviceRightResult(device, configSaveRight(device, Tavu_Cfg_SystemGeneral));
     if (right <= 0)
         return right;
     StoreChange change;

@@ -1,6 +1,7 @@
 // Downloads of the simulated library: record files and time spans copied from a device into the
 // download folder with per-mille progress, the library's folders, and the AVI conversion. A picture
 // the device took comes as a JPEG file of its own, the channel's picture of its moment.
+#include "devicerights.h"
 #include "framesource.h"
 #include "pictures.h"
 #include "simcore.h"
@@ -182,16 +183,13 @@ void downloadsStop()
     s.list.clear();
 }
 
+// A download of a channel asks its playback right and, where the device offers it, the right to copy
+// recordings off the device.
 int checkDownloadDevice(long dev, int channel)
 {
     DeviceState device;
-    if (!lookupDevice(dev, &device))
-        return Tavu_Result_DeviceNotExist;
-    if (!device.online)
-        return Tavu_Result_Offline;
-    if (channel < 0 || channel >= std::max(1, device.nChannelNum + device.nExtChannelNum))
-        return Tavu_Result_InvalidParam;
-    return Tavu_Result_Success;
+    const int r = channelRequestResult(dev, channel, playbackRightResult, &device);
+    return r > 0 ? offeredRightResult(device, kBackupRight) : r;
 }
 
 // The JPEG file of a picture a device took of a channel: the channel's picture at the stream's

@@ -218,19 +218,6 @@ int startPlay(int nWndNo, long dev, int channel, bool remote, time_t begin, time
     return Tavu_Result_Success;
 }
 
-int checkPlaybackDevice(long dev, int channel)
-{
-    DeviceState device;
-    if (!lookupDevice(dev, &device))
-        return Tavu_Result_DeviceNotExist;
-    if (!device.online)
-        return Tavu_Result_Offline;
-    if (channel < 0 || channel >= std::max(1, device.nChannelNum + device.nExtChannelNum))
-        return Tavu_Result_InvalidParam;
-    // A user without the channel's playback right is refused.
-    return playbackRightResult(device, channel);
-}
-
 template <typename F>
 int withPlay(int nWndNo, F f)
 {
@@ -327,7 +314,7 @@ int Tavu_Client_PlaybackByFile(int nWndNo, tagTavu_RecordInfo* pArray, int nCoun
         any = true;
     }
     if (remote) {
-        int r = checkPlaybackDevice(dev, channel);
+        int r = channelRequestResult(dev, channel, playbackRightResult);
         if (r <= 0)
             return r;
     } else {
@@ -367,7 +354,7 @@ int Tavu_Client_PlaybackByTime(int nWndNo, tagTavu_TimeRecordInfo* pArray, int n
         return Tavu_Result_InvalidParam;
     const long dev = pArray[0].lDeviceID;
     const int channel = pArray[0].nChannel;
-    int r = checkPlaybackDevice(dev, channel);
+    int r = channelRequestResult(dev, channel, playbackRightResult);
     if (r <= 0)
         return r;
     time_t begin = 0;

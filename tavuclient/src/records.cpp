@@ -8,6 +8,7 @@
 #include "diskstate.h"
 #include "pictures.h"
 #include "recordhistory.h"
+#include "devicerights.h"
 #include "simcore.h"
 #include "videosession.h"
 
@@ -358,18 +359,14 @@ int Tavu_Client_QueryDeviceRecord(long lDeviceID, int nChannel, time_t tFrom, ti
     }
     if (lDeviceID <= 0)
         return Tavu_Result_DeviceNotExist;
-    DeviceState device;
-    if (!lookupDevice(lDeviceID, &device)) {
+    // A search of recordings or pictures asks the channel's playback right; a user without it is
+    // refused at once, with no answer to wait for.
+    const int checked = channelRequestResult(lDeviceID, nChannel, playbackRightResult);
+    if (checked == Tavu_Result_NoPower)
+        return checked;
+    if (checked <= 0) {
         nothing(-1);
-        return Tavu_Result_DeviceNotExist;
-    }
-    if (!device.online) {
-        nothing(-1);
-        return Tavu_Result_Offline;
-    }
-    if (nChannel < 0 || nChannel >= std::max(1, device.nChannelNum + device.nExtChannelNum)) {
-        nothing(-1);
-        return Tavu_Result_InvalidParam;
+        return checked;
     }
     core.post([=] {
         if (!video::running())

@@ -3,6 +3,7 @@
 #include "deviceclock.h"
 #include "digitalchannels.h"
 #include "framesource.h"
+#include "devicerights.h"
 #include "simcore.h"
 #include "videosession.h"
 
@@ -380,14 +381,14 @@ int Tavu_Client_CaptureByChannel(long lDeviceID, int nChannel, int nValue, char*
 {
     TAVU_BEGIN(lDeviceID, nChannel, nValue, szPath, nTarget);
     DeviceState device;
-    if (!lookupDevice(lDeviceID, &device))
-        return Tavu_Result_DeviceNotExist;
-    if (!device.online)
-        return Tavu_Result_Offline;
+    // A snapshot of a channel asks its live view right; a user without it is refused at once, with
+    // no answer to wait for and no picture written.
+    const int checked = channelRequestResult(lDeviceID, nChannel, liveViewRightResult, &device);
+    if (checked == Tavu_Result_DeviceNotExist || checked == Tavu_Result_Offline || checked == Tavu_Result_NoPower)
+        return checked;
     const unsigned long target = static_cast<unsigned long>(nTarget);
     QString path;
-    if (nChannel < 0 || nChannel >= std::max(1, device.nChannelNum + device.nExtChannelNum)
-        || (szPath && *szPath && !checkedTarget(szPath, &path))) {
+    if (checked <= 0 || (szPath && *szPath && !checkedTarget(szPath, &path))) {
         video::send(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture, lDeviceID, nChannel, -1, QByteArray(), QByteArray(), target);
         return Tavu_Result_InvalidParam;
     }
@@ -550,6 +551,9 @@ int Tavu_Client_SendPTZCommand(int nWndNo, int nCommand, int nValue, int nAction
     video::WindowInfo info;
     if (!video::windowInfo(nWndNo, &info) || info.kind != video::Live)
         return Tavu_Result_InvalidParam;
+    const int right = deviceActionRight(info.lDeviceID, kPTZRight);
+    if (right <= 0)
+        return right;
     Tools& t = tools();
     std::lock_guard<std::recursive_mutex> lock(t.m);
     if (t.ptz.size() >= 256)
@@ -564,12 +568,11 @@ int Tavu_Client_SendPTZCtrl(long lDeviceID, int nChannel, int nCommand, int nVal
 {
     TAVU_BEGIN(lDeviceID, nChannel, nCommand, nValue, nAction);
     DeviceState device;
-    if (!lookupDevice(lDeviceID, &device))
-        return Tavu_Result_DeviceNotExist;
-    if (!device.online)
-        return Tavu_Result_Offline;
-    if (nChannel < 0 || nChannel >= std::max(1, device.nChannelNum + device.nExtChannelNum))
-        return Tavu_Result_InvalidParam;
+    int r = channelRequestResult(lDeviceID, nChannel, nullptr, &device);
+    if (r > 0)
+        r = deviceRightResult(device, kPTZRight);
+    if (r <= 0)
+        return r;
     Tools& t = tools();
     std::lock_guard<std::recursive_mutex> lock(t.m);
     if (t.ptz.size() >= 256)
@@ -588,6 +591,10 @@ int Tavu_Client_StartTalk(long lDeviceID, int nChannel)
         return Tavu_Result_DeviceNotExist;
     if (!device.online)
         return Tavu_Result_Offline;
+    // Talk asks its right where the device offers one; a user without it is refused, unanswered.
+    const int right = offeredRightResult(device, kTalkRight);
+    if (right <= 0)
+        return right;
     if (device.nDevType == Tavu_DevType_Decoder || device.nDevType == Tavu_DevType_AIBox) {
         video::send(Tavu_Msg_Device, Tavu_DevMsg_TalkOpened, lDeviceID, nChannel, Tavu_Result_Timeout);
         return Tavu_Result_Success;

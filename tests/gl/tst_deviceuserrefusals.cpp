@@ -1,7 +1,9 @@
 // What a device refuses the user its entry logs in with, met on the live view and playback pages:
-// channels without their Monitor_NN or Replay_NN right, and "Sync time" without the right of the
-// general settings. The operator's press is told once, "No Power!", the window or the clock stays as
-// it was, nothing opens the channel again by itself, and a group's other devices are still set.
+// channels without their Monitor_NN or Replay_NN right (their search as well as their playback), a
+// download without the backup right, PTZ and talk without their rights, and "Sync time" without the
+// right of the general settings. The operator's press is told once, "No Power!", the window or the
+// clock stays as it was, nothing opens the channel again by itself, and a group's other devices are
+// still set.
 #include "testregistry.h"
 #include "clientsite.h"
 #include "operatorinput.h"
@@ -11,6 +13,7 @@
 #include "TavuTestControl.h"
 #include "VideoWnd/cdisplaywidget.h"
 #include "VideoWnd/crealplaywidget.h"
+#include "VideoWnd/videowndtypes.h"
 #include "core/cgloballogic.h"
 #include "core/cseams.h"
 #include "core/globaldata.h"
@@ -19,6 +22,7 @@
 #include "models/cdevicetreewidget.h"
 #include "widgets/cmylistview.h"
 #include "models/cmodelmanager.h"
+#include "playback/cplaybacklistbutton.h"
 #include "playback/cplaybackrecordlist.h"
 #include "widgets/cloadingtableview.h"
 #include "playback/cplaybackrecordtime.h"
@@ -27,7 +31,6 @@
 #include "playback/cplaybackwidget.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QListView>
 #include <QDateTimeEdit>
 #include <QMenu>
@@ -304,9 +307,10 @@ private slots:
         QVERIFY(std::llabs(deviceTime(m_camera) - time_t(QDateTime::currentSecsSinceEpoch())) < 60);
     }
 
-    // Playback: a file of a refused channel double-clicked in the list, and two refused channels
-    // played together on the time line, are told once per press and leave their windows idle; a
-    // file of the allowed channel plays.
+    // Playback: a search of a refused channel, in the list and of two channels on the time line,
+    // is told once per press and finds nothing; a download of the allowed channel, which the device
+    // also asks its backup right for, is told once per click and leaves its row as it was; a file
+    // of the allowed channel plays.
     void playback()
     {
         std::unique_ptr<CPlaybackWidget> page(new CPlaybackWidget(nullptr, 256));
@@ -335,39 +339,37 @@ private slots:
             return doubleClickAt(table->viewport(), rect.center()) != nullptr;
         };
 
-        // The list: channel 2's first file.
-        QVERIFY(search({1}));
-        QVERIFY(page->listPanel()->model()->rowCount() > 0);
+        // The list: channel 2, twice.
         for (int press = 0; press < 2; ++press) {
             RefusalProbe probe;
-            QVERIFY(playRow(0));
+            QVERIFY2(search({1}), "the refused search did not end");
             QCOMPARE(probe.toasts(), QStringList{QStringLiteral("No Power!")});
-            QCOMPARE(callsOf(probe.sent(), QStringLiteral("Tavu_Client_PlaybackByFile")).size(), 1);
-            QCOMPARE(Tavu_Client_IsWindowPlaying(256), 0);
-            QCOMPARE(page->display()->GetVideoParam(0), 0L);
+            QCOMPARE(page->listPanel()->model()->rowCount(), 0);
         }
 
-        // The time line, played together: channels 2 and 3, both refused, one press, one word.
+        // The time line: channels 2 and 3, both refused, one press, one word.
         page->toolBar()->setModeIndex(1);
         QVERIFY(page->currentPanel() == page->timePanel());
-        QVERIFY(search({1, 2}));
-        QCheckBox* together = page->toolBar()->synPlayBox();
-        QVERIFY(clickAt(together, together->rect().center()));
-        QVERIFY(together->isChecked());
         {
             RefusalProbe probe;
-            QAbstractButton* play = page->toolBar()->transportButton(CPlaybackToolBtnPanel::Btn_PlayPause);
-            QVERIFY(clickAt(play, play->rect().center()));
+            QVERIFY2(search({1, 2}), "the refused search did not end");
             QCOMPARE(probe.toasts(), QStringList{QStringLiteral("No Power!")});
-            QCOMPARE(callsOf(probe.sent(), QStringLiteral("Tavu_Client_PlaybackByFile")).size(), 2);
         }
-        QCOMPARE(Tavu_Client_IsWindowPlaying(256), 0);
-        QCOMPARE(Tavu_Client_IsWindowPlaying(257), 0);
-        QVERIFY(clickAt(together, together->rect().center()));
 
-        // The list again: channel 1's first file plays.
+        // The list again: channel 1 is found. Its first file's download is refused for the backup
+        // right, twice, and the row stays ready to download.
         page->toolBar()->setModeIndex(0);
         QVERIFY(search({0}));
+        CPlaybackRecordList* list = page->listPanel();
+        QVERIFY(list->model()->rowCount() > 0);
+        QVERIFY(list->fileButton(0));
+        for (int click = 0; click < 2; ++click) {
+            RefusalProbe probe;
+            QVERIFY(clickAt(list->fileButton(0), list->fileButton(0)->rect().center()));
+            QCOMPARE(probe.toasts(), QStringList{QStringLiteral("No Power!")});
+            QCOMPARE(callsOf(probe.sent(), QStringLiteral("Tavu_Client_StartDownloadRecordFile")).size(), 1);
+            QCOMPARE(list->fileButton(0)->iconPath(), QStringLiteral("/icons/download.png"));
+        }
         {
             RefusalProbe probe;
             QVERIFY(playRow(0));
@@ -375,6 +377,64 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(page->display()->GetVideoParam(0) == long(m_dvr), 5000);
         QCOMPARE(Tavu_Client_IsWindowPlaying(256), 1);
+    }
+
+    // PTZ of the window that shows channel 1, which the viewer may watch but whose camera it may not
+    // move: a start is told once each time, the stop that follows it tells nothing.
+    void ptz()
+    {
+        CRealPlayWidget page(nullptr, 0);
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(m_logic->startRealPlay(m_dvr, 0, 0, 0) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Tavu_Client_IsWindowPlaying(0) == 1, 5000);
+        page.SetActiveWndNo(0);
+        for (int press = 0; press < 2; ++press) {
+            RefusalProbe probe;
+            page.onPTZControl(PTZ_UP, 1);
+            page.onPTZControl(PTZ_UP, 0);
+            QCOMPARE(probe.toasts(), QStringList{QStringLiteral("No Power!")});
+            QCOMPARE(callsOf(probe.sent(), QStringLiteral("Tavu_Client_SendPTZCommand")).size(), 2);
+        }
+    }
+
+    // Talk with the camera, whose entry logs in as its "guest" (no Talk_01): asked twice through the
+    // device tree, it is told once each time and no talk is left running; the recorder, which offers
+    // no talk right, talks.
+    void talk()
+    {
+        Tavu_DeviceInfo info;
+        QVERIFY(Tavu_Client_GetDeviceInfo(m_camera, &info) > 0);
+        qstrncpy(info.szUserName, "guest", sizeof info.szUserName);
+        qstrncpy(info.szPassword, "", sizeof info.szPassword);
+        QVERIFY(m_logic->editDevice(m_camera, &info) > 0);
+        QVERIFY(m_site.waitOnline(m_camera));
+        CRealPlayWidget page(nullptr, 0);
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        CGlobalData* data = CGlobalData::Instance();
+        const auto talkTo = [&page](long device) {
+            page.deviceTree()->deviceTree()->onDeviceOperation(CDeviceTree::Op_TalkChannel, device, 0,
+                                                               Triggered_ContextMenu);
+        };
+        for (int press = 0; press < 2; ++press) {
+            RefusalProbe probe;
+            talkTo(m_camera);
+            QCOMPARE(probe.toasts(), QStringList{QStringLiteral("No Power!")});
+            QCOMPARE(callsOf(probe.sent(), QStringLiteral("Tavu_Client_StartTalk")).size(), 1);
+            QCOMPARE(data->GetTalkingDeviceID(), -1);
+            QVERIFY(!data->GetDevice(m_camera)->bTalking);
+        }
+        {
+            RefusalProbe probe;
+            talkTo(m_dvr);
+            QCOMPARE(probe.toasts(), QStringList());
+        }
+        QCOMPARE(data->GetTalkingDeviceID(), int(m_dvr));
+        talkTo(m_dvr); // the same channel again ends it
+        QCOMPARE(data->GetTalkingDeviceID(), -1);
     }
 };
 

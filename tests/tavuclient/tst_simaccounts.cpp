@@ -6,6 +6,7 @@
 #include "simstore.h"
 #include "testregistry.h"
 
+#include <QtEndian>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<SimSite> rec;
     long m_device = 0;
     time_t m_now = 0;
+    int m_exports = 0;
 
     std::unique_ptr<tagTavu_UserManageInfo> read(int command = Tavu_Cfg_UserInfo)
     {
@@ -107,13 +109,15 @@ private:
         return QList<Tavu_LanDeviceInfo>(found.begin(), found.begin() + count);
     }
 
-    // The warehouse recorder, its entry logged in as "ann" (password "4nn"), a user of the group
-    // given ("staff", a group the administrator made with every right the device offers, or the
-    // administrator group "admin") holding the rights given; 0 on failure. The messages so far are
-    // cleared.
-    long deviceAs(const QByteArray& group, const QByteArrayList& rights)
+    // The warehouse recorder (or another device of the site whose administrator's password is
+    // "admin", such as the gate camera at .20), its entry logged in as "ann" (password "4nn"), a user
+    // of the group given ("staff", a group the administrator made with every right the device offers,
+    // or the administrator group "admin") holding the rights given; 0 on failure. The messages so far
+    // are cleared.
+    long deviceAs(const QByteArray& group, const QByteArrayList& rights, const char* ip = "192.168.1.11",
+                  const char* adminPassword = "admin")
     {
-        const long device = rec->addDevice("192.168.1.11", 8, 0, "hvr", "admin");
+        const long device = rec->addDevice(ip, 8, 0, "hvr", adminPassword);
         if (device <= 0)
             return 0;
         m_device = device;
@@ -138,9 +142,30 @@ private:
         return device;
     }
 
+    // The cameras a recorder finds on its network, first the one found first: "MAC address" each.
+    QByteArrayList camerasFound(long recorder)
+    {
+        QByteArray typed(int(sizeof(tagTavu_RemoteSearchTyped)), '\0');
+        rec->clear();
+        if (Tavu_Client_GetDeviceConfig(recorder, -1, Tavu_Cfg_RemoteSearch, typed.data(), typed.size(),
+                                        Tavu_RemoteSearch_All)
+                <= 0
+            || !TavuTest_WaitIdle(SimSite::kIdleMs))
+            return {"search failed"};
+        QByteArrayList out;
+        const auto* t = reinterpret_cast<const tagTavu_RemoteSearchTyped*>(typed.constData());
+        for (int i = 0; i < t->nCount && i < 256; ++i) {
+            const tagTavu_NetworkCommon_V2& d = t->stDevice[i];
+            out << QByteArray(d.szMacAddress) + ' ' + QByteArray::number(d.ipAddress.c[3]);
+        }
+        return out;
+    }
+
     // What an action of the rights table changes on the device, as the device shows it.
     QByteArray stateOf(const QString& action, long device)
     {
+        if (action == "camera address")
+            return camerasFound(device).join('\n');
         if (action == "system config")
             return SimLiveFields::without(39, rec->readConfigSync(device, -1, 39, int(sizeof(tagTavu_SystemConfig))));
         if (action == "encode")
@@ -151,12 +176,16 @@ private:
             return rec->readConfigSync(device, -1, 40, int(sizeof(tagTavu_ResumeDefault)));
         if (action == "lost-connection history")
             return rec->readConfigSync(device, -1, 350, int(sizeof(tagTavu_LostConetLogInfoAll)));
+        if (action.endsWith("colour"))
+            return rec->readConfigSync(device, 0, Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)));
         if (action == "format") {
             QList<tagTavu_RecordInfo> files;
             if (!rec->searchRecords(device, 0, m_now - 86400, m_now, 0, &files))
                 return QByteArray("search failed");
             return QByteArray::number(files.size());
         }
+        if (action == "video analysis")
+            return rec->readConfigSync(device, 0, Tavu_Cfg_VideoAnalyse, int(sizeof(tagTavu_VideoAnalyseCfg)));
         if (action == "reboot" || action == "upgrade")
             return QByteArray::number(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device));
         return rec->readConfigSync(device, -1, Tavu_Cfg_UserInfo, int(sizeof(tagTavu_UserManageInfo)));
@@ -198,6 +227,29 @@ private:
             reinterpret_cast<tagTavu_LostConetLogInfoAll*>(record.data())->bEnable ^= 1;
             return rec->saveConfig(device, -1, 350, record);
         }
+        if (action.endsWith("colour")) {
+            QByteArray record = stateOf(action, device);
+            reinterpret_cast<tagTavu_VideoColorConfig*>(record.data())->nMirror ^= 1;
+            return saveBoth(device, 0, Tavu_Cfg_VideoColor, record);
+        }
+        if (action == "video analysis") {
+            QByteArray record = stateOf(action, device);
+            reinterpret_cast<tagTavu_VideoAnalyseCfg*>(record.data())->bEnable ^= 1;
+            return saveBoth(device, 0, Tavu_Cfg_VideoAnalyse, record);
+        }
+        if (action == "camera address") {
+            // The first camera found moves to a free address.
+            const QByteArrayList found = camerasFound(device);
+            if (found.isEmpty() || !found.first().contains(' '))
+                return -989;
+            tagTavu_ModifyIPRequest request = {};
+            qstrncpy(request.stNetCommon.szMacAddress, found.first().split(' ').first().constData(),
+                     sizeof request.stNetCommon.szMacAddress);
+            const quint8 moved[4] = {192, 168, 1, 141};
+            std::memcpy(request.stNetCommon.ipAddress.c, moved, 4);
+            request.stNetCommon.netMask.c[0] = 255;
+            return rec->saveConfig(device, 0, Tavu_Cfg_RemoteModifyIP, bytesOf(request));
+        }
         if (action == "format") {
             QByteArray record = rec->readConfigSync(device, -1, 36, int(sizeof(tagTavu_StorageInfo)));
             tagTavu_StorageOperation& op = reinterpret_cast<tagTavu_StorageInfo*>(record.data())->stOperation;
@@ -237,6 +289,108 @@ private:
             return saveBoth(device, -1, Tavu_Cfg_UserManager, record);
         }
         return -996;
+    }
+
+    // The body of a configuration file the device exported (its entries' records as they are
+    // kept); empty when it is not one.
+    static QByteArray exportedBody(const QByteArray& file)
+    {
+        const int header = 64;
+        if (file.size() <= header)
+            return QByteArray();
+        const quint32 bodySize = qFromLittleEndian<quint32>(file.constData() + 24);
+        QByteArray packed(4, '\0');
+        qToBigEndian(bodySize, packed.data());
+        return qUncompress(packed + file.mid(header));
+    }
+
+    // A record as the device's entry's user reads it, through the call the pages use (the
+    // configuration file's body for an export).
+    QByteArray readAs(long device, int command, int size)
+    {
+        if (command != Tavu_Cfg_ExportConfig)
+            return rec->readConfig(device, -1, command, size);
+        const QString path = QDir(rec->dir.path()).filePath(QStringLiteral("export-%1.cfg").arg(++m_exports));
+        std::unique_ptr<tagTavu_ConfigFileBlock> block(new tagTavu_ConfigFileBlock());
+        qstrncpy(block->szData, QFile::encodeName(path).constData(), sizeof block->szData);
+        if (Tavu_Client_GetDeviceConfig_V2(device, -1, command, reinterpret_cast<char*>(block.get()),
+                                           int(sizeof *block), -1)
+            <= 0)
+            return QByteArray();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? exportedBody(file.readAll()) : QByteArray();
+    }
+
+    // The files of the library's download folder.
+    static QStringList downloaded()
+    {
+        char path[512] = {};
+        if (Tavu_Client_GetDownloadPath(path, int(sizeof path)) <= 0)
+            return {QStringLiteral("no download folder")};
+        return QDir(QString::fromLocal8Bit(path)).entryList(QDir::Files);
+    }
+
+    // Sends a request of the requests table on a channel (or the device) as the device's entry's
+    // user: the request's result, and in *pAnswers the messages the library answered it with once
+    // it settled (nothing for a refused request).
+    int ask(const QString& name, long device, int channel, QList<SimMessage>* pAnswers)
+    {
+        rec->clear();
+        int result = -990;
+        int kind = 0;
+        int message = 0;
+        if (name == "record search" || name == "picture search") {
+            result = Tavu_Client_QueryDeviceRecord(device, channel, m_now - 86400, m_now, name == "record search" ? 0 : 7,
+                                                   0, 0);
+            kind = Tavu_Msg_Device;
+            message = Tavu_DevMsg_RecordFound;
+        } else if (name == "download by time" || name == "file download") {
+            if (name == "download by time") {
+                tagTavu_TimeRecordInfo span = {};
+                span.lDeviceID = device;
+                span.nChannel = channel;
+                span.nBeginTime = m_now - 3600;
+                span.nEndTime = m_now - 3000;
+                qstrncpy(span.szFileName, "span.h264", sizeof span.szFileName);
+                result = Tavu_Client_DownloadByTime(&span, nullptr, nullptr);
+                message = Tavu_WndMsg_DownloadTimeState;
+            } else {
+                tagTavu_RecordInfo file = {};
+                file.lDeviceID = device;
+                file.nChannel = channel;
+                file.nRemote = 1;
+                file.nBeginTime = m_now - 3600;
+                file.nEndTime = m_now - 3000;
+                file.nFileSize = 64;
+                qstrncpy(file.szFileName, "file.h264", sizeof file.szFileName);
+                result = Tavu_Client_StartDownloadRecordFile(&file, nullptr, nullptr);
+                message = Tavu_WndMsg_DownloadState;
+            }
+            kind = Tavu_Msg_PlayWnd;
+            // An allowed download runs to its end, which its last state tells.
+            for (int i = 0; result > 0 && i < 1000 && rec->count(kind, message) == 0; ++i)
+                QTest::qWait(10);
+        } else if (name == "snapshot") {
+            result = Tavu_Client_CaptureByChannel(device, channel, 0, nullptr, 1);
+            kind = Tavu_Msg_PlayWnd;
+            message = Tavu_WndMsg_Capture;
+        } else if (name == "PTZ") {
+            result = Tavu_Client_SendPTZCtrl(device, channel, 0, 4, 1);
+            kind = Tavu_Msg_PlayWnd;
+            message = Tavu_WndMsg_PtzResult;
+        } else if (name == "talk") {
+            result = Tavu_Client_StartTalk(device, channel);
+            kind = Tavu_Msg_Device;
+            message = Tavu_DevMsg_TalkOpened;
+        } else if (name == "version") {
+            Tavu_SystemInfo info = {};
+            result = Tavu_Client_GetDeviceConfig_V2(device, -1, Tavu_Cfg_SystemInfo, reinterpret_cast<char*>(&info),
+                                                    int(sizeof info), -1);
+        }
+        if (!TavuTest_WaitIdle(SimSite::kIdleMs))
+            return -991;
+        *pAnswers = kind ? rec->take(kind, message, device) : QList<SimMessage>();
+        return result;
     }
 
     // A device that restarts is offline soon after it answered: then it is waited for until it is
@@ -453,8 +607,9 @@ private slots:
         row("encode with EncodeConfig", "encode", {"EncodeConfig"}, true);
         row("video loss with EncodeConfig", "video loss", {"EncodeConfig", "GeneralConfig"}, false);
         row("video loss with AlarmConfig", "video loss", {"AlarmConfig"}, true);
-        row("format with RecordConfig", "format", {"RecordConfig", "GeneralConfig"}, false);
-        row("format with StorageManager", "format", {"StorageManager"}, true);
+        // Replay_01 lets the user see the recordings a format leaves.
+        row("format with RecordConfig", "format", {"RecordConfig", "GeneralConfig", "Replay_01"}, false);
+        row("format with StorageManager", "format", {"StorageManager", "Replay_01"}, true);
         row("factory restore with GeneralConfig", "factory restore", {"GeneralConfig", "ShutDown"}, false);
         row("factory restore with DefaultConfig", "factory restore", {"DefaultConfig"}, true);
         row("reboot with GeneralConfig", "reboot", {"GeneralConfig", "SysUpgrade"}, false);
@@ -468,6 +623,15 @@ private slots:
         row("own password without Account", "own password", {"SysInfo", "Monitor_01"}, false);
         row("own password with Account", "own password", {"Account"}, true);
         row("whole accounts record with Account", "whole accounts record", {"Account", "GeneralConfig"}, false);
+        row("camera colour with GeneralConfig", "camera colour", {"GeneralConfig", "Monitor_01"}, false);
+        row("camera colour with ColorConfig", "camera colour", {"ColorConfig"}, true);
+        // A recorder offers no colour right of its own: its colours are general settings.
+        row("recorder colour with GeneralConfig", "recorder colour", {"GeneralConfig"}, true);
+        row("recorder colour with AlarmConfig", "recorder colour", {"AlarmConfig", "Monitor_01"}, false);
+        row("camera address with DigitalManager", "camera address", {"DigitalManager"}, false);
+        row("camera address with IPCCamera", "camera address", {"IPCCamera"}, true);
+        row("video analysis with AlarmConfig", "video analysis", {"AlarmConfig"}, false);
+        row("video analysis with SmartAnalysis", "video analysis", {"SmartAnalysis"}, true);
         QTest::newRow("whole accounts record by the administrator group")
             << QString("whole accounts record") << QByteArray("admin") << QByteArrayList{"SysInfo"} << true;
         QTest::newRow("System Config in the administrator group without GeneralConfig")
@@ -485,7 +649,12 @@ private slots:
         QFETCH(bool, allowed);
         m_now = time_t(QDateTime::currentSecsSinceEpoch());
         TavuTest_SetClock(m_now);
-        const long device = deviceAs(group, held);
+        // The colours of the gate camera, the cameras the lobby recorder finds, the rest on the
+        // warehouse recorder.
+        const bool lobby = action == "camera address";
+        const long device = deviceAs(group, held,
+                                     lobby ? "192.168.1.12" : action == "camera colour" ? "192.168.1.20" : "192.168.1.11",
+                                     lobby ? "Lobby#2024" : "admin");
         QVERIFY(device > 0);
         const QByteArray before = stateOf(action, device);
         QVERIFY(!before.isEmpty());
@@ -498,6 +667,173 @@ private slots:
             QCOMPARE(answer, int(Tavu_Result_NoPower));
             QVERIFY(after == before);
         }
+    }
+
+    void requests_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArrayList>("held");
+        QTest::addColumn<bool>("allowed");
+        const QByteArray hvr("192.168.1.11");
+        const QByteArray camera("192.168.1.20");
+        const auto row = [](const char* name, const char* request, const QByteArray& address,
+                            const QByteArrayList& held, bool allowed) {
+            QTest::newRow(name) << QString(request) << address << held << allowed;
+        };
+        row("record search without Replay_03", "record search", hvr, {"SysInfo", "Monitor_01", "Replay_01"}, false);
+        row("record search with Replay_03", "record search", hvr, {"Replay_03"}, true);
+        row("picture search without Replay_03", "picture search", hvr, {"Monitor_03", "Replay_04"}, false);
+        row("picture search with Replay_03", "picture search", hvr, {"Replay_03"}, true);
+        row("download by time without Replay_03", "download by time", hvr, {"Monitor_03", "Backup"}, false);
+        row("download by time without Backup", "download by time", hvr, {"Replay_03"}, false);
+        row("download by time with Replay_03 and Backup", "download by time", hvr, {"Replay_03", "Backup"}, true);
+        row("file download without Replay_03", "file download", hvr, {"Replay_02", "Backup"}, false);
+        row("file download without Backup", "file download", hvr, {"Replay_03"}, false);
+        row("file download with Replay_03 and Backup", "file download", hvr, {"Replay_03", "Backup"}, true);
+        // A camera offers no backup right: the playback right is enough there.
+        row("camera download with Replay_01", "download by time", camera, {"Replay_01"}, true);
+        row("camera download without Replay_01", "download by time", camera, {"Monitor_01", "Talk_01"}, false);
+        row("snapshot without Monitor_03", "snapshot", hvr, {"Monitor_01", "Replay_03"}, false);
+        row("snapshot with Monitor_03", "snapshot", hvr, {"Monitor_03"}, true);
+        row("PTZ without PTZControl", "PTZ", hvr, {"Monitor_03", "GeneralConfig"}, false);
+        row("PTZ with PTZControl", "PTZ", hvr, {"PTZControl"}, true);
+        row("camera talk without Talk_01", "talk", camera, {"Monitor_01", "ColorConfig"}, false);
+        row("camera talk with Talk_01", "talk", camera, {"Talk_01"}, true);
+        // A recorder offers no talk right: any of its users may talk.
+        row("recorder talk", "talk", hvr, {"Monitor_01"}, true);
+        row("version without SysInfo", "version", hvr, {"Monitor_01", "QueryLog"}, false);
+        row("version with SysInfo", "version", hvr, {"SysInfo"}, true);
+    }
+
+    // What a device user may ask beyond saves: a request without the right the device asks for it
+    // is refused with -15 at once and answered with nothing (no file found or written, no picture,
+    // no PTZ or talk answer); with the right it runs and is answered.
+    void requests()
+    {
+        QFETCH(QString, request);
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArrayList, held);
+        QFETCH(bool, allowed);
+        m_now = time_t(QDateTime::currentSecsSinceEpoch());
+        TavuTest_SetClock(m_now);
+        const long device = deviceAs("staff", held, address.constData());
+        QVERIFY(device > 0);
+        const QStringList filesBefore = downloaded();
+        QList<SimMessage> answers;
+        const int result = ask(request, device, address == "192.168.1.20" ? 0 : 2, &answers);
+        QVERIFY2(result != -991, "the library did not settle after the request");
+        if (!allowed) {
+            QCOMPARE(result, int(Tavu_Result_NoPower));
+            QCOMPARE(answers.size(), 0);
+            QCOMPARE(downloaded(), filesBefore);
+            return;
+        }
+        QVERIFY2(result > 0, qPrintable(QString::number(result)));
+        if (request == "version")
+            return;
+        QVERIFY2(!answers.isEmpty(), "the allowed request was not answered");
+        if (request == "record search") {
+            // Files found, then the end of the search.
+            QVERIFY(answers.size() >= 2);
+            QCOMPARE(answers.first().b, 1);
+            QCOMPARE(answers.last().b, -2);
+        } else if (request == "picture search") {
+            QVERIFY(answers.last().b == -1 || answers.last().b == -2); // the search ran to its end
+        } else if (request == "download by time" || request == "file download") {
+            QCOMPARE(answers.last().b, -2);
+            QCOMPARE(downloaded().size(), filesBefore.size() + 1);
+        } else if (request == "snapshot") {
+            QVERIFY(!answers.first().textNull); // the picture's path
+        } else if (request == "PTZ") {
+            QCOMPARE(int(answers.first().textValue), 1);
+        } else {
+            QCOMPARE(answers.first().b, 1); // the talk opened
+        }
+    }
+
+    void secrets_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArrayList>("held");
+        QTest::addColumn<QByteArray>("secret");
+        QTest::addColumn<bool>("shown");
+        const QByteArray nvr("192.168.1.12");
+        const QByteArray hvr("192.168.1.11");
+        const int channels = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
+        const int email = int(sizeof(tagTavu_NetEmailConfig));
+        const int arsp = int(sizeof(tagTavu_NetARSPConfig));
+        const int file = int(sizeof(tagTavu_ConfigFileBlock));
+        const QByteArray ann("ann");
+        QTest::newRow("camera logins as guest") << int(Tavu_Cfg_DigitalChannels) << channels << nvr << QByteArray("guest")
+                                                << QByteArrayList() << QByteArray("Parking#8000") << false;
+        QTest::newRow("camera logins without DigitalManager")
+            << int(Tavu_Cfg_DigitalChannels) << channels << nvr << ann << QByteArrayList{"NetConfig", "Monitor_01"}
+            << QByteArray("Parking#8000") << false;
+        QTest::newRow("camera logins with DigitalManager") << int(Tavu_Cfg_DigitalChannels) << channels << nvr << ann
+                                                           << QByteArrayList{"DigitalManager"}
+                                                           << QByteArray("Parking#8000") << true;
+        QTest::newRow("e-mail without NetConfig") << int(Tavu_Cfg_NetEmail) << email << hvr << ann
+                                                  << QByteArrayList{"GeneralConfig", "SysInfo"}
+                                                  << QByteArray("mail-pass") << false;
+        QTest::newRow("e-mail with NetConfig") << int(Tavu_Cfg_NetEmail) << email << hvr << ann
+                                               << QByteArrayList{"NetConfig"} << QByteArray("mail-pass") << true;
+        QTest::newRow("registration entries without NetConfig") << int(Tavu_Cfg_NetARSP) << arsp << hvr << ann
+                                                                << QByteArrayList{"AlarmConfig"}
+                                                                << QByteArray("arsp-pass") << false;
+        QTest::newRow("registration entries with NetConfig") << int(Tavu_Cfg_NetARSP) << arsp << hvr << ann
+                                                             << QByteArrayList{"NetConfig"} << QByteArray("arsp-pass")
+                                                             << true;
+        QTest::newRow("export without NetConfig") << int(Tavu_Cfg_ExportConfig) << file << hvr << ann
+                                                  << QByteArrayList{"DefaultConfig", "GeneralConfig"}
+                                                  << QByteArray("mail-pass") << false;
+        QTest::newRow("export with NetConfig") << int(Tavu_Cfg_ExportConfig) << file << hvr << ann
+                                               << QByteArrayList{"NetConfig"} << QByteArray("mail-pass") << true;
+    }
+
+    // A read carries the passwords of the cameras a recorder connects to and of the device's
+    // services only to a user with the right its page saves with; the configuration file a user
+    // exports carries no more. Saving back what such a user read is refused and the device keeps
+    // its passwords.
+    void secrets()
+    {
+        QFETCH(int, command);
+        QFETCH(int, size);
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArrayList, held);
+        QFETCH(QByteArray, secret);
+        QFETCH(bool, shown);
+        const char* adminPassword = address == "192.168.1.12" ? "Lobby#2024" : "admin";
+        long device = 0;
+        if (user == "guest") {
+            device = rec->addDevice(address.constData(), 8, 0, "nvr", adminPassword);
+            QVERIFY(device > 0);
+            QCOMPARE(loginAs(device, "guest", ""), int(Tavu_Result_Success));
+        } else {
+            device = deviceAs("staff", held, address.constData(), adminPassword);
+            QVERIFY(device > 0);
+        }
+        m_device = device;
+        if (command == Tavu_Cfg_ExportConfig) {
+            // The device keeps its e-mail settings as its administrator saved them.
+            QCOMPARE(loginAs(device, "admin", adminPassword), int(Tavu_Result_Success));
+            const QByteArray mail = rec->readConfig(device, -1, Tavu_Cfg_NetEmail, int(sizeof(tagTavu_NetEmailConfig)));
+            QVERIFY(mail.contains("mail-pass"));
+            QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_NetEmail, mail), 1);
+            QCOMPARE(loginAs(device, "ann", "4nn"), int(Tavu_Result_Success));
+        }
+        const QByteArray read = readAs(device, command, size);
+        QVERIFY2(!read.isEmpty(), "the read was not answered");
+        QCOMPARE(read.contains(secret), shown);
+        if (shown || command == Tavu_Cfg_ExportConfig)
+            return;
+        QCOMPARE(rec->saveConfig(device, -1, command, read), int(Tavu_Result_NoPower));
+        QCOMPARE(loginAs(device, "admin", adminPassword), int(Tavu_Result_Success));
+        QVERIFY(rec->readConfig(device, -1, command, size).contains(secret));
     }
 
     // "guest" logs in with its empty password and holds no right of the accounts: it can neither add
