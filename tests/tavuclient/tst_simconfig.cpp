@@ -512,6 +512,17 @@ private slots:
         QCOMPARE(int(rec->take(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction).first().n), 1);
         QCOMPARE(read[0], char(1));
         QCOMPARE(read[1], char(0));
+        // The camera has one channel: a second one is refused, never answered, and nothing changes.
+        rec->clear();
+        char other[2] = {0, 1};
+        QCOMPARE(Tavu_Client_SetDeviceConfigByFunction(camera, 1, 6, other, 0, 0, nullptr), int(Tavu_Result_InvalidParam));
+        QCOMPARE(Tavu_Client_GetDeviceConfigByFunction(camera, 1, 6, other, 0, 0, nullptr), int(Tavu_Result_InvalidParam));
+        QVERIFY(TavuTest_WaitIdle(5000));
+        QCOMPARE(rec->all().size(), 0);
+        QCOMPARE(other[0], char(0));
+        QCOMPARE(Tavu_Client_GetDeviceConfigByFunction(camera, 0, 6, read, 0, 0, nullptr), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction), 1, 5000);
+        QCOMPARE(read[0], char(1));
 
         // The decoder split is kept without an answer.
         rec->clear();
