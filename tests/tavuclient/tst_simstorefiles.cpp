@@ -167,38 +167,39 @@ private slots:
         QVERIFY(QFileInfo(storePath(*rec)).size() <= allData + kAllowance);
     }
 
-    // One change larger than the journal's limit: the reboot that takes up the mode of eight
-    // analogue and two digital channels writes the new channels' entries into both encode records
-    // (almost 4 MB each) at once. Once it is copied back, the next save starts the journal again and
-    // cuts it back to the limit; also where SQLite copies it back itself.
-    void journalCutBackAfterOneChangeBeyondItsLimit_data()
+    // A journal grown past its limit: saves of the encode record with other bytes in all the
+    // cameras' entries one after the other, twice the limit in all (SQLite copies the journal back
+    // only at the commit that passes 1000 pages, by then beyond the limit). Once it is copied back,
+    // the next save starts the journal again and cuts it back to the limit; so with the copier.
+    void journalCutBackAfterChangesBeyondItsLimit_data()
     {
         QTest::addColumn<bool>("copierRefused");
         QTest::newRow("copier") << false;
         QTest::newRow("copier cannot start") << true;
     }
-    void journalCutBackAfterOneChangeBeyondItsLimit()
+    void journalCutBackAfterChangesBeyondItsLimit()
     {
         QFETCH(bool, copierRefused);
         if (copierRefused)
             QVERIFY(withoutCopier());
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
-        for (int command : {Tavu_Cfg_Encode, Tavu_Cfg_EncodeSnap}) {
-            const QByteArray record = rec->readConfigSync(device, 0, command, int(sizeof(Encode)));
-            QCOMPARE(record.size(), int(sizeof(Encode)));
-            QCOMPARE(rec->saveConfigSync(device, 0, command, record), 1);
+        std::unique_ptr<Encode> cfg(new Encode);
+        const QByteArray read = rec->readConfigSync(device, 0, Tavu_Cfg_Encode, int(sizeof *cfg));
+        QCOMPARE(read.size(), int(sizeof *cfg));
+        std::memcpy(cfg.get(), read.constData(), sizeof *cfg);
+        char* entries = reinterpret_cast<char*>(cfg->stRemoteEncode);
+        const int size = int(sizeof cfg->stRemoteEncode);
+        // Twice the limit in all, whichever commit SQLite copies the journal back at.
+        const int saves = int(2 * kJournalLimit / size) + 1;
+        for (int n = 0; n < saves; ++n) {
+            for (int i = 0; i < size; ++i)
+                entries[i] = char((((n + 7) * 2654435761u + unsigned(i) * 40503u) >> 13) | 1);
+            QCOMPARE(rec->saveConfigSync(device, 0, Tavu_Cfg_Encode,
+                                         QByteArray(reinterpret_cast<const char*>(cfg.get()), int(sizeof *cfg))),
+                     1);
         }
-        const int modeSize = int(sizeof(tagTavu_ChannelModeInfo));
-        QByteArray modes = rec->readConfigSync(device, -1, Tavu_Cfg_ChannelMode, modeSize);
-        QCOMPARE(modes.size(), modeSize);
-        reinterpret_cast<tagTavu_ChannelModeInfo*>(modes.data())->nCurMode = 1;
-        QCOMPARE(rec->saveConfigSync(device, -1, Tavu_Cfg_ChannelMode, modes), int(Tavu_Result_NeedReboot));
-        QVERIFY(rec->rebootOnline(device));
-        Tavu_DeviceInfo info;
-        QCOMPARE(Tavu_Client_GetDeviceInfo(device, &info), 1);
-        QCOMPARE(info.nExtChannelNum, 2);
-        QVERIFY2(TavuTest_WaitIdle(SimSite::kIdleMs), "the library did not settle after the reboot");
+        QVERIFY2(TavuTest_WaitIdle(SimSite::kIdleMs), "the library did not settle after the saves");
 
         const int exceptionSize = TavuTest_CommandSize(Tavu_Cfg_Exception);
         const QByteArray exception = rec->readConfigSync(device, -1, Tavu_Cfg_Exception, exceptionSize);
