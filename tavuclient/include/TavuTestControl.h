@@ -22,6 +22,9 @@ TAVU_TEST_API void TavuTest_ResetState();
 // How long the library waits for its state database while another connection writes it, in ms
 // (default 2000; a negative value restores it). Takes effect at the next Tavu_Client_Init.
 TAVU_TEST_API void TavuTest_SetStoreBusyTimeout(int nMs);
+// The thread that copies the state database's journal back finds no store to open (as when a
+// second connection cannot open it) from the next Tavu_Client_Init on; false restores it.
+TAVU_TEST_API void TavuTest_SetStoreCopierRefused(bool bRefused);
 
 // Rounds of the password hash of the client users whose password is set from now on (default
 // 10000; 0 or less restores it); each account keeps the rounds its hash was made with. Tests that

@@ -528,7 +528,7 @@ void checkTable()
             fault("channel entry outside the record");
         // A record with an entry per channel says what a save on the device entry keeps; every
         // channel takes a save on it only where there are channels' entries to take.
-        const bool perChannel = r.isSetting() && r.kind != RecordKind::Device;
+        const bool perChannel = r.isPerChannel();
         if (perChannel && r.entrySave == EntrySave::Unset)
             fault("without what a save on the device entry keeps");
         if (r.entryIsEveryChannel() && (!perChannel || (r.kind == RecordKind::AllChannels && !r.hasTables())))
@@ -721,6 +721,11 @@ int deviceChannelCount(const DeviceState& device)
 {
     const int channels = std::max(0, device.nChannelNum) + std::max(0, device.nExtChannelNum);
     return std::max(1, std::min(channels, 64));
+}
+
+bool channelBeyondDevice(const DeviceState& device, int nChannel)
+{
+    return nChannel >= deviceChannelCount(device);
 }
 
 int savedChannel(const CommandRow& row, int nChannel)

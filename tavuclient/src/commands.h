@@ -207,6 +207,9 @@ struct CommandRow {
 
     bool isSetting() const { return use == CommandUse::Setting; }
     bool hasSecrets() const { return secrets[0].valid(); }
+    // Whether the device keeps it per channel (or with an entry of each channel): a channel it asks
+    // for is one of the device's.
+    bool isPerChannel() const { return isSetting() && kind != RecordKind::Device; }
     bool hasTables() const { return tables[0].valid(); }
     // Whether a save on the device entry stands for every channel.
     bool entryIsEveryChannel() const { return entrySave == EntrySave::EveryChannel; }
@@ -244,6 +247,9 @@ void fillOwnBytesInto(const DeviceState& device, int nChannel, const CommandRow&
 // The channels a save on the device entry stands for: the device's analogue and digital channels
 // (one at least, 64 at most).
 int deviceChannelCount(const DeviceState& device);
+// Whether a channel is one the device does not have (now: its channel mode may have taken it away);
+// the device entry (-1) is not.
+bool channelBeyondDevice(const DeviceState& device, int nChannel);
 
 // The channel a save on nChannel is kept for: the device entry (-1) only where it stands for every
 // channel; where the page shows it as its first channel (or has no channel box), the first channel.

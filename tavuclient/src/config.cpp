@@ -121,6 +121,18 @@ int deviceResult(long lDeviceID, DeviceState* state)
     return state->online ? Tavu_Result_Success : Tavu_Result_Offline;
 }
 
+// A record of a channel the device does not have (its channel mode may have taken it away) is
+// neither read nor kept: the request is turned away as an invalid one. The device entry and the
+// records of the device as a whole answer on any channel.
+bool channelRefused(const DeviceState& device, int nChannel)
+{
+    return device.lDeviceID != 0 && channelBeyondDevice(device, nChannel);
+}
+bool channelRefused(const DeviceState& device, const CommandRow& row, int nChannel)
+{
+    return row.isPerChannel() && channelRefused(device, nChannel);
+}
+
 // The channels whose mirror and flip a camera parameter record (command 45) carries.
 int orientedChannels(const DeviceState& device)
 {
@@ -743,7 +755,7 @@ int saveDigitalChannel(const DeviceState& device, int nChannel, const char* pBuf
     nResult = configSaveRightResult(device, Tavu_Cfg_DigitalChannels, nResult);
     if (nResult <= 0)
         return nResult;
-    if (nChannel >= 64 || nSize != int(sizeof(All)))
+    if (nChannel >= std::min(64, device.nExtChannelNum) || nSize != int(sizeof(All)))
         return Tavu_Result_InvalidParam;
     QByteArray stored = configLoadRecord(device, -1, Tavu_Cfg_DigitalChannels, nSize);
     const size_t offset = offsetof(All, stChannel) + size_t(nChannel) * sizeof(tagTavu_DigitalChannelBlock);
@@ -913,6 +925,8 @@ int Tavu_Client_GetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
         return Tavu_Result_InvalidParam;
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
+    if (channelRefused(device, *row, nChannel))
+        return Tavu_Result_InvalidParam;
     if (hasFixed)
         r = fixed;
     JsonRequest json;
@@ -955,10 +969,12 @@ int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
     const CommandRow* row = requestRow(nCommand, pBuffer, nSize);
     if (!row)
         return Tavu_Result_InvalidParam;
-    // The caller may reuse its buffer as soon as the call returns.
-    const QByteArray record = callerRecord(pBuffer, nSize);
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
+    if (channelRefused(device, *row, nChannel))
+        return Tavu_Result_InvalidParam;
+    // The caller may reuse its buffer as soon as the call returns.
+    const QByteArray record = callerRecord(pBuffer, nSize);
     if (r > 0)
         r = row->nSaveResult;
     if (hasFixed)
@@ -994,6 +1010,8 @@ int Tavu_Client_GetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, c
         return Tavu_Result_InvalidParam;
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
+    if (channelRefused(device, *row, nChannel))
+        return Tavu_Result_InvalidParam;
     JsonRequest json;
     if (nCommand == Tavu_Cfg_Json)
         json = readJsonRequest(pBuffer);
@@ -1008,6 +1026,8 @@ int Tavu_Client_SetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, c
         return Tavu_Result_InvalidParam;
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
+    if (channelRefused(device, *row, nChannel))
+        return Tavu_Result_InvalidParam;
     if (r > 0)
         r = row->nSaveResult;
     JsonRequest json;
@@ -1037,6 +1057,8 @@ int Tavu_Client_GetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFun
         return Tavu_Result_InvalidParam;
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
+    if (channelRefused(device, nChannel))
+        return Tavu_Result_InvalidParam;
     if (r > 0 && !plateFunctionsSupported(device))
         r = Tavu_Result_NotSupported;
     if (hasFixed)
@@ -1076,16 +1098,16 @@ int Tavu_Client_SetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFun
     if (size <= 0 || nFunction == 7 || !pBuffer)
         return Tavu_Result_InvalidParam;
     const QByteArray record(pBuffer, size);
+    DeviceState device;
+    int r = deviceResult(lDeviceID, &device);
+    if (channelRefused(device, nChannel))
+        return Tavu_Result_InvalidParam;
     if (nFunction == 13) {
         // Screen split of a decoder: kept, no answer.
         if (hasFixed)
             return fixed;
-        DeviceState device;
-        const int r = deviceResult(lDeviceID, &device);
         return r > 0 ? saveFunctionRecord(device, nChannel, nFunction, record, r) : r;
     }
-    DeviceState device;
-    int r = deviceResult(lDeviceID, &device);
     if (r > 0 && !plateFunctionsSupported(device))
         r = Tavu_Result_NotSupported;
     else if (r > 0 && !plateFunctionRecordValid(nFunction, record))

@@ -286,10 +286,12 @@ int Core::init(fTavuMsgCallBack fn, void* user)
         sqlite3_busy_timeout(m_db, m_busyTimeoutMs.load());
         // The journal is copied back into the store by a thread of its own (storecheckpointer.h),
         // not by whichever save fills it: a save on the caller's thread does not pay for the saves
-        // before it.
-        sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;",
-                     nullptr, nullptr, nullptr);
-        m_checkpointer.start(m_db, dbPath);
+        // before it. Its watch on the journal takes the place of SQLite's own copy at a commit, which
+        // stays on where the copier cannot start: the journal is copied back either way.
+        sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+        const QString copied =
+            m_copierRefused.load() ? QDir(dir).filePath(QStringLiteral("refused/tavuclient.db")) : dbPath;
+        m_checkpointer.start(m_db, copied);
     }
 
     {
@@ -558,6 +560,11 @@ void TavuTest_SetSiteFile(const QString& strPath)
 void TavuTest_SetStoreBusyTimeout(int nMs)
 {
     tavusim::Core::instance().setBusyTimeout(nMs);
+}
+
+void TavuTest_SetStoreCopierRefused(bool bRefused)
+{
+    tavusim::Core::instance().setCopierRefused(bRefused);
 }
 
 void TavuTest_ResetState()

@@ -137,6 +137,8 @@ public:
     // How long a statement waits for the state database while another connection writes it, set
     // when init opens it.
     void setBusyTimeout(int ms) { m_busyTimeoutMs.store(ms >= 0 ? ms : kDefaultBusyTimeoutMs); }
+    // Whether the journal's copier finds no store to open when init starts it.
+    void setCopierRefused(bool refused) { m_copierRefused.store(refused); }
 
     // The state database, opened by init. Lock the store mutex around every use.
     sqlite3* db() const { return m_db; }
@@ -179,6 +181,7 @@ private:
     QString m_siteFile;
     static constexpr int kDefaultBusyTimeoutMs = 2000;
     std::atomic<int> m_busyTimeoutMs{kDefaultBusyTimeoutMs};
+    std::atomic<bool> m_copierRefused{false};
 
     sqlite3* m_db = nullptr;
     // Copies the store's journal back into it while the library runs.

@@ -15,6 +15,10 @@ bool StoreCheckpointer::start(sqlite3* writer, const QString& path)
     stop();
     if (!writer)
         return false;
+    // A journal that grew past the limit (one large change) is cut back when it starts again, whoever
+    // copied it back.
+    const QByteArray limit = "PRAGMA journal_size_limit=" + QByteArray::number(kJournalLimitBytes);
+    sqlite3_exec(writer, limit.constData(), nullptr, nullptr, nullptr);
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         qWarning("tavuclient: the store's journal cannot be copied back: %s", sqlite3_errmsg(m_db));
         sqlite3_close(m_db);
@@ -32,15 +36,13 @@ bool StoreCheckpointer::start(sqlite3* writer, const QString& path)
         return false;
     }
     m_writer = writer;
-    // A journal that grew past the limit (one large change) is cut back when it starts again.
-    const QByteArray limit = "PRAGMA journal_size_limit=" + QByteArray::number(kJournalLimitBytes);
-    sqlite3_exec(writer, limit.constData(), nullptr, nullptr, nullptr);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = false;
         m_due = false;
     }
     m_thread = std::thread([this] { run(); });
+    // The hook replaces SQLite's own copy at a commit (its automatic checkpoint).
     sqlite3_wal_hook(writer, &StoreCheckpointer::journalWritten, this);
     return true;
 }

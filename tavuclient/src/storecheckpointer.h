@@ -32,8 +32,9 @@ public:
     StoreCheckpointer& operator=(const StoreCheckpointer&) = delete;
 
     // Watches the journal of a store the connection `writer` has opened in WAL mode (at `path`):
-    // opens its own connection and starts its thread. False when its connection could not read the
-    // store (nothing is copied back then, as before a start).
+    // opens its own connection and starts its thread, in place of SQLite's own copy at a commit.
+    // False when its connection could not read the store: the writer then keeps SQLite's own copy.
+    // Either way the writer cuts the journal back to kJournalLimitBytes when it starts again.
     bool start(sqlite3* writer, const QString& path);
     // Stops the thread and closes its connection; the writer's connection folds in what is left of
     // the journal when it closes.

@@ -512,6 +512,17 @@ private slots:
         QCOMPARE(int(rec->take(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction).first().n), 1);
         QCOMPARE(read[0], char(1));
         QCOMPARE(read[1], char(0));
+        // The camera has one channel: a second one is refused, never answered, and nothing changes.
+        rec->clear();
+        char other[2] = {0, 1};
+        QCOMPARE(Tavu_Client_SetDeviceConfigByFunction(camera, 1, 6, other, 0, 0, nullptr), int(Tavu_Result_InvalidParam));
+        QCOMPARE(Tavu_Client_GetDeviceConfigByFunction(camera, 1, 6, other, 0, 0, nullptr), int(Tavu_Result_InvalidParam));
+        QVERIFY(TavuTest_WaitIdle(5000));
+        QCOMPARE(rec->all().size(), 0);
+        QCOMPARE(other[0], char(0));
+        QCOMPARE(Tavu_Client_GetDeviceConfigByFunction(camera, 0, 6, read, 0, 0, nullptr), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction), 1, 5000);
+        QCOMPARE(read[0], char(1));
 
         // The decoder split is kept without an answer.
         rec->clear();
@@ -595,7 +606,8 @@ private slots:
             << QList<int>{1024, 1280, 1536, 2048, 2500, 3072} << extraRates;
         QTest::newRow("above every choice") << QByteArray("192.168.1.10") << int(Tavu_DevType_DVR) << 0 << 8192
                                             << QList<int>{1024, 1280, 1536, 2048, 2560, 8192} << extraRates;
-        QTest::newRow("channel past the record") << QByteArray("192.168.1.10") << int(Tavu_DevType_DVR) << 64 << 0
+        // A channel the recorder does not have is not read: no rates are told either.
+        QTest::newRow("channel past the device") << QByteArray("192.168.1.10") << int(Tavu_DevType_DVR) << 8 << 0
                                                  << QList<int>{} << QList<int>{};
     }
 
@@ -617,7 +629,9 @@ private slots:
             cfg->stLocalEncode[channel].stMain[0].stVideo.nBitRate = storedMain;
             QCOMPARE(Tavu_Client_SetDeviceConfig_V2(device, channel, Tavu_Cfg_Encode, buffer, size), 1);
         }
-        QCOMPARE(readRecord(device, channel, Tavu_Cfg_Encode, buffer, size), 1);
+        const int read = readRecord(device, channel, Tavu_Cfg_Encode, buffer, size);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        QCOMPARE(read, main.isEmpty() ? -1000 : 1);
         QStringList order;
         QList<QList<int>> rates;
         for (const SimMessage& m : rec->all()) {

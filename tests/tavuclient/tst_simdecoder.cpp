@@ -80,8 +80,13 @@ private slots:
         QByteArray expected = whole;
         std::memcpy(reinterpret_cast<All*>(expected.data())->stChannel + 2, all->stChannel + 2, sizeof all->stChannel[2]);
         QVERIFY(read(-1) == expected);
-        QCOMPARE(Tavu_Client_SetDeviceConfig_V2(m_decoder, 64, Tavu_Cfg_DigitalChannels, sent.data(), sent.size()),
-                 int(Tavu_Result_InvalidParam));
+        // Its last channel is the fourth; one beyond its channels changes nothing.
+        std::memcpy(all->stChannel + 4, all->stChannel + 2, sizeof all->stChannel[2]);
+        for (int channel : {4, 64})
+            QCOMPARE(Tavu_Client_SetDeviceConfig_V2(m_decoder, channel, Tavu_Cfg_DigitalChannels, sent.data(), sent.size()),
+                     int(Tavu_Result_InvalidParam));
+        QVERIFY(read(-1) == expected);
+        QVERIFY(Tavu_Client_SetDeviceConfig_V2(m_decoder, 3, Tavu_Cfg_DigitalChannels, sent.data(), sent.size()) > 0);
     }
 
     void offlineDecoder()

@@ -356,6 +356,66 @@ private:
         }
     }
 
+    // After the mode of eight analogue and two digital channels and back to eight analogue ones, the
+    // two channels the device no longer has are refused for every record it keeps per channel, read
+    // or saved, at once and through the synchronous calls, as an invalid request: never answered,
+    // nothing kept. Its last channel and its device entry answer; its records of the device as a
+    // whole answer on any channel.
+    void channelsTheModeTookAway()
+    {
+        const long dvr = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(dvr > 0);
+        const QList<PerChannelRecord> records = perChannelRecords();
+        QVERIFY(modeTakenUp(dvr, 1));
+        for (const PerChannelRecord& r : records)
+            QVERIFY2(!rec->readConfig(dvr, 9, r.command, TavuTest_CommandSize(r.command)).isEmpty(),
+                     qPrintable(QString::number(r.command)));
+        // The binding of one digital channel is saved by its number among the digital channels: the
+        // second is the last.
+        using Digital = tagTavu_NetDecorderConfigAll_V3;
+        const QByteArray bindings = rec->readConfigSync(dvr, -1, Tavu_Cfg_DigitalChannels, int(sizeof(Digital)));
+        QCOMPARE(bindings.size(), int(sizeof(Digital)));
+        QByteArray sent = bindings;
+        for (int d : {1, 2})
+            reinterpret_cast<Digital*>(sent.data())->stChannel[d].nTourTime = 555;
+        QCOMPARE(rec->saveConfigSync(dvr, 2, Tavu_Cfg_DigitalChannels, sent), int(Tavu_Result_InvalidParam));
+        QVERIFY(rec->readConfigSync(dvr, -1, Tavu_Cfg_DigitalChannels, int(sizeof(Digital))) == bindings);
+        QCOMPARE(rec->saveConfigSync(dvr, 1, Tavu_Cfg_DigitalChannels, sent), 1);
+        QVERIFY(modeTakenUp(dvr, 0));
+        QCOMPARE(channelsOf(dvr), (Channels{8, 0}));
+        for (const PerChannelRecord& r : records) {
+            const int size = TavuTest_CommandSize(r.command);
+            const QString name = QString::number(r.command);
+            QVector<QByteArray> before;
+            for (int c = 0; c < 8; ++c)
+                before << readPart(dvr, r, c, 8);
+            rec->clear();
+            for (int channel : {8, 9}) {
+                QByteArray record = pattern(size, r.command + channel);
+                QCOMPARE(Tavu_Client_GetDeviceConfig(dvr, channel, r.command, record.data(), size, -1),
+                         int(Tavu_Result_InvalidParam));
+                QCOMPARE(Tavu_Client_SetDeviceConfig(dvr, channel, r.command, record.data(), size),
+                         int(Tavu_Result_InvalidParam));
+                QCOMPARE(Tavu_Client_GetDeviceConfig_V2(dvr, channel, r.command, record.data(), size, -1),
+                         int(Tavu_Result_InvalidParam));
+                QCOMPARE(rec->saveConfigSync(dvr, channel, r.command, record), int(Tavu_Result_InvalidParam));
+            }
+            QVERIFY2(TavuTest_WaitIdle(SimSite::kIdleMs), "the library did not settle after the refusals");
+            QVERIFY2(rec->all().isEmpty(), qPrintable(name));
+            for (int c = 0; c < 8; ++c)
+                QVERIFY2(readPart(dvr, r, c, 8) == before[c], qPrintable(QStringLiteral("%1 on channel %2").arg(name).arg(c)));
+            for (int channel : {7, -1})
+                QVERIFY2(!rec->readConfig(dvr, channel, r.command, size).isEmpty(),
+                         qPrintable(QStringLiteral("%1 on channel %2").arg(name).arg(channel)));
+        }
+        for (int command : {Tavu_Cfg_NetCommon, Tavu_Cfg_SystemGeneral, Tavu_Cfg_Exception}) {
+            const QByteArray read = rec->readConfig(dvr, 9, command, TavuTest_CommandSize(command));
+            QVERIFY2(!read.isEmpty(), qPrintable(QString::number(command)));
+            if (command == Tavu_Cfg_Exception)
+                QCOMPARE(rec->saveConfig(dvr, 9, command, read), 1);
+        }
+    }
+
     // A sequence of saves and actions and what the device then shows, each a member of its own.
     using Sequence = void (TestSimModeSequences::*)();
     static QMap<QString, Sequence> sequenceTable()
@@ -367,6 +427,8 @@ private:
             {QStringLiteral("a restore at the reboot of a mode request"), &TestSimModeSequences::restoreWithAModeRequested},
             {QStringLiteral("a mode change then every per-channel record of a new channel"),
              &TestSimModeSequences::modeChangeThenEveryRecordOfANewChannel},
+            {QStringLiteral("a mode change and back then the channels it took away"),
+             &TestSimModeSequences::channelsTheModeTookAway},
         };
     }
 

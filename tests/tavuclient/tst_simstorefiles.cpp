@@ -23,6 +23,8 @@ constexpr qint64 kMB = 1024 * 1024;
 constexpr qint64 kAllowance = 8 * kMB;
 // The bytes of the encode record each save changes: every save writes them into the journal.
 constexpr int kChangedBytes = 1536 * 1024;
+// The size the journal is cut back to when it starts again after one change made it larger.
+constexpr qint64 kJournalLimit = 4 * kMB;
 
 } // namespace
 
@@ -88,21 +90,38 @@ private slots:
     {
         rec->stop();
         rec.reset();
+        TavuTest_SetStoreCopierRefused(false);
     }
+
+    // The library started again with a journal copier that cannot open the store: SQLite's own copy
+    // at a commit is all there is.
+    bool withoutCopier()
+    {
+        TavuTest_SetStoreCopierRefused(true);
+        return rec->restart();
+    }
+
+    qint64 journalBytes() const { return QFileInfo(storePath(*rec) + QStringLiteral("-wal")).size(); }
 
     // Each save writes 1.5 MB into the journal (36 MB in all): the journal is copied back into
     // the store as the saves go, so that the files hold the record once or twice and a few MB of
     // journal, as many after the second half of the saves as after the first; the library then
-    // closes with little left to copy. On a new store and on one the library opens again.
+    // closes with little left to copy. On a new store, on one the library opens again, and where
+    // the thread that copies the journal back cannot start.
     void filesStayWithinTheDataAsSavesPileUp_data()
     {
         QTest::addColumn<bool>("reopened");
-        QTest::newRow("new store") << false;
-        QTest::newRow("store opened again") << true;
+        QTest::addColumn<bool>("copierRefused");
+        QTest::newRow("new store") << false << false;
+        QTest::newRow("store opened again") << true << false;
+        QTest::newRow("copier cannot start") << false << true;
     }
     void filesStayWithinTheDataAsSavesPileUp()
     {
         QFETCH(bool, reopened);
+        QFETCH(bool, copierRefused);
+        if (copierRefused)
+            QVERIFY(withoutCopier());
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
         if (reopened)
@@ -146,6 +165,48 @@ private slots:
         // Closed, the store holds everything: no journal is left beside it.
         QVERIFY(!QFileInfo::exists(storePath(*rec) + QStringLiteral("-wal")));
         QVERIFY(QFileInfo(storePath(*rec)).size() <= allData + kAllowance);
+    }
+
+    // A journal grown past its limit: saves of the encode record with other bytes in all the
+    // cameras' entries one after the other, twice the limit in all (SQLite copies the journal back
+    // only at the commit that passes 1000 pages, by then beyond the limit). Once it is copied back,
+    // the next save starts the journal again and cuts it back to the limit; so with the copier.
+    void journalCutBackAfterChangesBeyondItsLimit_data()
+    {
+        QTest::addColumn<bool>("copierRefused");
+        QTest::newRow("copier") << false;
+        QTest::newRow("copier cannot start") << true;
+    }
+    void journalCutBackAfterChangesBeyondItsLimit()
+    {
+        QFETCH(bool, copierRefused);
+        if (copierRefused)
+            QVERIFY(withoutCopier());
+        const long device = rec->addDevice("192.168.1.10", 8);
+        QVERIFY(device > 0);
+        std::unique_ptr<Encode> cfg(new Encode);
+        const QByteArray read = rec->readConfigSync(device, 0, Tavu_Cfg_Encode, int(sizeof *cfg));
+        QCOMPARE(read.size(), int(sizeof *cfg));
+        std::memcpy(cfg.get(), read.constData(), sizeof *cfg);
+        char* entries = reinterpret_cast<char*>(cfg->stRemoteEncode);
+        const int size = int(sizeof cfg->stRemoteEncode);
+        // Twice the limit in all, whichever commit SQLite copies the journal back at.
+        const int saves = int(2 * kJournalLimit / size) + 1;
+        for (int n = 0; n < saves; ++n) {
+            for (int i = 0; i < size; ++i)
+                entries[i] = char((((n + 7) * 2654435761u + unsigned(i) * 40503u) >> 13) | 1);
+            QCOMPARE(rec->saveConfigSync(device, 0, Tavu_Cfg_Encode,
+                                         QByteArray(reinterpret_cast<const char*>(cfg.get()), int(sizeof *cfg))),
+                     1);
+        }
+        QVERIFY2(TavuTest_WaitIdle(SimSite::kIdleMs), "the library did not settle after the saves");
+
+        const int exceptionSize = TavuTest_CommandSize(Tavu_Cfg_Exception);
+        const QByteArray exception = rec->readConfigSync(device, -1, Tavu_Cfg_Exception, exceptionSize);
+        QCOMPARE(exception.size(), exceptionSize);
+        QCOMPARE(rec->saveConfigSync(device, -1, Tavu_Cfg_Exception, exception), 1);
+        QVERIFY2(journalBytes() <= kJournalLimit,
+                 qPrintable(QStringLiteral("a journal of %1 kB").arg(journalBytes() / 1024)));
     }
 };
 

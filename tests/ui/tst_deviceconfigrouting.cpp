@@ -2,12 +2,14 @@
 
 #include "configtestpage.h"
 #include "livefields.h"
+#include "operatorinput.h"
 
 #include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/frame/cconfigtabcontainer.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "deviceconfig/media/cencodemediaconfig.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
 #include "widgets/cmessagebox.h"
@@ -17,6 +19,7 @@
 
 #include "TavuTestControl.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QStackedLayout>
@@ -578,6 +581,80 @@ private slots:
         QVERIFY(extraList->count() > 1);
         QCOMPARE(mainList->currentText(), QString::number(mainFormat.nBitRate));
         QCOMPARE(extraList->currentText(), QString::number(extraFormat.nBitRate));
+        m_frame->onReturnMainPanel();
+        m_frame->hide();
+    }
+
+    // The recorder taken to eight analogue and two digital channels and back, as the channel mode
+    // page and the reboot it asks for do. The encode page opened from the ninth channel's row lists
+    // the ten channels and shows that one as "9"; back at eight channels it lists those eight and
+    // "ALL". A request for the ninth channel then (a list of before) is refused by the device: the
+    // page shows the failed read and saves nothing.
+    void encodeChannelsFollowTheChannelMode()
+    {
+        const auto modeTakenUp = [this](int mode) {
+            tagTavu_ChannelModeInfo info;
+            char* modes = reinterpret_cast<char*>(&info);
+            if (Tavu_Client_GetDeviceConfig_V2(m_dvr, -1, Tavu_Cfg_ChannelMode, modes, int(sizeof info), -1) != 1)
+                return false;
+            info.nCurMode = mode;
+            if (Tavu_Client_SetDeviceConfig_V2(m_dvr, -1, Tavu_Cfg_ChannelMode, modes, int(sizeof info))
+                != Tavu_Result_NeedReboot)
+                return false;
+            TavuTest_SetRestartTime(200);
+            Tavu_DeviceInfo device;
+            return Tavu_Client_RebootDevice(m_dvr) > 0
+                   && QTest::qWaitFor([&] { return Tavu_Client_GetDeviceInfo(m_dvr, &device) > 0 && device.lOnline == 0; },
+                                      5000)
+                   && m_site.waitOnline(m_dvr);
+        };
+        const auto openEncode = [this](int channel) -> CEncodeMediaConfig* {
+            m_frame->onReturnMainPanel();
+            m_frame->onBindDeviceChannel(m_dvr, channel);
+            settle();
+            m_frame->onFunctionSelected(ConfigFunction_EncodeConfig);
+            settle();
+            auto* container = qobject_cast<CConfigTabContainer*>(m_frame->page(ConfigFunction_EncodeConfig));
+            return container ? qobject_cast<CEncodeMediaConfig*>(container->page(0)) : nullptr;
+        };
+        const auto listed = [](const QComboBox* box) {
+            QStringList texts;
+            for (int i = 0; box && i < box->count(); ++i)
+                texts << box->itemText(i);
+            return texts;
+        };
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+
+        QVERIFY2(modeTakenUp(1), "the recorder did not come back in the mode of 8 + 2 channels");
+        CEncodeMediaConfig* page = openEncode(8);
+        QVERIFY(page && page->isConfigLoaded());
+        auto* channels = page->findChild<QComboBox*>("comboBoxCho");
+        QCOMPARE(listed(channels), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+        QCOMPARE(channels->currentText(), QString("9"));
+        QCOMPARE(page->currentChannel(), 8);
+        QCOMPARE(CConfigPageBase::_commonInfo.nChannel, 8);
+
+        QVERIFY2(modeTakenUp(0), "the recorder did not come back in the mode of 8 channels");
+        page = openEncode(0);
+        QVERIFY(page && page->isConfigLoaded());
+        QCOMPARE(listed(channels), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "ALL"}));
+        QCOMPARE(channels->currentText(), QString("1"));
+
+        clearToast();
+        m_frame->onChangeChannelUpdatePage(m_dvr, 8);
+        settle();
+        QVERIFY(!page->isConfigLoaded());
+        QVERIFY(!toast().isEmpty());
+        clearToast();
+        SentRecords none(page);
+        auto* container = qobject_cast<CConfigTabContainer*>(m_frame->page(ConfigFunction_EncodeConfig));
+        QVERIFY(container);
+        QAbstractButton* apply = container->applyButton();
+        QCOMPARE(clickAt(apply, apply->rect().center()), static_cast<QWidget*>(apply));
+        settle();
+        QVERIFY(none.records.isEmpty());
+        QVERIFY(!toast().contains("Success"));
         m_frame->onReturnMainPanel();
         m_frame->hide();
     }

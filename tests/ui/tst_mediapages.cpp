@@ -821,6 +821,48 @@ private slots:
         QCOMPARE(items.last(), QString("64"));
     }
 
+    // The same device whose channels change (a channel mode taken up, 8 + 0 to 8 + 2 and back): the
+    // list follows the channels it has at each load. A load of its ninth channel once it has one
+    // shows that channel as "9" and asks for no other; back at eight channels the ninth and tenth
+    // are gone and "ALL" is back, and a load of the ninth is not shown: the first channel is asked
+    // for.
+    void channelListFollowsTheChannels()
+    {
+        tagTavu_EncodeConfigAll* r = m_encode->record();
+        for (int j = 0; j < 2; ++j) {
+            std::strcpy(r->stChannelStatus[j].szStatus, "Connected");
+            r->byChannelEnable[8 + j] = 1;
+        }
+        r->stLocalEncode[8].stMain[0].stVideo = {8, 14, 0, 5, 20, 2048, 2};
+        auto* channels = w<QComboBox>(m_encode.get(), "comboBoxCho");
+        const QStringList eight{"1", "2", "3", "4", "5", "6", "7", "8", "ALL"};
+        QSignalSpy asked(m_encode.get(), &CConfigPageBase::updateConfigByChannelChanged);
+        bindRecorder(Tavu_DevType_DVR, 7);
+        loadEncode(7);
+        QCOMPARE(mediaItemTexts(channels), eight);
+        QCOMPARE(channels->currentText(), QString("8"));
+
+        bindRecorder(Tavu_DevType_DVR, 8);
+        CConfigPageBase::_commonInfo.nExtChannelNum = 2;
+        loadEncode(8);
+        QCOMPARE(asked.count(), 0);
+        QCOMPARE(mediaItemTexts(channels), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+        QCOMPARE(channels->currentText(), QString("9"));
+        QCOMPARE(m_encode->currentChannel(), 8);
+        QCOMPARE(m_encode->workingEntry(), &r->stLocalEncode[8]);
+        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxQualityMain")->currentIndex(), 4);
+
+        bindRecorder(Tavu_DevType_DVR, 8);
+        loadEncode(8);
+        QCOMPARE(mediaItemTexts(channels), eight);
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(1).toInt(), 0);
+        bindRecorder(Tavu_DevType_DVR, 0);
+        loadEncode(0);
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(channels->currentText(), QString("1"));
+    }
+
     // A failed read fills the form from the buffer as it stands with everything but the channel
     // selector disabled; only what the rules enable becomes usable: the bit-rate or quality list by
     // stream control, the extra stream's lists by its video switch. Nothing can be saved.

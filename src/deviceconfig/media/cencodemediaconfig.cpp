@@ -138,12 +138,16 @@ bool CEncodeMediaConfig::updateChannelList(long lDeviceID)
 {
     QComboBox* box = ui->comboBoxCho;
     disconnect(box, SIGNAL(currentIndexChanged(int)), this, SLOT(onChannelNoChanged(int)));
-    if (lDeviceID != m_lDeviceID) {
+    const int analog = qMax(0, _commonInfo.nChannelNum);
+    const int digital = qMax(0, _commonInfo.nExtChannelNum);
+    // Built again for the same device too once its channels changed (a channel mode taken up): the
+    // list of its former channels would offer channels it no longer has and miss those it has now.
+    if (lDeviceID != m_lDeviceID || analog != m_nListedAnalog || digital != m_nListedDigital) {
         m_lDeviceID = lDeviceID;
+        m_nListedAnalog = analog;
+        m_nListedDigital = digital;
         const QSignalBlocker blocker(box);
         box->clear();
-        const int analog = qMax(0, _commonInfo.nChannelNum);
-        const int digital = qMax(0, _commonInfo.nExtChannelNum);
         // Only channels whose entries the record can hold are offered.
         const int count = qMin(analog + digital, int(ChannelCapacity));
         for (int i = 0; i < count; ++i) {

@@ -87,8 +87,8 @@ private:
     void limitUi();
     void onEnableAllControl(bool bEnable);
     void EnableExpandVideo(bool bOn);
-    // Fills the channel list for a new device; false when the shown channel is not listed and
-    // another one was asked for.
+    // Fills the channel list for a new device or for the device's changed channels; false when the
+    // shown channel is not listed and another one was asked for.
     bool updateChannelList(long lDeviceID);
     bool isDigital() const;
     void fillSmartList(QComboBox* box, int nCodec) const;
@@ -107,6 +107,9 @@ private:
     tagTavu_EncodeConfigAll* m_pRecord = nullptr;
     tagTavu_CHANNEL_ENCODE m_reference; // the working entry at load and after every save
     long m_lDeviceID = -1;
+    // The analog and digital channels the channel list was built for.
+    int m_nListedAnalog = -1;
+    int m_nListedDigital = -1;
     int m_nChannel = -1;
     int m_nDigital = -1;
     int m_nSub = 0;
