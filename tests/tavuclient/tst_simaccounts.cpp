@@ -208,10 +208,18 @@ private:
         }
         if (action == "reboot") {
             TavuTest_SetRestartTime(200);
-            if (Tavu_Client_RebootDevice(device) != 1 || !TavuTest_WaitIdle(5000))
+            const int offline = rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device);
+            if (Tavu_Client_RebootDevice(device) != 1)
                 return -998;
-            waitBack(device);
-            const QList<SimMessage> answers = rec->take(Tavu_Msg_Device, Tavu_DevMsg_Reboot, device);
+            QList<SimMessage> answers;
+            if (!rec->waitStep("the reboot's answer", [&] {
+                    answers = rec->take(Tavu_Msg_Device, Tavu_DevMsg_Reboot, device);
+                    return !answers.isEmpty();
+                }))
+                return -997;
+            if (answers.first().b == Tavu_Result_Success)
+                waitBack(device, offline);
+            answers = rec->take(Tavu_Msg_Device, Tavu_DevMsg_Reboot, device);
             return answers.size() == 1 ? answers.first().b : -997;
         }
         if (action == "upgrade")
@@ -239,12 +247,12 @@ private:
         return -996;
     }
 
-    // A device that restarts is offline soon after it answered: then it is waited for until it is
-    // back.
-    void waitBack(long device)
+    // A device that answered that it restarts goes offline soon after: it is waited for until it
+    // went offline (more offline messages than `offlineBefore`) and is back.
+    void waitBack(long device, int offlineBefore)
     {
-        QTest::qWait(400);
-        if (rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device) > 0)
+        if (rec->waitStep("the device going offline",
+                          [&] { return rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device) > offlineBefore; }))
             rec->waitOnline(device);
     }
 
@@ -259,19 +267,23 @@ private:
             return -995;
         file.close();
         QByteArray name = QFile::encodeName(path);
+        const int offline = rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device);
         const int id = Tavu_Client_StartDeviceUpgrade(device, name.data(), name.size(), 0);
         if (id <= 0)
             return -994;
-        for (int i = 0; i < 1000; ++i) {
-            for (const SimMessage& m : rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, device)) {
-                if (int(m.n) != id || (m.textValue != 0 && m.textValue != 1))
-                    continue;
-                waitBack(device);
-                return m.textValue == 1 ? 1 : int(m.dataValue);
-            }
-            QTest::qWait(10);
-        }
-        return -993;
+        SimMessage last;
+        if (!rec->waitStep("the upgrade's last progress", [&] {
+                for (const SimMessage& m : rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, device))
+                    if (int(m.n) == id && (m.textValue == 0 || m.textValue == 1)) {
+                        last = m;
+                        return true;
+                    }
+                return false;
+            }))
+            return -993;
+        if (last.textValue == 1) // done: the device restarts with its new firmware
+            waitBack(device, offline);
+        return last.textValue == 1 ? 1 : int(last.dataValue);
     }
 
 private slots:
