@@ -743,7 +743,13 @@ private slots:
         const long wrong =
             m_logic->addDevice(0, 0, "192.168.1.12", 34567, "", "admin", "wrong", "Lobby", 0, 8, 1, 0);
         QVERIFY(wrong > 0);
-        QTest::qWait(1000); // its own first login has been answered
+        // Its own first login has been answered, and the client took the answer.
+        QTRY_VERIFY([&] {
+            Tavu_DeviceInfo info;
+            return m_logic->getDeviceInfo(wrong, &info) > 0 && info.nLastError != 0;
+        }());
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
+        QCoreApplication::processEvents();
         FancyMessageBox::Instance()->setText(QString());
         TavuTest_TakeCalls();
         page.onLoginDevice(wrong);

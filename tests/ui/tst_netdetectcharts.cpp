@@ -326,8 +326,9 @@ private slots:
         const QString rate = dlg.model()->index(0, 1).data().toString();
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
-        QTest::qWait(2300);
-        const QStringList calls = TavuTest_TakeCalls();
+        QStringList calls;
+        QTRY_VERIFY(
+            (calls += TavuTest_TakeCalls(), callsOf(calls, QStringLiteral("Tavu_Client_GetDeviceConfig")).size() >= 2));
         TavuTest_RecordCalls(false);
         QVERIFY(callsOf(calls, QStringLiteral("Tavu_Client_GetDeviceConfig")).size() >= 2);
         settle();
