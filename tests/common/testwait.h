@@ -31,13 +31,14 @@ public:
     {
         if (QTest::qWaitFor(condition, kWaitMs))
             return true;
-        return missed(step);
+        const QByteArray what = step + QByteArray(" (waited ") + QByteArray::number(kWaitMs / 1000) + " s)";
+        return missed(what.constData());
     }
 
     // Keeps `step` as the one that did not come and tells it on the test's log; false.
     bool missed(const char* step)
     {
-        m_missing = QByteArray("waited ") + QByteArray::number(kWaitMs / 1000) + " s in vain for " + step;
+        m_missing = QByteArray("did not come: ") + step;
         qInfo("%s", m_missing.constData());
         return false;
     }
