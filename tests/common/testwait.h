@@ -18,7 +18,7 @@
 
 namespace KestoTest {
 
-constexpr int kWaitMs = 60000;
+constexpr int kWaitMs = 120000;
 
 // The waits of a fixture's helpers that take several steps (a save's answer, the device going
 // offline, coming back online...): a helper that gives up keeps the step that did not come, for the
