@@ -21,11 +21,11 @@
 #include "widgets/fancymessagebox.h"
 
 #include "TavuTestControl.h"
+#include "testwait.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QTemporaryDir>
@@ -37,7 +37,7 @@ namespace KestoTest {
 inline void settle()
 {
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QCoreApplication::processEvents();
     }
 }
@@ -85,7 +85,7 @@ private:
     const QFont m_font = QApplication::font();
 };
 
-class ClientSite
+class ClientSite : public StepWaits
 {
 public:
     QTemporaryDir dir;
@@ -163,32 +163,27 @@ public:
         offline = logic->addDevice(0, 0, "192.168.1.99", 34567, "", "admin", "", "Lost Device", 0, 4, 0, 0);
         if (dvr <= 0 || ipc <= 0 || foreign <= 0 || cloudIpc <= 0 || relayIpc <= 0 || offline <= 0)
             return false;
-        for (int i = 0; i < 100; ++i) {
-            TavuTest_WaitIdle(1000);
+        return waitStep("the site's devices online in the tree, with the recorder's eight channel rows", [this] {
+            TavuTest_WaitIdle(kWaitMs);
             QCoreApplication::processEvents();
-            if (online(dvr) && online(ipc) && online(foreign) && online(cloudIpc) && online(relayIpc)
-                && device(dvr)->rowCount() == 8)
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
+            return online(dvr) && online(ipc) && online(foreign) && online(cloudIpc) && online(relayIpc)
+                   && device(dvr)->rowCount() == 8;
+        });
     }
 
-    // Waits up to 5 s until the library reports the device online.
+    // Waits until the library reports the device online, then lets the client take what the library
+    // told of it.
     bool waitOnline(long id)
     {
-        QElapsedTimer timer;
-        timer.start();
-        Tavu_DeviceInfo info;
-        while (timer.elapsed() < 5000) {
-            if (logic->getDeviceInfo(id, &info) > 0 && info.lOnline > 0) {
-                TavuTest_WaitIdle(5000);
-                QCoreApplication::processEvents();
-                return true;
-            }
-            QTest::qWait(20);
-        }
-        return false;
+        if (!waitStep("the device online", [this, id] {
+                Tavu_DeviceInfo info;
+                return logic->getDeviceInfo(id, &info) > 0 && info.lOnline > 0;
+            }))
+            return false;
+        if (!TavuTest_WaitIdle(kWaitMs))
+            return missed("the library settling after the login");
+        QCoreApplication::processEvents();
+        return true;
     }
 
     // The device configuration frame (function 13) made anew by the page registry.
@@ -208,7 +203,7 @@ public:
             return nullptr;
         frame->resize(1400, 900);
         frame->show();
-        return QTest::qWaitForWindowExposed(frame) ? frame : nullptr;
+        return QTest::qWaitForWindowExposed(frame, kWaitMs) ? frame : nullptr;
     }
 
     // Shows the configuration page of a function in the frame; it reads its record for the bound
@@ -286,7 +281,7 @@ public:
     {
         // Answers still on their way are taken first, so that no request is left open.
         for (int i = 0; i < 3; ++i) {
-            TavuTest_WaitIdle(5000);
+            TavuTest_WaitIdle(kWaitMs);
             QCoreApplication::processEvents();
         }
         CFuncWidgetManager::Uninstance();

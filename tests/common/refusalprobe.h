@@ -178,12 +178,12 @@ inline void runStop(ClientSite& site, const tagTavu_UserRight* lacking, const st
     if (lacking)
         QVERIFY(loginLacking(site.logic, *lacking));
     QVERIFY(scene->resume(site));
-    QVERIFY2(QTest::qWaitFor([&scene] { return scene->running(); }, 5000), "nothing runs before the stop");
+    QVERIFY2(QTest::qWaitFor([&scene] { return scene->running(); }, kWaitMs), "nothing runs before the stop");
     {
         RefusalProbe probe;
         scene->act();
         settle();
-        QVERIFY2(QTest::qWaitFor([&scene] { return !scene->running(); }, 5000), "still running after the stop");
+        QVERIFY2(QTest::qWaitFor([&scene] { return !scene->running(); }, kWaitMs), "still running after the stop");
         out->toasts = probe.toasts();
         out->sent = probe.sent();
     }

@@ -181,7 +181,7 @@ public:
         qApp->installEventFilter(&watch);
         send(XCB_KEY_PRESS, code, state, xcb_window_t(window->winId()));
         send(XCB_KEY_RELEASE, code, state, xcb_window_t(window->winId()));
-        const bool released = QTest::qWaitFor([&watch] { return watch.released; }, 5000);
+        const bool released = QTest::qWaitFor([&watch] { return watch.released; }, kWaitMs);
         qApp->removeEventFilter(&watch);
         return released ? QString() : QStringLiteral("the key's release never reached a window of this process");
     }
@@ -211,7 +211,7 @@ public:
             return QString();
         xcb_set_input_focus(m_conn, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
         xcb_flush(m_conn);
-        return QTest::qWaitFor(active, 5000) ? QString() : QStringLiteral("the window never became the active window");
+        return QTest::qWaitFor(active, kWaitMs) ? QString() : QStringLiteral("the window never became the active window");
     }
 
 private:

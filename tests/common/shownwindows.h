@@ -20,6 +20,8 @@
 #include <QWindow>
 #include <QX11Info>
 
+#include "testwait.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -164,7 +166,7 @@ private:
 // Runs the event loop until the window system has answered everything the client asked of it so far
 // (at most timeoutMs); true when it has. Every event the server sent for the earlier requests (maps,
 // exposures) has then been delivered to its window. Without an X server there is nothing to wait for.
-inline bool waitWindowSystemAnswered(int timeoutMs = 5000)
+inline bool waitWindowSystemAnswered(int timeoutMs = kWaitMs)
 {
     detail::ServerEcho* echo = detail::ServerEcho::instance();
     const quint32 nMessage = echo->send();
@@ -194,7 +196,7 @@ inline bool shownWindowsExposed()
 // made for the shown windows, their native child windows included, has been delivered (at most
 // timeoutMs for each); true when so. For a hook already running inside a dialog's own loop, before it
 // acts on the dialog.
-inline bool waitShownWindowsExposed(int timeoutMs = 5000)
+inline bool waitShownWindowsExposed(int timeoutMs = kWaitMs)
 {
     return QTest::qWaitFor([] { return shownWindowsExposed(); }, timeoutMs) && waitWindowSystemAnswered(timeoutMs);
 }

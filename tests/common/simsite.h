@@ -6,6 +6,7 @@
 
 #include "TavuClient.h"
 #include "TavuTestControl.h"
+#include "testwait.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -66,7 +67,7 @@ struct SimMessage {
     std::thread::id thread;
 };
 
-class SimSite
+class SimSite : public KestoTest::StepWaits
 {
 public:
     // A device of the site answers a login this quickly in the tests (300 ms as shipped): tests that
@@ -74,7 +75,7 @@ public:
     static constexpr int kLoginDelayMs = 30;
     // How long a test waits for the library to deliver what it queued. A read hands the library a
     // buffer that it fills on its own thread: the buffer must outlive a slow machine's delay.
-    static constexpr int kIdleMs = 30000;
+    static constexpr int kIdleMs = kWaitMs;
 
     virtual ~SimSite() = default;
 
@@ -205,33 +206,32 @@ public:
     }
 
     // The messages of the alarms the site's timer raises that `wanted` keeps, once `count` of them
-    // came (or ten seconds passed); the timer raises alarms only meanwhile.
+    // came (or the wait's bound passed); the timer raises alarms only meanwhile.
     QList<SimMessage> timerAlarms(int count, const std::function<bool(const SimMessage&)>& wanted)
     {
         clear();
         QList<SimMessage> found;
         TavuTest_SetAlarmInterval(20);
-        for (int i = 0; i < 1000 && found.size() < count; ++i) {
-            QTest::qWait(10);
+        waitStep("the timer's alarms", [&] {
             found.clear();
             for (const SimMessage& m : all())
                 if (wanted(m))
                     found << m;
-        }
+            return found.size() >= count;
+        });
         TavuTest_SetAlarmInterval(0);
         return found;
     }
 
-    // The last login answer of a device, waiting up to 5 s; 0 when none came.
+    // The last login answer of a device; 0 when none came.
     int loginResult(long id)
     {
-        for (int i = 0; i < 500; ++i) {
-            QList<SimMessage> list = take(Tavu_Msg_Device, Tavu_DevMsg_Status, id);
-            if (!list.isEmpty())
-                return list.last().b;
-            QTest::qWait(10);
-        }
-        return 0;
+        QList<SimMessage> list;
+        waitStep("the login answer", [&] {
+            list = take(Tavu_Msg_Device, Tavu_DevMsg_Status, id);
+            return !list.isEmpty();
+        });
+        return list.isEmpty() ? 0 : list.last().b;
     }
 
     // Adds a device of the built-in site by address and waits until it is online; 0 on failure.
@@ -245,7 +245,7 @@ public:
         return id > 0 && waitOnline(id) ? id : 0;
     }
 
-    // Waits up to 5 s until the library reports the device online.
+    // Waits until the library reports the device online.
     bool waitOnline(long device)
     {
         // The library marks the device online just before its callback tells of the login: wait for
@@ -256,32 +256,30 @@ public:
                     return true;
             return false;
         };
-        for (int i = 0; i < 500; ++i) {
+        return waitStep("the device online with its login message", [this, device, &loggedIn] {
             Tavu_DeviceInfo info;
-            if (Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0 && loggedIn())
-                return true;
-            QTest::qWait(10);
-        }
-        return false;
+            return Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0 && loggedIn();
+        });
     }
 
     // The library restarted on its store and the device logged in again.
-    bool restartOnline(long device) { return restart() && waitOnline(device); }
+    bool restartOnline(long device)
+    {
+        return (restart() || missed("the library starting again")) && waitOnline(device);
+    }
 
-    // The device went offline and logged in again, within 15 s, after a restart that `start` began.
+    // The device went offline and logged in again after a restart that `start` began.
     bool backOnlineAfter(long device, const std::function<bool()>& start)
     {
         clear();
         if (!start())
-            return false;
-        for (int i = 0; i < 1500; ++i) {
-            Tavu_DeviceInfo info;
-            if (count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device) > 0 && Tavu_Client_GetDeviceInfo(device, &info) > 0
-                && info.lOnline > 0)
-                return true;
-            QTest::qWait(10);
-        }
-        return false;
+            return missed("the device taking the restart (the call was refused)");
+        return waitStep("the device going offline",
+                        [this, device] { return count(Tavu_Msg_Device, Tavu_DevMsg_Offline, device) > 0; })
+               && waitStep("the device coming back online", [device] {
+                      Tavu_DeviceInfo info;
+                      return Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0;
+                  });
     }
 
     // The device rebooted, starting again after 200 ms, and logged in again.
@@ -295,8 +293,10 @@ public:
     int loginAgain(long device)
     {
         Tavu_Client_DeviceLoginOrLogout(device, 0);
-        if (!TavuTest_WaitIdle(kIdleMs))
+        if (!TavuTest_WaitIdle(kIdleMs)) {
+            missed("the library settling after the logout");
             return 0;
+        }
         clear();
         Tavu_Client_DeviceLoginOrLogout(device, 1);
         return loginResult(device);
@@ -311,12 +311,30 @@ public:
         if (Tavu_Client_SetDeviceConfig(device, channel, command, record.data(), record.size()) <= 0)
             return -1000;
         record.fill('\x5a');
-        if (!TavuTest_WaitIdle(kIdleMs))
+        if (!TavuTest_WaitIdle(kIdleMs)) {
+            missed("the library settling after the save");
             return -1001;
+        }
         for (const SimMessage& m : take(Tavu_Msg_Config, Tavu_CfgMsg_Set))
             if (m.b == command)
                 return int(m.textValue);
+        missed("the save's answer");
         return 0x7fffffff;
+    }
+
+    // A save through the call the pages use answered that the device takes it up at a reboot.
+    bool savedForReboot(long device, int channel, int command, const QByteArray& record)
+    {
+        const int answer = saveConfig(device, channel, command, record);
+        if (answer == Tavu_Result_NeedReboot)
+            return true;
+        if (answer == -1000)
+            return missed("the save's call (the library refused it)");
+        if (answer == -1001 || answer == 0x7fffffff)
+            return false; // the missing step is kept
+        const QByteArray step =
+            "the save's answer asking for a reboot (it answered " + QByteArray::number(answer) + ")";
+        return missed(step.constData());
     }
 
     // A record as a page reads it, through the call the pages use; empty when the read failed or its
@@ -325,9 +343,12 @@ public:
     {
         QByteArray buffer(size, '\x77');
         clear();
-        if (Tavu_Client_GetDeviceConfig(device, channel, command, buffer.data(), size, -1) <= 0
-            || !TavuTest_WaitIdle(kIdleMs))
+        if (Tavu_Client_GetDeviceConfig(device, channel, command, buffer.data(), size, -1) <= 0)
             return QByteArray();
+        if (!TavuTest_WaitIdle(kIdleMs)) {
+            missed("the library settling after the read");
+            return QByteArray();
+        }
         const QList<SimMessage> answers = take(Tavu_Msg_Config, Tavu_CfgMsg_Get);
         if (answers.size() != 1 || long(answers.first().n) <= 0)
             return QByteArray();
@@ -355,17 +376,16 @@ public:
         files->clear();
         if (Tavu_Client_QueryDeviceRecord(device, channel, from, to, type, 0, 0) <= 0)
             return false;
-        for (int i = 0; i < 500; ++i) {
-            const QList<SimMessage> found = take(Tavu_Msg_Device, Tavu_DevMsg_RecordFound, device);
-            if (!found.isEmpty() && found.last().b <= 0) {
-                for (const SimMessage& m : found)
-                    if (m.b == 1)
-                        files->append(recordFrom<tagTavu_RecordInfo>(m.text));
-                return found.last().b == -1 || found.last().b == -2;
-            }
-            QTest::qWait(10);
-        }
-        return false;
+        QList<SimMessage> found;
+        if (!waitStep("the search's last message", [&] {
+                found = take(Tavu_Msg_Device, Tavu_DevMsg_RecordFound, device);
+                return !found.isEmpty() && found.last().b <= 0;
+            }))
+            return false;
+        for (const SimMessage& m : found)
+            if (m.b == 1)
+                files->append(recordFrom<tagTavu_RecordInfo>(m.text));
+        return found.last().b == -1 || found.last().b == -2;
     }
 
     QTemporaryDir dir;

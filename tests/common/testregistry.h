@@ -2,6 +2,8 @@
 // KESTO_TEST(ClassName) and the shared main runs them all (or those named with -class Name).
 #pragma once
 
+#include "testwait.h"
+
 #include <QObject>
 #include <functional>
 #include <vector>

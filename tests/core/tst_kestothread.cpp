@@ -29,7 +29,7 @@ private slots:
     {
         CKestoThread thread;
         thread.start();
-        QVERIFY(thread.wait(5000));
+        QVERIFY(thread.wait(kWaitMs));
     }
 
     void runsTheProcedureOncePerStart()
@@ -39,11 +39,11 @@ private slots:
         CKestoThread thread;
         thread.SetThreadProcess(&countRun, &data);
         thread.start();
-        QVERIFY(thread.wait(5000));
+        QVERIFY(thread.wait(kWaitMs));
         QCOMPARE(s_runs.load(), 1);
         QCOMPARE(s_data.load(), static_cast<void*>(&data));
         thread.start();
-        QVERIFY(thread.wait(5000));
+        QVERIFY(thread.wait(kWaitMs));
         QCOMPARE(s_runs.load(), 2);
     }
 
@@ -89,18 +89,18 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused while the thread runs"));
         thread.SetThreadProcess(&countRun, &data);
         stop = true;
-        QVERIFY(thread.wait(5000));
+        QVERIFY(thread.wait(kWaitMs));
         QCOMPARE(s_runs.load(), 0);
         stop = false;
         thread.start();
         QTest::qWait(20);
         QCOMPARE(s_runs.load(), 0);
         stop = true;
-        QVERIFY(thread.wait(5000));
+        QVERIFY(thread.wait(kWaitMs));
         // Once it has ended, a new procedure is taken.
         thread.SetThreadProcess(&countRun, &data);
         thread.start();
-        QVERIFY(thread.wait(5000));
+        QVERIFY(thread.wait(kWaitMs));
         QCOMPARE(s_runs.load(), 1);
         QCOMPARE(s_data.load(), static_cast<void*>(&data));
     }

@@ -501,11 +501,11 @@ protected:
     QString prepareDatabase()
     {
         startManager();
-        if (!QTest::qWaitFor([] { return mgr()->isOpen(); }, 5000))
+        if (!QTest::qWaitFor([] { return mgr()->isOpen(); }, kWaitMs))
             return QString();
         mgr()->writeLog(makeEntry(0, 1, kBase, 1, 0, "before"));
         const QString path = mgr()->databasePath();
-        if (!QTest::qWaitFor([&] { return infosIn(path).size() == 1; }, 5000))
+        if (!QTest::qWaitFor([&] { return infosIn(path).size() == 1; }, kWaitMs))
             return QString();
         CSqlLogManager::Uninstance();
         return path;
@@ -1962,7 +1962,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), QStringList{"before"} + written, 5000);
         // Nothing else follows: an entry written now (once the queue has room) comes right after them.
-        QVERIFY(QTest::qWaitFor([] { return mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(9), 1, 0, "after")) == 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(9), 1, 0, "after")) == 1; }, kWaitMs));
         QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), QStringList{"before"} + written + QStringList{"after"}, 5000);
         QCOMPARE(rowCount("alarmLogInfo"), alarms);
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(kept), 5000);
@@ -2032,7 +2032,7 @@ private slots:
             if (!storeBytes(kept, file))
                 return false;
             startManager();
-            const bool bTaken = QTest::qWaitFor([&] { return mgr()->isOpen() && !QFileInfo::exists(kept); }, 5000);
+            const bool bTaken = QTest::qWaitFor([&] { return mgr()->isOpen() && !QFileInfo::exists(kept); }, kWaitMs);
             CSqlLogManager::Uninstance();
             return bTaken;
         };
@@ -2437,7 +2437,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder), QStringList(), 10000);
         QVERIFY(storeBytes(stopFile(), "stop"));
         for (int i = 0; i < 2; ++i) {
-            QVERIFY(clients[i]->waitForFinished(30000));
+            QVERIFY(clients[i]->waitForFinished(kWaitMs));
             output[i] += clients[i]->readAll();
             QVERIFY2(clients[i]->exitStatus() == QProcess::NormalExit && clients[i]->exitCode() == 0,
                      output[i].constData());
@@ -2486,7 +2486,7 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT((output += client->readAll()).contains(kTakenText), 30000);
                 QVERIFY(storeBytes(stopFile(), "stop"));
             }
-            QVERIFY(client->waitForFinished(30000));
+            QVERIFY(client->waitForFinished(kWaitMs));
             output += client->readAll();
             // Killed where it was asked to be.
             QVERIFY2(client->exitStatus() == QProcess::CrashExit, output.constData());
@@ -2631,7 +2631,7 @@ private slots:
         if (!entry.isEmpty())
             QCOMPARE(CSqlLogManager::Instance()->writeLog(makeEntry(0, 1, kBase.addSecs(100), 1, 0, entry)), 1);
         const QString stop = qEnvironmentVariable("KESTO_LOG_CLIENT_STOP");
-        const bool bStopped = QTest::qWaitFor([&] { return QFileInfo::exists(stop); }, 30000);
+        const bool bStopped = QTest::qWaitFor([&] { return QFileInfo::exists(stop); }, kWaitMs);
         CSqlLogManager::Uninstance();
         qInstallMessageHandler(s_previous);
         QVERIFY(bStopped);

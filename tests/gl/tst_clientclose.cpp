@@ -197,7 +197,7 @@ class TestClientClose : public QObject
             if (main && main->getCurrentWidgetType() == MainWidgetType_Main)
                 m_main = main;
         }
-        QVERIFY(m_main && QTest::qWaitForWindowExposed(m_main));
+        QVERIFY(m_main && QTest::qWaitForWindowExposed(m_main, kWaitMs));
         auto* wizard = m_main->findChild<CWizardDlg*>();
         keep("first-run wizard", wizard);
 
@@ -213,7 +213,7 @@ class TestClientClose : public QObject
         // Two map previews, opened by double clicks on their points.
         m_main->onSelectedFuction(FunctionWidget_EMap);
         m_map = qobject_cast<CEMapWidget*>(CFuncWidgetManager::Instance()->existingFuncWidget(FunctionWidget_EMap));
-        QVERIFY(m_map && QTest::qWaitForWindowExposed(m_map->window()));
+        QVERIFY(m_map && QTest::qWaitForWindowExposed(m_map->window(), kWaitMs));
         CDeviceTreeView* maps = m_map->mapTree();
         const QModelIndex plan = maps->model()->index(0, 0);
         QCOMPARE(plan.data().toString(), QStringLiteral("Plan"));
@@ -254,7 +254,7 @@ class TestClientClose : public QObject
         m_main->onDropWidget(m_main->functionInfo(FunctionWidget_Playback), 0);
         QWidget* torn = CFuncWidgetManager::Instance()->existingFuncWidget(FunctionWidget_Playback)->window();
         QVERIFY(torn != m_main);
-        QVERIFY(QTest::qWaitForWindowExposed(torn));
+        QVERIFY(QTest::qWaitForWindowExposed(torn, kWaitMs));
         QVERIFY(torn->close());
         QVERIFY(!torn->isVisible());
         QCOMPARE(m_nCloseQuestions, 0);
@@ -277,7 +277,7 @@ class TestClientClose : public QObject
         // A window that opens another one as it closes.
         m_opener = new WindowOpeningOnClose(&m_openedOnClose, &m_nOpenedOnClose);
         m_opener->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_opener));
+        QVERIFY(QTest::qWaitForWindowExposed(m_opener, kWaitMs));
         keep("window that opens one as it closes", m_opener);
 
         // "No": nothing closes, the video and the recording go on.

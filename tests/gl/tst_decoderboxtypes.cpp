@@ -98,7 +98,7 @@ private slots:
         box->resize(800, 600);
         box->show();
         QVERIFY(box->setDecoder(m_decoder));
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(box.get(), kWaitMs));
         settle();
         const QByteArray before = config();
         QVERIFY(!before.isEmpty());

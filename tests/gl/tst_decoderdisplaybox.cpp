@@ -300,7 +300,7 @@ private slots:
     {
         CDecoderDisplayBox* b = box(m_wall);
         QVERIFY(b);
-        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QVERIFY(QTest::qWaitForWindowExposed(b, kWaitMs));
         for (int index : {0, 4, 5}) {
             QVERIFY(!b->windowText(index).isEmpty());
             QTRY_VERIFY2_WITH_TIMEOUT(lightPixels(b, index) > 30, qPrintable(b->windowText(index)), 5000);
@@ -350,7 +350,7 @@ private slots:
         }
         CDecoderDisplayBox* b = box(m_wall);
         QVERIFY(b);
-        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QVERIFY(QTest::qWaitForWindowExposed(b, kWaitMs));
         auto* frame = static_cast<QWidget*>(b->videoView()->GetHWND(window));
         const int playWindow = CDecoderDisplayBox::kFirstPlayWindow + window;
         if (shown.isEmpty()) {
@@ -917,7 +917,7 @@ private slots:
         b->videoView()->SetActiveWnd(2);
         b->onRightMenu(b->videoView()->GetHWND(2));
         QCOMPARE(offered, QStringList({"Preview", "Close All Windows"}));
-        QVERIFY(QTest::qWaitFor([] { return TavuTest_FramesDelivered(322) > 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return TavuTest_FramesDelivered(322) > 2; }, kWaitMs));
         choose = QStringLiteral("Close Window");
         b->onRightMenu(b->videoView()->GetHWND(2));
         QCOMPARE(offered, QStringList({"Close Window", "Close All Windows"}));
@@ -937,7 +937,7 @@ private slots:
     {
         CDecoderDisplayBox* b = box(m_wall);
         QVERIFY(b);
-        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QVERIFY(QTest::qWaitForWindowExposed(b, kWaitMs));
         TavuTest_SetEndByCallbackOnly(true);
         QString choose = QStringLiteral("Preview");
         CSeams::get().runMenu = [&choose](QMenu* menu, const QPoint&) -> QAction* {
@@ -952,7 +952,7 @@ private slots:
         b->videoView()->SetActiveWnd(window);
         b->onRightMenu(b->videoView()->GetHWND(window));
         QVERIFY(QTest::qWaitFor(
-            [] { return TavuTest_FramesDelivered(CDecoderDisplayBox::kFirstPlayWindow + window) > 2; }, 5000));
+            [] { return TavuTest_FramesDelivered(CDecoderDisplayBox::kFirstPlayWindow + window) > 2; }, kWaitMs));
         QTRY_VERIFY_WITH_TIMEOUT(frame->isVisible(), 5000); // the video covers the text
         choose = QStringLiteral("Close Window");
         b->onRightMenu(b->videoView()->GetHWND(window));
@@ -966,12 +966,12 @@ private slots:
     {
         CDecoderDisplayBox* b = box(m_wall);
         QVERIFY(b);
-        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QVERIFY(QTest::qWaitForWindowExposed(b, kWaitMs));
         const int first = CDecoderDisplayBox::kFirstPlayWindow;
         const QList<int> playing = {2, 9};
         for (int window : playing) {
             QVERIFY(m_site.logic->startRealPlay(m_wall, window, first + window, 0) >= 0);
-            QVERIFY(QTest::qWaitFor([&] { return TavuTest_FramesDelivered(first + window) > 2; }, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return TavuTest_FramesDelivered(first + window) > 2; }, kWaitMs));
             QTRY_VERIFY_WITH_TIMEOUT(static_cast<QWidget*>(b->videoView()->GetHWND(window))->isVisible(), 5000);
         }
 
@@ -1031,13 +1031,13 @@ private slots:
         QWidget parent;
         parent.resize(400, 300);
         parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QVERIFY(QTest::qWaitForWindowExposed(&parent, kWaitMs));
         auto* b = new CDecoderDisplayBox(&parent);
         b->setAttribute(Qt::WA_DeleteOnClose, false);
         b->resize(800, 600);
         QVERIFY(b->setDecoder(m_wall));
         b->show();
-        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QVERIFY(QTest::qWaitForWindowExposed(b, kWaitMs));
         CSeams::get().runMenu = [](QMenu* menu, const QPoint&) -> QAction* {
             for (QAction* a : menu->actions())
                 if (a->text() == QStringLiteral("Preview"))
@@ -1046,7 +1046,7 @@ private slots:
         };
         b->videoView()->SetActiveWnd(0);
         b->onRightMenu(b->videoView()->GetHWND(0));
-        QVERIFY(QTest::qWaitFor([] { return TavuTest_FramesDelivered(CDecoderDisplayBox::kFirstPlayWindow) > 5; }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return TavuTest_FramesDelivered(CDecoderDisplayBox::kFirstPlayWindow) > 5; }, kWaitMs));
         auto* frame = static_cast<QGLWidget*>(b->videoView()->GetHWND(0));
         int colourful = 0;
         QVERIFY(QTest::qWaitFor([&] {
@@ -1061,7 +1061,7 @@ private slots:
                     colourful += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 100;
                 }
             return colourful > 50;
-        }, 5000));
+        }, kWaitMs));
         delete b;
     }
 

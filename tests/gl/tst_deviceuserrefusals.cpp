@@ -157,7 +157,7 @@ private slots:
         qstrncpy(info.szUserName, "viewer", sizeof info.szUserName);
         qstrncpy(info.szPassword, "v1ew", sizeof info.szPassword);
         QVERIFY(m_logic->editDevice(m_dvr, &info) > 0);
-        QVERIFY(m_site.waitOnline(m_dvr));
+        QVERIFY2(m_site.waitOnline(m_dvr), m_site.missingStep());
         QTRY_VERIFY_WITH_TIMEOUT(CModelManager::Instance()->findChannelItem(ModelType_CheckDeviceTree, m_dvr, 7, 2),
                                  5000);
     }
@@ -189,7 +189,7 @@ private slots:
         CRealPlayWidget page(nullptr, 0);
         page.resize(1200, 800);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         CDeviceTreeView* view = page.deviceTree()->deviceTree()->treeView();
         view->expandAll();
         QModelIndex deviceRow;
@@ -316,7 +316,7 @@ private slots:
         std::unique_ptr<CPlaybackWidget> page(new CPlaybackWidget(nullptr, 256));
         page->resize(1280, 800);
         page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(page.get(), kWaitMs));
         QStandardItemModel* checks = CModelManager::Instance()->getModel(ModelType_CheckDeviceTree);
         const auto search = [&](const QList<int>& channels) {
             for (int g = 0; g < checks->rowCount(); ++g)
@@ -331,7 +331,7 @@ private slots:
             QSignalSpy state(page.get(), &CPlaybackWidget::searchStateChanged);
             if (!clickAt(panel->searchButton(), panel->searchButton()->rect().center()))
                 return false;
-            return QTest::qWaitFor([&state] { return !state.isEmpty() && !state.last().at(0).toBool(); }, 10000);
+            return QTest::qWaitFor([&state] { return !state.isEmpty() && !state.last().at(0).toBool(); }, kWaitMs);
         };
         const auto playRow = [&](int row) {
             QTableView* table = page->listPanel()->table();

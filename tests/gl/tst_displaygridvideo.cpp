@@ -135,7 +135,7 @@ private slots:
             Tavu_Client_StopPreviewByWnd(40, 0);
             pool << Channel{hvr, ch};
         }
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         for (long camera : {gate, parking})
             if (camera > 0)
                 pool << Channel{camera, 0};
@@ -156,7 +156,7 @@ private slots:
         const QSize screenSize = QGuiApplication::primaryScreen()->size();
         grid.setGeometry(0, 0, std::min(1040, screenSize.width()), std::min(780, screenSize.height()));
         grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(QTest::qWaitForWindowExposed(&grid, kWaitMs));
         QCOMPARE(grid.videoWnd()->GetWndCount(0), 13);
 
         for (int i = 0; i < 13; ++i)
@@ -193,7 +193,7 @@ private slots:
         }
 
         grid.closeAllVideo();
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
     }
 
     // The system has no memory left for pictures while a window plays and three more start: first
@@ -217,7 +217,7 @@ private slots:
         auto restore = qScopeGuard([&] {
             grid.closeAllVideo();
             TavuTest_SetPictureMemoryRefused(false);
-            TavuTest_WaitIdle(5000);
+            TavuTest_WaitIdle(kWaitMs);
             CSeams::restore(&CSeams::mapPages);
             qInstallMessageHandler(g_handlerBeforeNoMemory);
         });
@@ -226,7 +226,7 @@ private slots:
         grid.setWindowMode(4);
         grid.setGeometry(0, 0, 640, 480);
         grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(QTest::qWaitForWindowExposed(&grid, kWaitMs));
         auto frameOf = [&](int i) { return grid.videoWnd()->GetVideoWidget(grid.videoWnd()->GetHWND(i))->GetWndFrame(); };
 
         // Frames delivered to the windows so far, by earlier videos too.

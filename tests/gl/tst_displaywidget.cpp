@@ -107,9 +107,7 @@ private:
     {
         if (m_logic->startRealPlay(lDevice, nChannel, grid.baseWindow() + nIndex, nStream) <= 0)
             return false;
-        for (int i = 0; i < 500 && !window(grid, nIndex)->IsPlaying(); ++i)
-            QTest::qWait(10);
-        return window(grid, nIndex)->IsPlaying();
+        return QTest::qWaitFor([&] { return window(grid, nIndex)->IsPlaying(); }, kWaitMs);
     }
 
     // Plays an hour of channel 0's recordings back in the grid's window and waits until the grid
@@ -127,13 +125,13 @@ private:
         file.nEndTime = time_t(end.toSecsSinceEpoch());
         if (m_logic->startPlayback(grid.baseWindow() + nIndex, {file}, QDateTime()) <= 0)
             return false;
-        return QTest::qWaitFor([&] { return window(grid, nIndex)->IsPlaying(); }, 5000);
+        return QTest::qWaitFor([&] { return window(grid, nIndex)->IsPlaying(); }, kWaitMs);
     }
 
     void stopAll(CDisplayWidget& grid)
     {
         grid.closeAllVideo();
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         QCoreApplication::processEvents();
     }
 
@@ -649,7 +647,7 @@ private slots:
         auto grid = makeGrid(type, base, 4);
         grid->resize(800, 600);
         grid->show();
-        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get(), kWaitMs));
         const int number = base + 1;
         // Whatever the row found, the next one starts with nothing playing and no sound.
         const auto cleanUp = qScopeGuard([&] {
@@ -658,7 +656,7 @@ private slots:
                 stopAll(*grid);
             } else {
                 m_logic->stopPlaybackByWnd(number);
-                TavuTest_WaitIdle(5000);
+                TavuTest_WaitIdle(kWaitMs);
                 QCoreApplication::processEvents();
             }
         });
@@ -666,7 +664,7 @@ private slots:
         grid->videoWnd()->SetActiveWnd(1);
         QToolButton* button = live ? qobject_cast<CMonitorWidget*>(window(*grid, 1))->audioButton()
                                    : qobject_cast<CPlayBackViewWidget*>(window(*grid, 1))->audioButton();
-        QVERIFY(QTest::qWaitFor([button] { return button->isVisible(); }, 5000));
+        QVERIFY(QTest::qWaitFor([button] { return button->isVisible(); }, kWaitMs));
         auto heard = [number] { return Tavu_Client_isSounding(number) != 0; };
         if (on) {
             QCOMPARE(clickAt(button, button->rect().center()), button);
@@ -723,7 +721,7 @@ private slots:
         CDisplayWidget grid(&page, WND_TYPE_MONITOR, 0, 4);
         page.resize(400, 300);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         QSignalSpy changed(&grid, &CDisplayWidget::fullScreenChanged);
         QSignalSpy escaped(&grid, &CDisplayWidget::setWndModeNum);
         grid.onShowFullScreen(true);

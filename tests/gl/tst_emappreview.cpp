@@ -36,7 +36,7 @@ class TstEMapPreview : public QObject
                     {"A.png", "B.png"}))
             return false;
         f.view->show();
-        return QTest::qWaitForWindowExposed(f.view);
+        return QTest::qWaitForWindowExposed(f.view, kWaitMs);
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -47,7 +47,7 @@ private slots:
         QVERIFY(m_site.start());
         QVERIFY(m_site.addRecorder() > 0);
         m_relay = m_site.logic->addDevice(0, 2, "", 0, "7c3e90a1d2b4108c", "admin", "admin", "Relay Camera", 0, 1, 2, 0);
-        QVERIFY(m_relay > 0 && m_site.waitOnline(m_relay));
+        QVERIFY2(m_relay > 0 && m_site.waitOnline(m_relay), m_site.missingStep());
     }
 
     void cleanupTestCase() { m_site.stop(); }
@@ -217,7 +217,7 @@ private slots:
         f.view->onStartPreview(key(0));
         CMapPreviewFrame* frame = f.view->findPreviewWnd(key(0));
         QVERIFY(frame);
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(QTest::qWaitForWindowExposed(frame, kWaitMs));
         CDialogTitle* title = frame->titleBar();
         QVERIFY(!title->title().isEmpty());
         // The middle of the strip, where the centred title stands, away from the window buttons.

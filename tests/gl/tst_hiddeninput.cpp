@@ -71,7 +71,7 @@ private slots:
         m_pages->addWidget(hidden);
         layout->addWidget(m_pages);
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kWaitMs));
         QVERIFY(m_area->GetVideoFrame()->isHidden());
     }
 

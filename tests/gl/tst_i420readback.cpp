@@ -104,7 +104,7 @@ private slots:
         CVideoFrame frame;
         frame.resize(64, 48);
         frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(QTest::qWaitForWindowExposed(&frame, kWaitMs));
 
         const QByteArray picture = quadrantPicture(width, height, quadrants);
         QCOMPARE(picture.size(), width * height + 2 * (width / 2) * (height / 2));

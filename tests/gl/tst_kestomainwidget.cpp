@@ -131,7 +131,7 @@ private slots:
         {
             CLoginDlg login(nullptr);
             login.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&login));
+            QVERIFY(QTest::qWaitForWindowExposed(&login, kWaitMs));
             QCOMPARE(login.windowHandle()->surfaceType(), QSurface::RasterSurface);
             QCoreApplication::processEvents();
             QVERIFY(!glDriverLoaded());
@@ -149,7 +149,7 @@ private slots:
             previous(type, context, text);
         });
         window->show();
-        const bool exposed = QTest::qWaitForWindowExposed(window.get());
+        const bool exposed = QTest::qWaitForWindowExposed(window.get(), kWaitMs);
         // From the first paint on: how long the GUI thread stayed away from its events at most, while
         // the driver was loaded.
         QTRY_VERIFY(!loadedWhenPainted.isEmpty());
@@ -312,7 +312,7 @@ private slots:
         auto window = mainWindow();
         window->resize(1280, 800);
         window->show();
-        const bool exposed = QTest::qWaitForWindowExposed(window.get());
+        const bool exposed = QTest::qWaitForWindowExposed(window.get(), kWaitMs);
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
 
@@ -504,7 +504,7 @@ private slots:
         CMainIni::setFrame(framed);
         window->resize(1200, 800);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), kWaitMs));
         QCOMPARE(window->windowFlags().testFlag(Qt::FramelessWindowHint), ownButtons);
         CMainTabBar* bar = window->tabBar();
         for (QToolButton* button : {bar->minButton(), bar->maxButton(), bar->closeButton()}) {
@@ -554,7 +554,7 @@ private slots:
         auto window = mainWindow();
         window->resize(1200, 800);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), kWaitMs));
         QApplication::setActiveWindow(window.get());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window.get()));
 

@@ -81,7 +81,7 @@ class TestMainTabBar : public QObject
         f.window.resize(2000, 100);
         f.bar->resize(f.bar->reservedWidth() + fit * CMainIni::currentMainTabBarFunctionButtonSize() - 50, 80);
         f.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window, kWaitMs));
     }
 
 private slots:

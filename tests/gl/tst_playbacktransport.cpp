@@ -144,14 +144,15 @@ class TestPlaybackTransport : public QObject
         if (clickAt(search, search->rect().center()) != search)
             return false;
         CPlaybackRecordTime* time = page->timePanel();
-        for (int i = 0; i < 200; ++i) {
-            TavuTest_WaitIdle(1000);
-            QCoreApplication::processEvents();
-            if (page->searchingKeys().isEmpty() && time->lastRowInUse() == 2 && !time->rowRecords(2).isEmpty())
-                return time->isVisible();
-            QTest::qWait(20);
-        }
-        return false;
+        return QTest::qWaitFor(
+                   [&] {
+                       TavuTest_WaitIdle(kWaitMs);
+                       QCoreApplication::processEvents();
+                       return page->searchingKeys().isEmpty() && time->lastRowInUse() == 2
+                              && !time->rowRecords(2).isEmpty();
+                   },
+                   kWaitMs)
+               && time->isVisible();
     }
 
     // Clicks into a row of the time line at 10:00: the mouse comes over the point, then the click.
@@ -172,7 +173,7 @@ class TestPlaybackTransport : public QObject
         std::unique_ptr<CPlaybackWidget> page(new CPlaybackWidget(nullptr, kBase));
         page->resize(1400, 900);
         page->show();
-        if (!QTest::qWaitForWindowExposed(page.get()))
+        if (!QTest::qWaitForWindowExposed(page.get(), kWaitMs))
             return nullptr;
         return page;
     }

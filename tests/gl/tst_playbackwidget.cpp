@@ -84,7 +84,7 @@ private:
         if (show) {
             page->resize(1280, 800);
             page->show();
-            if (!QTest::qWaitForWindowExposed(page.get()))
+            if (!QTest::qWaitForWindowExposed(page.get(), kWaitMs))
                 return nullptr;
         }
         return page;
@@ -126,7 +126,7 @@ private slots:
     {
         untickAll();
         FancyMessageBox::Instance()->setText(QString());
-        TavuTest_WaitIdle(2000);
+        TavuTest_WaitIdle(kWaitMs);
         QCoreApplication::processEvents();
     }
 
@@ -172,7 +172,7 @@ private slots:
         page->onQueryDeviceRecord(m_dvr, 0, from, to, 16, 3, 0);
         QVERIFY(page->searchingKeys().isEmpty());
         QCOMPARE(state.count(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(TavuTest_WaitIdle(100), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(TavuTest_WaitIdle(kWaitMs), 5000);
         QCoreApplication::processEvents();
         state.clear();
 
@@ -212,7 +212,7 @@ private slots:
         page->onQueryDeviceRecord(m_dvr, 1, from, to, 0, 0, 0);
         QVERIFY(page->searchingKeys().isEmpty());
         QCOMPARE(flags(state), (QList<bool>{true, false}));
-        TavuTest_WaitIdle(2000);
+        TavuTest_WaitIdle(kWaitMs);
         QCoreApplication::processEvents();
 
         // A query whose answers never arrive is given up after a quiet spell.

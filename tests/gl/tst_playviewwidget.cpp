@@ -143,7 +143,7 @@ private slots:
         wnd.resize(320, 240);
         wnd.show();
         wnd.titleWidget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&wnd));
+        QVERIFY(QTest::qWaitForWindowExposed(&wnd, kWaitMs));
         QVERIFY(wnd.snapshotButton()->isVisible());
         QVERIFY(wnd.audioButton()->isVisible());
         QVERIFY(!wnd.closeButton()->isVisible());
@@ -184,7 +184,7 @@ private slots:
         CPlayBackViewWidget wnd(nullptr, 0, 6, WND_TYPE_DECODER);
         wnd.resize(320, 240);
         wnd.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&wnd));
+        QVERIFY(QTest::qWaitForWindowExposed(&wnd, kWaitMs));
         QVERIFY(!wnd.titleWidget()->isVisible());
         QVERIFY(wnd.snapshotButton()->isHidden());
         QVERIFY(wnd.audioButton()->isHidden());

@@ -83,7 +83,7 @@ class TestRealPlayWidget : public QObject
         for (int n = 0; n < 256; ++n)
             if (anyPlayingIn(n))
                 m_logic->stopRealPlayByWnd(n, 0);
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         QCoreApplication::processEvents();
     }
 
@@ -100,12 +100,13 @@ private slots:
         };
         m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "Front DVR", 0, 8, 0, 0);
         QVERIFY(m_dvr > 0);
-        for (int i = 0; i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (m_logic->getDeviceInfo(m_dvr, &info) > 0 && info.lOnline > 0)
-                break;
-            QTest::qWait(10);
-        }
+        QVERIFY2(QTest::qWaitFor(
+                     [this] {
+                         Tavu_DeviceInfo info;
+                         return m_logic->getDeviceInfo(m_dvr, &info) > 0 && info.lOnline > 0;
+                     },
+                     kWaitMs),
+                 "the recorder did not come online");
         QCOMPARE(m_logic->getDevChannelOnLineNum(m_dvr), 8);
     }
 
@@ -173,7 +174,7 @@ private slots:
 
         page.resize(1200, 700);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetPlayRenderStatus")
                     .contains(QString("%1, %2, 1").arg(base).arg(base + 64)));
         QVERIFY(page.deviceTree()->isVisible());
@@ -487,7 +488,7 @@ private slots:
         // Dropped on window 2 of a page: only a valid payload opens the channel there.
         CRealPlayWidget page(nullptr, 0);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         CVideoWnd* wnd = page.displayWidget()->videoWnd();
         QMimeData mime;
         mime.setData(MIME_REALPLAY_CHANNEL, payload);
@@ -506,7 +507,7 @@ private slots:
         CRealPlayWidget page(nullptr, 0);
         page.resize(1200, 800);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         CVideoWnd* wnd = page.displayWidget()->videoWnd();
         CDeviceTreeView* view = page.deviceTree()->deviceTree()->treeView();
         view->expandAll();
@@ -605,7 +606,7 @@ private slots:
         {
             CRealPlayWidget page(nullptr, 0);
             page.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
             QCOMPARE(page.toolPanel()->tourGroupChoice()->count(), withGroup ? 2 : 1);
             if (chooseGroup)
                 page.toolPanel()->tourGroupChoice()->setCurrentIndex(1);
@@ -652,7 +653,7 @@ private slots:
 
         CRealPlayWidget page(nullptr, 64);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         CVideoWnd* videoWnd = page.displayWidget()->videoWnd();
         auto* window = qobject_cast<CMonitorWidget*>(videoWnd->GetVideoWidget(videoWnd->GetHWND(wnd - 64)));
         QVERIFY(window);
@@ -742,7 +743,13 @@ private slots:
         const long wrong =
             m_logic->addDevice(0, 0, "192.168.1.12", 34567, "", "admin", "wrong", "Lobby", 0, 8, 1, 0);
         QVERIFY(wrong > 0);
-        QTest::qWait(1000); // its own first login has been answered
+        // Its own first login has been answered, and the client took the answer.
+        QTRY_VERIFY([&] {
+            Tavu_DeviceInfo info;
+            return m_logic->getDeviceInfo(wrong, &info) > 0 && info.nLastError != 0;
+        }());
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
+        QCoreApplication::processEvents();
         FancyMessageBox::Instance()->setText(QString());
         TavuTest_TakeCalls();
         page.onLoginDevice(wrong);
@@ -823,13 +830,13 @@ private slots:
         CRealPlayWidget page(nullptr, 64);
         QVERIFY(m_logic->startRealPlay(m_dvr, 2, 64, 0) > 0);
         QVERIFY(m_logic->startRealPlay(m_dvr, 6, 69, 0) > 0);
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         const int view = m_logic->createViewProject("Split nine", 64, 9);
         QVERIFY(view > 0);
         stopEverything();
         // Another channel plays in a window the view leaves empty: it stops with the rest.
         QVERIFY(m_logic->startRealPlay(m_dvr, 1, 67, 0) > 0);
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         TavuTest_TakeCalls();
 
         page.onPlayView(view);
@@ -878,8 +885,8 @@ private slots:
             m_logic->removeGroup(group);
         });
         QVERIFY(camera > 0 && lost > 0 && relay > 0);
-        QVERIFY(m_site.waitOnline(camera));
-        QVERIFY(m_site.waitOnline(relay));
+        QVERIFY2(m_site.waitOnline(camera), m_site.missingStep());
+        QVERIFY2(m_site.waitOnline(relay), m_site.missingStep());
         {
             CRealPlayWidget page(nullptr, 0);
             TavuTest_TakeCalls();
@@ -939,7 +946,7 @@ private slots:
         QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
         QVERIFY(m_logic->removeUser("viewer"));
         CSeams::restore(&CSeams::ask);
-        QVERIFY(m_site.waitOnline(m_dvr));
+        QVERIFY2(m_site.waitOnline(m_dvr), m_site.missingStep());
     }
 
     // Restoring defaults asks first and sends the restore record; "No" sends nothing.
@@ -969,7 +976,7 @@ private slots:
         QByteArray received(14, '\x7f');
         QVERIFY(m_logic->getDeviceConfig_By_Sync(m_dvr, -100, Tavu_Cfg_RestoreDefault, received.data(), 14, 0) > 0);
         QCOMPARE(received, QByteArray("\1\0\1", 3) + QByteArray(11, '\1'));
-        QVERIFY(m_site.waitOnline(m_dvr));
+        QVERIFY2(m_site.waitOnline(m_dvr), m_site.missingStep());
     }
 
     // The registry makes the four live views on their blocks; the saved preview gives a reopened
@@ -1000,7 +1007,7 @@ private slots:
 
         QVERIFY(m_logic->startRealPlay(m_dvr, 0, 0, 0) > 0);
         QVERIFY(m_logic->startRealPlay(m_dvr, 1, 64, 0) > 0);
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         m_logic->closeAllVideo(64);
         QVERIFY(anyPlayingIn(0));
         QVERIFY(!anyPlayingIn(64));
@@ -1013,7 +1020,7 @@ private slots:
     {
         auto* page = new CRealPlayWidget(nullptr, 0);
         page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QVERIFY(QTest::qWaitForWindowExposed(page, kWaitMs));
         m_logic->setTourWidget(page);
         CModelManager::Uninstance();
         CGlobalLogic::Uninstance();

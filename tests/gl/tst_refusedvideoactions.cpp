@@ -81,7 +81,7 @@ public:
             return nullptr;
         };
         long id = m_devices.decoder;
-        return QTest::qWaitForWindowExposed(m_box.get()) && m_box->setDecoder(id);
+        return QTest::qWaitForWindowExposed(m_box.get(), kWaitMs) && m_box->setDecoder(id);
     }
     void act() override
     {
@@ -153,7 +153,7 @@ public:
     {
         if (m_grid)
             m_grid->closeAllVideo();
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         QCoreApplication::processEvents();
     }
     bool open(ClientSite& site) override
@@ -169,16 +169,16 @@ public:
             QObject::connect(site.logic, &CGlobalLogic::closeVideoRsp, m_grid.get(), &CDisplayWidget::onCloseVideo);
         }
         m_grid->show();
-        if (!QTest::qWaitForWindowExposed(m_grid.get()))
+        if (!QTest::qWaitForWindowExposed(m_grid.get(), kWaitMs))
             return false;
         if (playback)
             m_grid->onOpenVideo(256, VideoWndKey::make(m_devices.recorder, 0));
         else if (site.logic->startRealPlay(m_devices.recorder, 0, 0, 1) <= 0)
             return false;
-        if (!QTest::qWaitFor([this] { return window()->IsPlaying(); }, 5000))
+        if (!QTest::qWaitFor([this] { return window()->IsPlaying(); }, kWaitMs))
             return false;
         window()->OnActive(true, true);
-        return QTest::qWaitFor([this] { return control() && control()->isVisible(); }, 5000);
+        return QTest::qWaitFor([this] { return control() && control()->isVisible(); }, kWaitMs);
     }
     void act() override
     {
@@ -234,10 +234,10 @@ public:
             return false;
         m_map.view->show();
         CMapLabelItem* camera = m_map.point(QStringLiteral("1"), m_key);
-        if (!QTest::qWaitForWindowExposed(m_map.view) || !camera)
+        if (!QTest::qWaitForWindowExposed(m_map.view, kWaitMs) || !camera)
             return false;
         doubleClickAt(m_map.view->viewport(), m_map.view->mapFromScene(camera->sceneBoundingRect().center()));
-        return QTest::qWaitFor([this] { return frame() && frame()->isVisible() && frame()->windowStatusDisapley(); });
+        return QTest::qWaitFor([this] { return frame() && frame()->isVisible() && frame()->windowStatusDisapley(); }, kWaitMs);
     }
     void act() override { clickOn(frame()->titleBar()->maxButton()); }
     QStringList state() const override
@@ -273,14 +273,14 @@ protected:
         m_page.reset(new CRealPlayWidget(nullptr, 0));
         m_page->resize(1280, 800);
         m_page->show();
-        return QTest::qWaitForWindowExposed(m_page.get());
+        return QTest::qWaitForWindowExposed(m_page.get(), kWaitMs);
     }
     void closePage()
     {
         if (!m_page)
             return;
         m_page->displayWidget()->closeAllVideo();
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         QCoreApplication::processEvents();
         m_page.reset();
     }
@@ -343,15 +343,15 @@ public:
         if (Tavu_Client_SetRecordSettings(&settings) != 1 || !showPage() || !playInFirstWindow())
             return false;
         clickOn(window(0)->recordButton());
-        if (!QTest::qWaitFor([this] { return running() && window(0)->recordButton()->isChecked(); }, 5000))
+        if (!QTest::qWaitFor([this] { return running() && window(0)->recordButton()->isChecked(); }, kWaitMs))
             return false;
         clickOn(window(0)->closeButton());
-        return QTest::qWaitFor([this] { return !window(0)->IsPlaying() && !running(); }, 5000);
+        return QTest::qWaitFor([this] { return !window(0)->IsPlaying() && !running(); }, kWaitMs);
     }
     bool resume(ClientSite&) override
     {
         return showPage() && playInFirstWindow()
-            && QTest::qWaitFor([this] { return running() && window(0)->recordButton()->isChecked(); }, 5000);
+            && QTest::qWaitFor([this] { return running() && window(0)->recordButton()->isChecked(); }, kWaitMs);
     }
     bool running() const override { return CGlobalLogic::Instance()->isRecording(0); }
     void act() override
@@ -375,7 +375,7 @@ private:
     {
         return doubleClickChannel(0)
             && QTest::qWaitFor([this] { return window(0)->IsPlaying() && window(0)->recordButton()->isVisible(); },
-                               5000);
+                               kWaitMs);
     }
 
     bool m_bMenu;
@@ -439,7 +439,7 @@ public:
     {
         CSeams::restore(&CSeams::runMenu);
         m_box.reset();
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         QCoreApplication::processEvents();
     }
     bool open(ClientSite&) override
@@ -455,11 +455,11 @@ public:
             return nullptr;
         };
         long id = m_devices.decoder;
-        if (!QTest::qWaitForWindowExposed(m_box.get()) || !m_box->setDecoder(id))
+        if (!QTest::qWaitForWindowExposed(m_box.get(), kWaitMs) || !m_box->setDecoder(id))
             return false;
         m_entry = QStringLiteral("Preview");
         clickOn(area(), Qt::RightButton);
-        return QTest::qWaitFor([this] { return running(); }, 5000);
+        return QTest::qWaitFor([this] { return running(); }, kWaitMs);
     }
     bool running() const override
     {
@@ -653,7 +653,7 @@ private slots:
                 // The box's own loop runs while the library closes the window.
                 away = true;
                 TavuTest_SetDeviceOnline(recorder, false);
-                ended = QTest::qWaitFor([] { return !CGlobalLogic::Instance()->isRecording(0); }, 5000);
+                ended = QTest::qWaitFor([] { return !CGlobalLogic::Instance()->isRecording(0); }, kWaitMs);
             } else {
                 TavuTest_DropStream(recorder, 0);
                 ended = !CGlobalLogic::Instance()->isRecording(0);
@@ -690,7 +690,7 @@ private slots:
             // The device back, the window plays again and records by its plan.
             TavuTest_SetDeviceOnline(recorder, true);
             away = false;
-            QVERIFY(QTest::qWaitFor([] { return CGlobalLogic::Instance()->isRecording(0); }, 10000));
+            QVERIFY(QTest::qWaitFor([] { return CGlobalLogic::Instance()->isRecording(0); }, kWaitMs));
         }
         QCOMPARE(m_site.logic->userLogin(QStringLiteral("admin"), QStringLiteral("admin"), 0, nullptr), 1);
     }

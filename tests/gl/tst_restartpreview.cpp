@@ -64,7 +64,7 @@ class TestRestartPreview : public QObject
     static void stopClient()
     {
         for (int i = 0; i < 3; ++i) {
-            TavuTest_WaitIdle(5000);
+            TavuTest_WaitIdle(kWaitMs);
             QCoreApplication::processEvents();
         }
         CFuncWidgetManager::Uninstance();
@@ -154,7 +154,7 @@ private slots:
         logic->updateViewProjectList();
         window->resize(1200, 800);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), kWaitMs));
         CGlobalData::Instance()->SetResumePreviewState(true);
         parse_resume_preview(userFolder, window.get());
 

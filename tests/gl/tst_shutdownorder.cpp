@@ -59,7 +59,7 @@ private:
     static bool fillClientLog(int nEntries)
     {
         CSqlLogManager* logs = CSqlLogManager::Instance();
-        if (!QTest::qWaitFor([logs] { return logs->isOpen(); }, 5000))
+        if (!QTest::qWaitFor([logs] { return logs->isOpen(); }, kWaitMs))
             return false;
         bool ok = false;
         {
@@ -298,12 +298,12 @@ private slots:
         QVERIFY(page);
         page->backupPathEdit()->setText(target.path());
         page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QVERIFY(QTest::qWaitForWindowExposed(page, kWaitMs));
         QTest::mouseClick(page->backupButton(), Qt::LeftButton);
         QThread* copy = page->backupThread();
         QVERIFY(copy);
         // Under way: the large file read a few megabytes far, the held database's copy made.
-        const bool started = QTest::qWaitFor([&] { return obstacle.isReached(target.path()); }, 10000);
+        const bool started = QTest::qWaitFor([&] { return obstacle.isReached(target.path()); }, kWaitMs);
         QTest::qWait(50);
         QVERIFY(copy->isRunning());
         const std::shared_ptr<int> runningAtTheEnd = threadsRunningWhenTheBridgeGoes();

@@ -75,7 +75,7 @@ private slots:
         m_pHost = new QWidget;
         m_pHost->resize(900, 700);
         m_pHost->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_pHost));
+        QVERIFY(QTest::qWaitForWindowExposed(m_pHost, kWaitMs));
     }
 
     void cleanupTestCase()
@@ -851,7 +851,7 @@ private slots:
         CMonitorWidget wnd(nullptr, 0, 6);
         wnd.resize(400, 324);
         wnd.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&wnd));
+        QVERIFY(QTest::qWaitForWindowExposed(&wnd, kWaitMs));
         QVERIFY(!wnd.titleWidget()->isVisible());
         if (hideTools) {
             emit wnd.hideFunction(true);

@@ -88,7 +88,7 @@ class TestTextFit : public QObject
     static void showAndCheck(QWidget* widget)
     {
         widget->show();
-        QVERIFY(QTest::qWaitForWindowExposed(widget));
+        QVERIFY(QTest::qWaitForWindowExposed(widget, kWaitMs));
         QCoreApplication::processEvents();
         const QStringList cut = clippedTexts(widget);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
@@ -110,7 +110,7 @@ class TestTextFit : public QObject
     {
         window.setGeometry(QRect(QPoint(0, 0), QSize(1600, 900)));
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, kWaitMs))
             return nullptr;
         window.onSelectedFuction(id);
         settle();
@@ -179,7 +179,7 @@ private slots:
         CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
         window.setGeometry(QRect(QPoint(0, 0), screen));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitMs));
         for (int id : {FunctionWidget_RealPlay1, FunctionWidget_DeviceManager, FunctionWidget_Playback,
                        FunctionWidget_Log, FunctionWidget_TourConfig, FunctionWidget_SystemConfig,
                        FunctionWidget_AlarmInfo, FunctionWidget_DeviceConfig, FunctionWidget_AlarmConfig,
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(email);
         network->tabWidget()->setCurrentWidget(email);
         settle();
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(QTest::qWaitForWindowExposed(frame, kWaitMs));
         QStringList cut = clippedTexts(network->tabWidget()->tabBar());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         cut = clippedTexts(email);
@@ -303,7 +303,7 @@ private slots:
             shown.reset(new CDVRHumanDetect(nullptr));
         shown->resize(1400, 860);
         shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get(), kWaitMs));
         // Shown, the page reads its record from the bound recorder: that answer comes first, then
         // the test's record is drawn.
         settle();
@@ -485,7 +485,7 @@ private slots:
         CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
         window.setGeometry(QRect(QPoint(0, 0), QSize(1600, 900)));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitMs));
         auto* tip = window.tabBar()->findChild<CDesktopInfoTipWidget*>();
         QVERIFY(tip && tip->isVisible());
         tip->onUpdateUnprocessedInfoNum(waiting, waiting);
@@ -580,7 +580,7 @@ private slots:
         settle();
         auto* page = ClientSite::openConfigPage<CVideoAnalyseConfig>(frame, ConfigFunction_VideoAnalysis);
         QVERIFY(page);
-        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(QTest::qWaitForWindowExposed(frame, kWaitMs));
         auto* kinds = page->findChild<QComboBox*>("comboBoxArithmetic");
         QVERIFY(kinds);
         QVERIFY(kinds->count() > 0);

@@ -243,7 +243,7 @@ private slots:
         QVERIFY(editor->initProject(-1, 0));
         parent.show();
         editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QVERIFY(QTest::qWaitForWindowExposed(editor, kWaitMs));
         QVERIFY(editor->bindWindowChannel(0, m_dvr, 0, 0));
         emit editor->toolPanel()->changeWindowMode(16);
         QCoreApplication::processEvents();
@@ -693,12 +693,12 @@ private slots:
     void bindView()
     {
         QVERIFY(m_bridge->startRealPlay(m_dvr, 0, 0, 0) > 0);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         const int nine = Tavu_Client_CreateViewProject("Nine", 0, 9);
         const int wide = Tavu_Client_CreateViewProject("Wide", 0, 25);
         const int none = Tavu_Client_CreateViewProject("None", 0, 0);
         m_bridge->closeAllVideo(0);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QVERIFY(nine > 0 && wide > 0 && none > 0);
 
         const int group = addGroup("Views");

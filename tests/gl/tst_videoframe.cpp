@@ -445,7 +445,7 @@ private slots:
         CVideoFrame frame;
         frame.resize(64, 48);
         frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(QTest::qWaitForWindowExposed(&frame, kWaitMs));
 
         // Idle: the blue-grey clear colour (from the second paint on).
         drawn(frame);
@@ -531,7 +531,7 @@ private slots:
         frame->setGeometry(8, 6, 64, 48);
         if (pageWhenVideoStarts != "never shown") {
             page.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
             QCoreApplication::processEvents();
             QCOMPARE(page.windowHandle()->surfaceType(), QSurface::RasterSurface);
             QVERIFY(!frame->isValid());
@@ -555,7 +555,7 @@ private slots:
             QTest::qWait(50);
             QVERIFY(!frame->isValid());
             page.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         }
         QTRY_VERIFY_WITH_TIMEOUT(frame->isValid(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(frame->uploadCount() >= 1, 5000);
@@ -631,7 +631,7 @@ private slots:
         CVideoFrame frame;
         frame.resize(64, 48);
         frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(QTest::qWaitForWindowExposed(&frame, kWaitMs));
 
         const QByteArray small = i420(smallWidth, smallWidth * 3 / 4, 235, 128, 128);
         const QByteArray large = i420(largeWidth, largeWidth * 3 / 4, 16, 128, 128);
@@ -669,7 +669,7 @@ private slots:
         CVideoFrame frame;
         frame.resize(64, 48);
         frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(QTest::qWaitForWindowExposed(&frame, kWaitMs));
         frame.slot_BufferChange(1, 0, 0, 0);
 
         // 641 x 481: 462,481 bytes, not a multiple of any vector width, read from an odd address.
@@ -733,7 +733,7 @@ private slots:
         CVideoFrame frame;
         frame.resize(64, 48);
         frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(QTest::qWaitForWindowExposed(&frame, kWaitMs));
         frame.slot_BufferChange(1, 0, 0, 0);
 
         const QByteArray pictures[] = {i420(64, 48, 40, 128, 128), i420(64, 48, 200, 128, 128)};
@@ -771,7 +771,7 @@ private slots:
         auto makeShown = [](CVideoFrame& frame) {
             frame.resize(64, 48);
             frame.show();
-            return QTest::qWaitForWindowExposed(&frame);
+            return QTest::qWaitForWindowExposed(&frame, kWaitMs);
         };
 
         CVideoFrame kept;
@@ -822,7 +822,7 @@ private slots:
         CVideoFrame frame;
         frame.resize(64, 48);
         frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(QTest::qWaitForWindowExposed(&frame, kWaitMs));
         const QByteArray first = i420(1920, 1080, 40, 128, 128);
         const QByteArray second = i420(1920, 1080, 200, 128, 128);
         auto onLibraryThread = [&](unsigned long dwBuffer, int nSize) {
@@ -870,7 +870,7 @@ private slots:
         CVideoFrame frame;
         frame.resize(64, 48);
         frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(QTest::qWaitForWindowExposed(&frame, kWaitMs));
         auto onLibraryThread = [&](unsigned long dwBuffer, int nWidth, int nHeight, int nSize, char variant = 'A') {
             std::thread library([&] {
                 if (variant == 'A')
@@ -957,7 +957,7 @@ private slots:
         CVideoFrame frame;
         frame.resize(64, 48);
         frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(QTest::qWaitForWindowExposed(&frame, kWaitMs));
         frame.slot_BufferChange(1, 0, 0, 0);
         frame.slot_BufferChange(addressOf(picture), 64, 48, picture.size());
         drawn(frame);

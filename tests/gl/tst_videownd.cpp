@@ -460,7 +460,7 @@ private slots:
         wnd->SetShowWndNum(4);
         page.resize(800, 600);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         wnd->slot_PtzBtnClicked();
         QVERIFY(wnd->ptzPanel() && wnd->ptzPanel()->isVisible());
         page.hide();

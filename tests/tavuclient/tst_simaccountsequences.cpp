@@ -28,13 +28,13 @@ private:
         QCOMPARE(rec->loginAgain(device), int(Tavu_Result_InvalidPassword));
         QCOMPARE(loginAs(device, "admin", "admin"), int(Tavu_Result_InvalidPassword));
         QCOMPARE(loginAs(device, "admin", "N3w-pass"), int(Tavu_Result_Success));
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         QCOMPARE(loginAs(device, "admin", ""), int(Tavu_Result_InvalidPassword));
 
         QCOMPARE(loginAs(device, "admin", "N3w-pass"), int(Tavu_Result_Success));
         QCOMPARE(addAccount(device, "bob", "user", "b0b", {"Monitor_01", "Replay_01"}), 1);
         QCOMPARE(loginAs(device, "bob", "b0b"), int(Tavu_Result_Success));
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         const QByteArray accounts = rec->readConfig(device, -1, Tavu_Cfg_UserInfo, int(sizeof(tagTavu_UserManageInfo)));
         std::unique_ptr<tagTavu_UserManageInfo> info(new tagTavu_UserManageInfo);
         std::memcpy(info.get(), accounts.constData(), sizeof *info);
@@ -64,7 +64,7 @@ private:
         QCOMPARE(rec->saveConfig(device, -1, 59, passwordChange("admin", "", "Gate#7")), 1);
         QCOMPARE(rec->loginAgain(device), int(Tavu_Result_InvalidPassword));
         QCOMPARE(loginAs(device, "admin", "Gate#7"), int(Tavu_Result_Success));
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         QCOMPARE(loginAs(device, "admin", "Lobby#2024"), int(Tavu_Result_InvalidPassword));
         QCOMPARE(loginAs(device, "admin", ""), int(Tavu_Result_InvalidPassword));
         QCOMPARE(loginAs(device, "admin", "Gate#7"), int(Tavu_Result_Success));
@@ -110,7 +110,7 @@ private:
                              == before.at(i),
                          qPrintable(QString::number(pages[i].command)));
             if (pass == 0)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
         QByteArray edited = rec->readConfig(device, -1, pages[0].command, pages[0].size);
         setIntAt(&edited, size_t(pages[0].offset), intAt(edited, size_t(pages[0].offset)) + 3);
@@ -219,7 +219,7 @@ private:
             QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_UserGroup, questionSize), questions);
             QCOMPARE(loginAs(device, "keeper", "K33p"), int(Tavu_Result_Success));
             if (pass == 0)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -237,7 +237,7 @@ private:
             QCOMPARE(Tavu_Client_SycDeviceTime(device), int(Tavu_Result_NoPower));
             QCOMPARE(deviceTime(device), t0 + 86400);
             if (pass == 0)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
         QCOMPARE(loginAs(device, "admin", "Lobby#2024"), int(Tavu_Result_Success));
         QCOMPARE(Tavu_Client_SycDeviceTime(device), 1);
@@ -252,7 +252,7 @@ private:
         rec->clear();
         const time_t now = TavuTest_Now();
         *result = Tavu_Client_QueryDeviceLogInfo(QString::fromLatin1(name), 0, 0, now - 86400, now + 86400, 0);
-        if (!TavuTest_WaitIdle(5000))
+        if (!TavuTest_WaitIdle(kWaitMs))
             *result = -1001;
         for (const SimMessage& m : rec->take(Tavu_Msg_Device, Tavu_DevMsg_LogEntry))
             out << m.text;
@@ -281,7 +281,7 @@ private:
         QVERIFY(before.size() > all.size()); // with the guest's login
         rec->clear();
         QCOMPARE(Tavu_Client_ClearDevLog(QStringLiteral("nvr")), int(Tavu_Result_NoPower));
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         const QList<SimMessage> cleared = rec->take(Tavu_Msg_Device, Tavu_DevMsg_ClearLog);
         QCOMPARE(cleared.size(), 1);
         QCOMPARE(cleared.first().b, int(Tavu_Result_NoPower));
@@ -289,7 +289,7 @@ private:
             QCOMPARE(logEntries("nvr", &result).mid(0, before.size()), before);
             QCOMPARE(result, 1);
             if (pass == 0)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
 
         QCOMPARE(loginAs(device, "viewer", "v1ew"), int(Tavu_Result_Success));
@@ -383,7 +383,7 @@ private:
         for (int pass = 0; pass < 2; ++pass) {
             QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_LostConnectLog, size), history);
             if (pass == 0)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -456,7 +456,7 @@ private:
             QCOMPARE(loginAs(device, "admin", "Lobby#2024"), int(Tavu_Result_Success));
             QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_UserInfo, size), accounts);
             if (pass == 0)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 

@@ -40,7 +40,7 @@ private:
             QVERIFY2(!channels.contains(2), qPrintable(QString::number(pass)));
             QVERIFY(channels.contains(3)); // the channel after it comes in its turn
             if (pass == 0)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
         motion[int(offsetof(tagTavu_MotionDetectConfig, bEnable))] = 1;
         QCOMPARE(rec->saveConfig(device, 2, Tavu_Cfg_MotionDetect, motion), 1);
@@ -51,19 +51,19 @@ private:
     using AlarmSource = QPair<int, int>;
 
     // The sources of the alarms the site's timer starts on each device until `done` holds for
-    // them (or fifteen seconds passed).
+    // them (or the wait's bound passed).
     QMap<long, QSet<AlarmSource>> timerAlarmSources(const std::function<bool(const QMap<long, QSet<AlarmSource>>&)>& done)
     {
         rec->clear();
         QMap<long, QSet<AlarmSource>> seen;
         TavuTest_SetAlarmInterval(20);
-        for (int i = 0; i < 1500 && !done(seen); ++i) {
-            QTest::qWait(10);
+        rec->waitStep("the timer's alarms", [&] {
             seen.clear();
             for (const SimMessage& m : rec->all())
                 if (m.type == Tavu_Msg_Alarm && m.textValue == startState(m.sub))
                     seen[m.id].insert(AlarmSource(m.sub, m.a));
-        }
+            return done(seen);
+        });
         TavuTest_SetAlarmInterval(0);
         return seen;
     }
@@ -185,7 +185,7 @@ private:
             QVERIFY(seen.contains(AlarmSource(Tavu_Alarm_Motion, 7)));
             QVERIFY(seen.contains(AlarmSource(Tavu_Alarm_Human, 7)));
             QVERIFY(!seen.contains(AlarmSource(Tavu_Alarm_VideoLoss, 7)));
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -265,7 +265,7 @@ private:
             QCOMPARE(picturesOf(device, 1, at(-2, 0, 0), at(2, 0, 0)), timedPictures);
             QCOMPARE(picturesOf(device, 2, at(-2, 0, 0), at(2, 0, 0)), planPictures);
             QCOMPARE(picturesOf(device, 3, at(-2, 0, 0), at(2, 0, 0)), (QList<QPair<time_t, int>>{}));
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
 
         plan->stChannel[1].nMode = 2;
@@ -273,7 +273,7 @@ private:
         snap.nSnapMode = 0;
         QCOMPARE(rec->saveConfig(device, 2, Tavu_Cfg_Snap, bytesOf(snap)), 1);
         TavuTest_SetClock(at(2, 20, 0));
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         QCOMPARE(picturesOf(device, 1, at(-2, 0, 0), at(3, 0, 0)), timedPictures);
         QCOMPARE(picturesOf(device, 2, at(-2, 0, 0), at(3, 0, 0)), planPictures);
     }
@@ -295,13 +295,13 @@ private:
         QByteArray request = rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, 14);
         request[5] = 1; // record settings, snapshots with them
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
-        QVERIFY(rec->rebootOnline(device));
+        QVERIFY2(rec->rebootOnline(device), rec->missingStep());
         const QList<QPair<time_t, int>> taken{{noon, 10}, {noon + 3600, 10}, {noon + 7200, 10}};
         QCOMPARE(picturesOf(device, 1, noon - 3600, noon + 3 * 3600 + 1), taken);
         TavuTest_SetClock(noon + 6 * 3600);
         for (int pass = 0; pass < 2; ++pass) {
             QCOMPARE(picturesOf(device, 1, noon - 3600, noon + 6 * 3600), taken);
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -313,7 +313,7 @@ private:
         const long device = rec->addDevice("192.168.1.11", 8, 0, "hvr", "admin");
         QVERIFY(device > 0);
         TavuTest_SetStoreBusyTimeout(100);
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         const auto status = [this, device] {
             return recordFrom<tagTavu_AlarmOutConfig>(
                        rec->readConfig(device, -1, Tavu_Cfg_AlarmOutput, int(sizeof(tagTavu_AlarmOutConfig))))
@@ -333,7 +333,7 @@ private:
             QVERIFY(runSql(other, "ROLLBACK"));
         }
         QCOMPARE(status(), 0);
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         QCOMPARE(status(), 0);
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_AlarmOutManual, on), 1);
         QCOMPARE(status(), 1);
@@ -356,7 +356,7 @@ private:
             QVERIFY(runSql(db, "CREATE TABLE device_log_cleared(device INTEGER PRIMARY KEY, cleared INTEGER)"));
         }
         for (int pass = 0; pass < 2; ++pass) {
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
             const auto out = recordFrom<tagTavu_AlarmOutConfig>(
                 rec->readConfig(device, -1, Tavu_Cfg_AlarmOutput, int(sizeof(tagTavu_AlarmOutConfig))));
             QCOMPARE(out.stOutput[0].nStatus, 1);
@@ -389,7 +389,7 @@ private:
         for (const bool factory : {false, true}) {
             QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_AlarmOutManual, on), 1);
             QCOMPARE(status(), 1);
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
             QCOMPARE(status(), 1);
             if (factory) {
                 QByteArray request = rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)));
@@ -397,10 +397,10 @@ private:
                 QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
                 QCOMPARE(status(), 1);
             }
-            QVERIFY(rec->rebootOnline(device));
+            QVERIFY2(rec->rebootOnline(device), rec->missingStep());
             for (int pass = 0; pass < 2; ++pass) {
                 QVERIFY2(status() == 0, factory ? "factory state" : "reboot");
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
             }
         }
     }

@@ -24,9 +24,9 @@ private:
         // Nothing recorded where no camera sends pictures; a channel with its camera records.
         const time_t now = TavuTest_Now();
         QList<tagTavu_RecordInfo> files;
-        QVERIFY(rec->searchRecords(device, 7, now - 3 * 3600, now, 0, &files));
+        QVERIFY2(rec->searchRecords(device, 7, now - 3 * 3600, now, 0, &files), rec->missingStep());
         QVERIFY(files.isEmpty());
-        QVERIFY(rec->searchRecords(device, 6, now - 3 * 3600, now, 0, &files));
+        QVERIFY2(rec->searchRecords(device, 6, now - 3 * 3600, now, 0, &files), rec->missingStep());
         QVERIFY(!files.isEmpty());
 
         QCOMPARE(bindSource(device, 7, "192.168.1.102", 1, 80), 1);
@@ -36,7 +36,7 @@ private:
             QCOMPARE(shown.source, QByteArray("Connected"));
             QVERIFY(shown.offered);
             QVERIFY(shown.plays);
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
 
         QCOMPARE(bindSource(device, 7, "192.168.1.199", 1, 80), 1);
@@ -45,7 +45,7 @@ private:
         QCOMPARE(shown.source, QByteArray("Offline"));
         QVERIFY(!shown.offered);
         QVERIFY(!shown.plays);
-        QVERIFY(rec->searchRecords(device, 7, now - 3 * 3600, now, 0, &files));
+        QVERIFY2(rec->searchRecords(device, 7, now - 3 * 3600, now, 0, &files), rec->missingStep());
         QVERIFY(files.isEmpty());
     }
 
@@ -72,7 +72,7 @@ private:
                 QCOMPARE(int(all->stChannel[1].bTimeSync), 0);
                 QCOMPARE(int(all->stChannel[2].bTimeSync), 1);
             }
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -91,7 +91,7 @@ private:
         if (Tavu_Client_GetDeviceConfig(device, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&request),
                                         int(sizeof request), -1)
                 <= 0
-            || !TavuTest_WaitIdle(5000))
+            || !TavuTest_WaitIdle(kWaitMs))
             return QJsonValue();
         const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get, device);
         if (answers.size() != 1 || long(answers.first().n) <= 0)
@@ -117,7 +117,7 @@ private:
         rec->clear();
         if (Tavu_Client_SetDeviceConfig(device, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&request), int(sizeof request))
                 <= 0
-            || !TavuTest_WaitIdle(5000))
+            || !TavuTest_WaitIdle(kWaitMs))
             return -1000;
         const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set, device);
         return answers.size() == 1 ? int(answers.first().textValue) : 0x7fffffff;
@@ -259,12 +259,12 @@ private:
             all = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(bindings.data());
             QCOMPARE(all->stChannel[0].stConfig[0].szDevIP[0], '\0');
             QVERIFY(!digitalShown(box, 0).plays);
-            QVERIFY(rec->restartOnline(box));
+            QVERIFY2(rec->restartOnline(box), rec->missingStep());
         }
 
         // A slot saved while another connection holds the store.
         TavuTest_SetStoreBusyTimeout(100);
-        QVERIFY(rec->restartOnline(box));
+        QVERIFY2(rec->restartOnline(box), rec->missingStep());
         sqlite3* other = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
         const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
@@ -294,7 +294,7 @@ private:
         if (Tavu_Client_GetDeviceConfig(recorder, -1, Tavu_Cfg_RemoteSearch, typed.data(), typed.size(),
                                         Tavu_RemoteSearch_All)
                 <= 0
-            || !TavuTest_WaitIdle(5000))
+            || !TavuTest_WaitIdle(kWaitMs))
             return out;
         const auto* t = reinterpret_cast<const tagTavu_RemoteSearchTyped*>(typed.constData());
         for (int i = 0; i < t->nCount && i < 256; ++i) {
@@ -312,7 +312,7 @@ private:
         QByteArray plain(int(sizeof(tagTavu_RemoteSearchPlain)), '\0');
         rec->clear();
         if (Tavu_Client_GetDeviceConfig(recorder, 0, Tavu_Cfg_RemoteSearch, plain.data(), plain.size(), -1) <= 0
-            || !TavuTest_WaitIdle(5000))
+            || !TavuTest_WaitIdle(kWaitMs))
             return out;
         const auto* p = reinterpret_cast<const tagTavu_RemoteSearchPlain*>(plain.constData());
         for (const tagTavu_NetworkCommon& d : p->stDevice) {
@@ -393,7 +393,8 @@ private:
             QCOMPARE(namedConfig(box, "NetWork.AIBoxDeviceStatus").toArray().at(0).toObject().value("Status").toString(),
                      QStringLiteral("Offline"));
             QCOMPARE(digitalShown(hvr, 5, 4).status, QByteArray("Connected"));
-            QVERIFY(rec->restartOnline(hvr) && rec->waitOnline(nvr) && rec->waitOnline(box) && rec->waitOnline(wall));
+            QVERIFY2(rec->restartOnline(hvr) && rec->waitOnline(nvr) && rec->waitOnline(box) && rec->waitOnline(wall),
+                     rec->missingStep());
         }
 
         const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
@@ -480,9 +481,9 @@ private:
                 QCOMPARE(shown.offered, connected);
                 QCOMPARE(shown.plays, connected);
                 QList<tagTavu_RecordInfo> files;
-                QVERIFY(rec->searchRecords(device, 7, now - 3 * 3600, now, 0, &files));
+                QVERIFY2(rec->searchRecords(device, 7, now - 3 * 3600, now, 0, &files), rec->missingStep());
                 QCOMPARE(files.isEmpty(), !connected);
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
             }
         }
     }
@@ -509,7 +510,7 @@ private:
             const DigitalShown shown = digitalShown(nvr, 6);
             QCOMPARE(shown.status, QByteArray("LoginFailed"));
             QVERIFY(!shown.offered && !shown.plays);
-            QVERIFY(rec->restartOnline(nvr));
+            QVERIFY2(rec->restartOnline(nvr), rec->missingStep());
         }
         QCOMPARE(loginAs(camera, "admin", "G4te-new"), int(Tavu_Result_Success));
         QCOMPARE(setPassword("G4te-new", "admin"), 1);

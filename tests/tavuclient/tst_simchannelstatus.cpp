@@ -49,7 +49,7 @@ private:
     {
         fx->clear();
         return Tavu_Client_SetDeviceConfig(m_nvr, -1, Tavu_Cfg_DigitalChannels, data.data(), data.size()) > 0
-               && TavuTest_WaitIdle(5000);
+               && TavuTest_WaitIdle(kWaitMs);
     }
 
     ChannelShown shown(int channel)
@@ -65,7 +65,7 @@ private:
         }
         QByteArray sources(int(sizeof(tagTavu_NetDecorderChnStatusAll)), '\x5a');
         fx->clear();
-        if (Tavu_Client_GetDecoderStatus(m_nvr, sources.data()) > 0 && TavuTest_WaitIdle(5000)
+        if (Tavu_Client_GetDecoderStatus(m_nvr, sources.data()) > 0 && TavuTest_WaitIdle(kWaitMs)
             && fx->count(Tavu_Msg_Config, Tavu_CfgMsg_DecoderStatus) == 1)
             out.source = QByteArray(sources.constData() + channel * 214 + 164);
         std::unique_ptr<tagTavu_EncodeConfigAll> encode(new tagTavu_EncodeConfigAll);
@@ -81,7 +81,7 @@ private:
         fx->clear();
         if (Tavu_Client_CaptureByChannel(m_nvr, channel, 0, nullptr, 1) > 0)
             out.captured = true;
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         const QList<SimMessage> captures = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture);
         if (captures.size() != 1 || captures.first().textNull != !out.captured)
             out.captured = !out.captured; // the answer disagrees with the call
@@ -279,7 +279,7 @@ protected:
         for (int sub : {0, 2})
             encode->stRemoteEncode[2][sub].stMain[0].stVideo.nResolution = resolution;
         QVERIFY(Tavu_Client_SetDeviceConfig(m_nvr, 2, Tavu_Cfg_Encode, record.data(), record.size()) > 0);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QCOMPARE(shown(2).resolution, size);
         VideoSink sink;
         QVERIFY(startLive(sink, 41, m_nvr, 2, 0, FramesCounted::New));
@@ -331,7 +331,7 @@ protected:
         QCOMPARE(Tavu_Client_SetDeviceConfig(m_nvr, 0, Tavu_Cfg_RemoteModifyIP, reinterpret_cast<char*>(&request),
                                              int(sizeof request)),
                  1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QCOMPARE(int(fx->take(Tavu_Msg_Config, Tavu_CfgMsg_Set).value(0).textValue), 1);
         QCOMPARE(fx->count(Tavu_Msg_RealPlay, Tavu_StreamMsg_ChannelDrop), 1);
         QCOMPARE(Tavu_Client_IsWindowPlaying(43), 0);
@@ -357,7 +357,7 @@ protected:
         std::strcpy(reinterpret_cast<tagTavu_NetDecorderChnStatusAll*>(other.data())->stStatus[0].szName, "Foreign");
         fx->clear();
         QCOMPARE(Tavu_Client_SetDeviceConfig(m_nvr, -1, Tavu_Cfg_DigitalChannelStatus, other.data(), other.size()), 1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QCOMPARE(int(fx->take(Tavu_Msg_Config, Tavu_CfgMsg_Set).value(0).textValue), int(Tavu_Result_NotSupported));
         QByteArray after(before.size(), '\0');
         QVERIFY(Tavu_Client_GetDeviceConfig_V2(m_nvr, -1, Tavu_Cfg_DigitalChannelStatus, after.data(), after.size(), -1)

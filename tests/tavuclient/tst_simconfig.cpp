@@ -28,13 +28,12 @@ private:
     int waitSetResult(int command)
     {
         int result = 0x7fffffff;
-        for (int i = 0; i < 500 && result == 0x7fffffff; ++i) {
+        rec->waitStep("the save's answer", [&] {
             for (const SimMessage& m : rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set))
                 if (m.b == command)
                     result = static_cast<int>(m.textValue);
-            if (result == 0x7fffffff)
-                QTest::qWait(10);
-        }
+            return result != 0x7fffffff;
+        });
         rec->clear();
         return result;
     }
@@ -45,7 +44,7 @@ private:
         rec->clear();
         if (Tavu_Client_GetDeviceConfig(device, channel, command, buffer, size, -1) <= 0)
             return -1000;
-        if (!TavuTest_WaitIdle(5000))
+        if (!TavuTest_WaitIdle(kWaitMs))
             return -1001;
         QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get);
         if (answers.size() != 1)
@@ -270,8 +269,8 @@ private slots:
         QCOMPARE(SimLiveFields::without(command, other) != shown, perChannel);
         // The store survives a restart of the library.
         QVERIFY(rec->restart());
-        for (int i = 0; i < 500 && Tavu_Client_GetDeviceConfig_V2(device, channel, command, read.data(), size, -1) == -3; ++i)
-            QTest::qWait(10);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return Tavu_Client_GetDeviceConfig_V2(device, channel, command, read.data(), size, -1) != -3; }, kWaitMs));
         read.fill('\0');
         QCOMPARE(Tavu_Client_GetDeviceConfig_V2(device, channel, command, read.data(), size, -1), 1);
         QCOMPARE(SimLiveFields::without(command, read), shown);
@@ -419,7 +418,7 @@ private slots:
         QCOMPARE(Tavu_Client_GetDeviceConfig(1, 0, 4711, buffer, 64, -1), int(Tavu_Result_InvalidParam));
         QCOMPARE(Tavu_Client_GetDeviceConfig(1, 0, Tavu_Cfg_HumanDetect, buffer, 64, -1), int(Tavu_Result_InvalidParam));
         QCOMPARE(Tavu_Client_GetDeviceConfig(1, 0, 37, nullptr, 1372, -1), int(Tavu_Result_InvalidParam));
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         // Refused calls are not answered.
         QCOMPARE(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Set), 0);
         QCOMPARE(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Get), 0);
@@ -453,7 +452,7 @@ private slots:
         std::memcpy(buffer + 12, &value, sizeof value);
         QCOMPARE(Tavu_Client_SetDeviceConfig(device, -1, Tavu_Cfg_AlarmOutManual, buffer, sizeof buffer), 1);
         QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Set), 1, 5000);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QTest::qWait(50);
         const QList<SimMessage> all = rec->all();
         QCOMPARE(all.size(), 1);
@@ -529,7 +528,7 @@ private slots:
         tagTavu_SplitControl split = {0, 9, {}};
         QCOMPARE(Tavu_Client_SetDeviceConfigByFunction(device, 0, 13, reinterpret_cast<char*>(&split), 0, 16,
                                                        const_cast<char*>("")), 1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QCOMPARE(rec->all().size(), 0);
     }
 
@@ -664,7 +663,7 @@ private slots:
         rec->clear();
         TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig", Tavu_Result_Offline);
         Tavu_Client_GetDeviceConfig(device, channel, Tavu_Cfg_Encode, buffer, size, -1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QCOMPARE(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_QualifiedRate), 0);
     }
 

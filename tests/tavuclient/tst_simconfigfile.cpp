@@ -276,7 +276,7 @@ private slots:
                              : rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock(file));
         QCOMPARE(r, int(Tavu_Result_NeedReboot));
         QCOMPARE(timeFormat(m_dvr), 0);
-        QVERIFY(rec->rebootOnline(m_dvr));
+        QVERIFY2(rec->rebootOnline(m_dvr), rec->missingStep());
         QCOMPARE(timeFormat(m_dvr), 1);
         QCOMPARE(SimLiveFields::without(Tavu_Cfg_Record, rec->readConfigSync(m_dvr, 3, Tavu_Cfg_Record, kCfgRecordSize)),
                  SimLiveFields::without(Tavu_Cfg_Record, onChannel3));
@@ -287,7 +287,7 @@ private slots:
                      qPrintable(QString::number(command)));
         // Taken up once: a change after it stays through the next reboot.
         setTimeFormat(m_dvr, 0);
-        QVERIFY(rec->rebootOnline(m_dvr));
+        QVERIFY2(rec->rebootOnline(m_dvr), rec->missingStep());
         QCOMPARE(timeFormat(m_dvr), 0);
     }
 
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(rec->saveConfigSync(box, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock(file)),
                  int(Tavu_Result_NeedReboot));
         QVERIFY(slotAddress().contains("192.168.1.99"));
-        QVERIFY(rec->rebootOnline(box));
+        QVERIFY2(rec->rebootOnline(box), rec->missingStep());
         QVERIFY(slotAddress().contains("192.168.1.77"));
     }
 
@@ -389,7 +389,7 @@ private slots:
         for (const auto& row : refusedBlocks())
             QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ExportImportConfig, row.second),
                      int(Tavu_Result_InvalidParam));
-        QVERIFY(rec->rebootOnline(m_dvr));
+        QVERIFY2(rec->rebootOnline(m_dvr), rec->missingStep());
         QCOMPARE(timeFormat(m_dvr), 1);
         QCOMPARE(rec->readConfigSync(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize), recordBefore);
     }
@@ -403,7 +403,7 @@ private slots:
                  int(Tavu_Result_NeedReboot));
         QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ExportImportConfig, cfgDataBlock("garbage")),
                  int(Tavu_Result_InvalidParam));
-        QVERIFY(rec->rebootOnline(m_dvr));
+        QVERIFY2(rec->rebootOnline(m_dvr), rec->missingStep());
         QCOMPARE(SimLiveFields::without(Tavu_Cfg_Record, rec->readConfigSync(m_dvr, 2, Tavu_Cfg_Record, kCfgRecordSize)),
                  SimLiveFields::without(Tavu_Cfg_Record, QByteArray(kCfgRecordSize, 'r')));
     }
@@ -424,7 +424,7 @@ private slots:
         QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ChannelTitle, QByteArray(noise.size(), 'n')), 1);
         QCOMPARE(rec->saveConfigSync(m_dvr, -1, Tavu_Cfg_ImportConfig, cfgPathBlock(path)),
                  int(Tavu_Result_NeedReboot));
-        QVERIFY(rec->rebootOnline(m_dvr));
+        QVERIFY2(rec->rebootOnline(m_dvr), rec->missingStep());
         QCOMPARE(SimLiveFields::without(Tavu_Cfg_ChannelTitle,
                                         rec->readConfigSync(m_dvr, 0, Tavu_Cfg_ChannelTitle, noise.size())),
                  SimLiveFields::without(Tavu_Cfg_ChannelTitle, noise));

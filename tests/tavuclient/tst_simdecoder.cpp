@@ -92,7 +92,7 @@ private slots:
     void offlineDecoder()
     {
         TavuTest_SetDeviceOnline(m_decoder, false);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         Tavu_DeviceInfo info;
         QTRY_VERIFY(Tavu_Client_GetDeviceInfo(m_decoder, &info) > 0 && info.lOnline <= 0);
         int r = 0;

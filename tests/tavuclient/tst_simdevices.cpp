@@ -420,7 +420,7 @@ private slots:
             std::unique_ptr<char[]> buffer(new char[4096]());
             rec->clear();
             Tavu_Client_GetChannelName(id, buffer.get());
-            TavuTest_WaitIdle(5000);
+            TavuTest_WaitIdle(kWaitMs);
             QList<QByteArray> out;
             for (int j = 0; j < 8; ++j)
                 out << QByteArray(buffer.get() + 64 * j);

@@ -81,8 +81,7 @@ private:
         Page out;
         if (Tavu_Client_QueryDeviceLogInfo(QStringLiteral("dvr"), 0, type, from, now, page) <= 0)
             return out;
-        for (int i = 0; i < 500 && rec->count(Tavu_Msg_Device, Tavu_DevMsg_LogPages) == 0; ++i)
-            QTest::qWait(10);
+        rec->waitStep("the log's page count", [this] { return rec->count(Tavu_Msg_Device, Tavu_DevMsg_LogPages) > 0; });
         for (const SimMessage& m : rec->take(Tavu_Msg_Device, Tavu_DevMsg_LogEntry))
             out.entries += m.b;
         QList<SimMessage> state = rec->take(Tavu_Msg_Device, Tavu_DevMsg_LogPages);
@@ -100,7 +99,7 @@ private:
         for (int page = 0; page < 100; ++page) {
             rec->clear();
             if (Tavu_Client_QueryDeviceLogInfo(name, 0, type, begin, end, page == 0 ? 0 : 2) <= 0
-                || !TavuTest_WaitIdle(5000))
+                || !TavuTest_WaitIdle(kWaitMs))
                 return out;
             for (const SimMessage& m : rec->take(Tavu_Msg_Device, Tavu_DevMsg_LogEntry))
                 if (m.b == 1)
@@ -169,7 +168,7 @@ private slots:
         alarmsAt(device, from + 60, 3, 600);
         rec->clear();
         QVERIFY(Tavu_Client_QueryDeviceLogInfo(QStringLiteral("dvr"), 0, 4, from, now, 0) > 0);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QList<SimMessage> found = rec->take(Tavu_Msg_Device, Tavu_DevMsg_LogEntry);
         QCOMPARE(found.size(), 6);
         QDateTime previous;
@@ -227,7 +226,7 @@ private slots:
             QCOMPARE(rec->loginAgain(device), 1);
             break;
         case Reboot:
-            QVERIFY(rec->rebootOnline(device));
+            QVERIFY2(rec->rebootOnline(device), rec->missingStep());
             break;
         case SaveEncode:
             QCOMPARE(rec->saveConfig(device, 2, Tavu_Cfg_Encode,
@@ -254,7 +253,7 @@ private slots:
             break;
         }
         }
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QStringList shown;
         for (const Entry& e : entries(QStringLiteral("dvr"), at, at)) {
             QCOMPARE(e.when.toSecsSinceEpoch(), qint64(at));
@@ -278,7 +277,7 @@ private slots:
         QVERIFY(Tavu_Client_RemoveDevice(first) > 0);
         const long again = rec->addDevice("192.168.1.10", 8);
         QVERIFY(again > 0 && again != first);
-        QVERIFY(rec->restartOnline(again));
+        QVERIFY2(rec->restartOnline(again), rec->missingStep());
         const QList<Entry> alarms = entries(QStringLiteral("dvr"), from, now, 4);
         QCOMPARE(alarms.size(), 2);
         QCOMPARE(alarms.first().when.toSecsSinceEpoch(), qint64(now - 600));
@@ -316,7 +315,7 @@ private slots:
         QCOMPARE(pages.a, 0);
         QCOMPARE(pages.b, 0);
         // The clear is kept over a restart; what happens after it is logged: the login again.
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         QCOMPARE(entries(QStringLiteral("dvr"), from, now).size(), 1);
         alarmsAt(device, from + 120, 1, 1);
         QCOMPARE(entries(QStringLiteral("dvr"), from, now, 4).size(), 1);
@@ -329,7 +328,7 @@ private slots:
         ExportSink sink;
         sink.device = device;
         QCOMPARE(Tavu_Client_ExportDeviceLogInfo(QStringLiteral("dvr"), 0, 0, from, now, exportCallback, &sink), 1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QMutexLocker lock(&sink.mutex);
         QVERIFY(sink.ended);
         QCOMPARE(sink.endCode, int(Tavu_LogExport_Finished));

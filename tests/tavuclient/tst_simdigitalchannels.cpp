@@ -25,7 +25,7 @@ private:
     {
         rec->clear();
         Tavu_Client_GetDeviceConfig(device, channel, command, buffer->data(), buffer->size(), flag);
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get);
         return answers.isEmpty() ? SimMessage() : answers.last();
     }
@@ -142,7 +142,7 @@ private slots:
         std::strcpy(cfg->stChannel[7].stConfig[0].szDevIP, "192.168.1.150");
         cfg->stChannel[7].nConnected = 1;
         QCOMPARE(Tavu_Client_SetDeviceConfig(id, -1, Tavu_Cfg_DigitalChannels, all.data(), all.size()), 1);
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         QByteArray again(all.size(), '\0');
         read(id, -1, Tavu_Cfg_DigitalChannels, &again);
         QVERIFY(again == all);
@@ -214,7 +214,7 @@ private slots:
         std::strcpy(cfg->stChannel[0].stConfig[1].szDevIP, "192.168.1.101");
         cfg->stChannel[0].nConnected = 2;
         QCOMPARE(Tavu_Client_SetDeviceConfig(id, -1, Tavu_Cfg_DigitalChannels, all.data(), all.size()), 1);
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
 
         tagTavu_ModifyIPRequest request;
         std::memset(&request, 0, sizeof request);
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(Tavu_Client_SetDeviceConfig(id, 0, Tavu_Cfg_RemoteModifyIP, reinterpret_cast<char*>(&request),
                                              int(sizeof request)),
                  1);
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         const QList<SimMessage> results = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set);
         QCOMPARE(results.size(), 1);
         QCOMPARE(results.first().a, 0);
@@ -293,7 +293,7 @@ private slots:
                                                  reinterpret_cast<char*>(&request), int(sizeof request)),
                      1);
         }
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         QCOMPARE(rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set).size(), 0);
         // Made already: the dock camera (...38:68) and the lobby camera (...35:65, given in upper case)
         // answer at their new addresses; the first change named no camera.
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(int(p->stDevice[0].ipAddress.c[3]), 142);
         QCOMPARE(int(p->stDevice[3].ipAddress.c[3]), 141);
         TavuTest_HoldRemoteAddressAnswers(false);
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         const QList<SimMessage> results = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set);
         QCOMPARE(results.size(), 3);
         QList<int> channels, values;
@@ -377,7 +377,7 @@ private slots:
         }
         for (int pass = 0; pass < 2; ++pass) {
             QVERIFY(rec->restart());
-            QVERIFY(rec->waitOnline(nvr) && rec->waitOnline(hvr));
+            QVERIFY2(rec->waitOnline(nvr) && rec->waitOnline(hvr), rec->missingStep());
             for (long recorder : {nvr, hvr}) {
                 QByteArray plain(int(sizeof(tagTavu_RemoteSearchPlain)), '\0');
                 read(recorder, 0, Tavu_Cfg_RemoteSearch, &plain);

@@ -17,7 +17,7 @@ private:
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
         QList<tagTavu_RecordInfo> files;
-        QVERIFY(rec->searchRecords(device, 0, t0 - 86400, t0, 0, &files));
+        QVERIFY2(rec->searchRecords(device, 0, t0 - 86400, t0, 0, &files), rec->missingStep());
         QVERIFY(!files.isEmpty());
 
         const int size = int(sizeof(tagTavu_StorageInfo));
@@ -31,14 +31,14 @@ private:
         info.stOperation.nPartitionIndex = 0;
         std::memcpy(disks.data(), &info, sizeof info);
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_Storage, disks), 1);
-        QVERIFY(rec->searchRecords(device, 0, t0 - 86400, t0 + 1, 0, &files));
+        QVERIFY2(rec->searchRecords(device, 0, t0 - 86400, t0 + 1, 0, &files), rec->missingStep());
         QVERIFY(files.isEmpty());
 
         for (int pass = 1; pass <= 2; ++pass) {
             // Six hours a pass: twelve half hours, of which a channel leaves a few without a file.
             const time_t now = t0 + pass * 6 * 3600;
             TavuTest_SetClock(now);
-            QVERIFY(rec->searchRecords(device, 0, t0 - 86400, now + 86400, 0, &files));
+            QVERIFY2(rec->searchRecords(device, 0, t0 - 86400, now + 86400, 0, &files), rec->missingStep());
             QVERIFY(files.size() >= 4);
             for (const tagTavu_RecordInfo& file : files)
                 QVERIFY(file.nBeginTime >= t0 && file.nEndTime <= now);
@@ -51,7 +51,7 @@ private:
             QCOMPARE(at(p.stLastRecord), qint64(now));
             QVERIFY(p.nFreeSize < total && p.nFreeSize > 0);
             if (pass == 1)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -70,14 +70,14 @@ private:
         QByteArray request = rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)));
         request[byte] = 1;
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
-        QVERIFY(rec->rebootOnline(device));
+        QVERIFY2(rec->rebootOnline(device), rec->missingStep());
         // Six hours recorded since: twelve half hours, of which a channel leaves a few without a file.
         const time_t since = 6 * 3600;
         TavuTest_SetClock(t0 + since);
         for (int pass = 0; pass < 2; ++pass) {
             QCOMPARE(found(device, 0, t0 - 80 * 86400, t0), 0);
             QList<tagTavu_RecordInfo> after;
-            QVERIFY(rec->searchRecords(device, 0, t0, t0 + since, 0, &after));
+            QVERIFY2(rec->searchRecords(device, 0, t0, t0 + since, 0, &after), rec->missingStep());
             QVERIFY(after.size() >= 4);
             for (const tagTavu_RecordInfo& file : after)
                 QVERIFY(file.nBeginTime >= t0 && file.nEndTime <= t0 + since);
@@ -95,7 +95,7 @@ private:
                 QCOMPARE(storageTime(p.stFirstRecord), t0);
                 QCOMPARE(storageTime(p.stLastRecord), t0 + since);
             }
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
     void formatThenFactoryRestore() { formatThenRestore(13); }
@@ -134,7 +134,7 @@ private:
             QCOMPARE(storageTime(p.stFirstRecord), storageTime(first.stDisk[0].stPartition[0].stFirstRecord));
             QCOMPARE(storageTime(p.stLastRecord), t0 + 2 * hours);
             QVERIFY(p.nFreeSize < ahead.stDisk[0].stPartition[0].nFreeSize);
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -171,7 +171,7 @@ private:
             QCOMPARE(firstRecording(0), t0 - 5 * 86400);
             QCOMPARE(found(device, 0, t0 - 6 * 86400, t0 - 5 * 86400), 0);
             QVERIFY(found(device, 0, t0 - 5 * 86400, t0 - 4 * 86400) > 0);
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
             QTest::qWait(200);
         }
     }
@@ -209,10 +209,10 @@ private:
         TavuTest_SetClock(before);
         QCOMPARE(setMaintenance(device, todays, 12, 0), 1);
         QTest::qWait(100);
-        QVERIFY(rec->backOnlineAfter(device, [before] {
+        QVERIFY2(rec->backOnlineAfter(device, [before] {
             TavuTest_SetClock(before + 20);
             return true;
-        }));
+        }), rec->missingStep());
         QCOMPARE(intAt(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, size), dateFormat), restored);
         QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault))).mid(3),
                  QByteArray(11, '\0'));

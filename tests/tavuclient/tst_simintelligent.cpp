@@ -20,7 +20,7 @@ private:
         rec->clear();
         if (Tavu_Client_GetDeviceConfig(device, channel, command, buffer, size, -1) <= 0)
             return -1000;
-        if (!TavuTest_WaitIdle(5000))
+        if (!TavuTest_WaitIdle(kWaitMs))
             return -1001;
         QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get);
         return answers.size() == 1 ? static_cast<int>(answers.first().n) : -1002;
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(Tavu_Client_SetDeviceConfig(recorder, 2, Tavu_Cfg_SmartAlert, reinterpret_cast<char*>(human.get()),
                                              int(sizeof *human)),
                  1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         auto again = read<tagTavu_DVRHumanDetectAll>(recorder, 2, Tavu_Cfg_SmartAlert);
         QVERIFY(again);
         QCOMPARE(again->stChannel[2].nWanderingTime, 42);

@@ -228,7 +228,7 @@ private slots:
             QCOMPARE(now.stDisk[1].stPartition[0].nFreeSize, now.stDisk[1].stPartition[0].nTotalSize);
             QCOMPARE(now.stDisk[1].stPartition[0].stFirstRecord.nYear, 0);
             if (hours == 1)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -287,7 +287,7 @@ private slots:
             };
             QVERIFY(!rec->timerAlarms(2, fromThree).isEmpty());
             QTest::qWait(100);
-            QVERIFY(TavuTest_WaitIdle(5000));
+            QVERIFY(TavuTest_WaitIdle(kWaitMs));
             const QList<SimMessage> all = rec->all();
             written *= double(std::count_if(all.begin(), all.end(), fromThree));
             break;
@@ -377,7 +377,7 @@ private slots:
             TavuTest_SetMaintenanceInterval(20);
             QTRY_VERIFY_WITH_TIMEOUT(firstRecording(disks()) > firstRecording(start), 10000);
             TavuTest_SetMaintenanceInterval(0);
-            QVERIFY(TavuTest_WaitIdle(5000));
+            QVERIFY(TavuTest_WaitIdle(kWaitMs));
         }
         const tagTavu_StorageInfo changed = disks();
         const Row otherResult = kept();
@@ -409,7 +409,7 @@ private slots:
             operation.join();
             QCOMPARE(answer, 1);
         }
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         TavuTest_SetStoreBusyTimeout(-1);
 
         const tagTavu_StorageInfo after = disks();
@@ -474,7 +474,7 @@ private slots:
         QCOMPARE(storageTime(two.stLastRecord), t0 + 20 + moved);
 
         QList<tagTavu_RecordInfo> files;
-        QVERIFY(rec->searchRecords(device, 0, t0 - 86400, t0 + 86400, 0, &files));
+        QVERIFY2(rec->searchRecords(device, 0, t0 - 86400, t0 + 86400, 0, &files), rec->missingStep());
         QVERIFY(!files.isEmpty());
         for (const tagTavu_RecordInfo& file : files)
             QVERIFY(file.nBeginTime >= first + moved && file.nEndTime <= t0 + 20 + moved);
@@ -520,7 +520,7 @@ private slots:
             TavuTest_SetClock(t0);
         }
         QList<tagTavu_RecordInfo> files;
-        QVERIFY(rec->searchRecords(device, 0, t0 + from, t0 + to, type, &files));
+        QVERIFY2(rec->searchRecords(device, 0, t0 + from, t0 + to, type, &files), rec->missingStep());
         QCOMPARE(!files.isEmpty(), found);
         for (const tagTavu_RecordInfo& file : files) {
             QVERIFY(file.nBeginTime >= first);
@@ -551,14 +551,14 @@ private slots:
         };
         for (int pass = 0; pass < 2; ++pass) {
             QList<tagTavu_RecordInfo> files;
-            QVERIFY(rec->searchRecords(device, 1, noon - 12 * 3600, noon + 6 * 3600, 0, &files));
+            QVERIFY2(rec->searchRecords(device, 1, noon - 12 * 3600, noon + 6 * 3600, 0, &files), rec->missingStep());
             QVERIFY(std::any_of(files.begin(), files.end(), [noon](const tagTavu_RecordInfo& f) { return f.nEndTime <= noon; }));
             QVERIFY(std::any_of(files.begin(), files.end(), [noon](const tagTavu_RecordInfo& f) { return f.nBeginTime >= noon; }));
             QVERIFY(std::all_of(files.begin(), files.end(), inPlan));
-            QVERIFY(rec->searchRecords(device, 2, noon + 3600, noon + 6 * 3600, 0, &files));
+            QVERIFY2(rec->searchRecords(device, 2, noon + 3600, noon + 6 * 3600, 0, &files), rec->missingStep());
             QVERIFY(files.size() >= 3);
             if (pass == 0)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
 
         // Every channel closed at 18:00: nothing from then on, and the disks keep what they hold.
@@ -571,7 +571,8 @@ private slots:
         QCOMPARE(storageTime(later.stDisk[0].stPartition[0].stLastRecord), noon + 6 * 3600);
         for (int channel : {1, 2}) {
             QList<tagTavu_RecordInfo> files;
-            QVERIFY(rec->searchRecords(device, channel, noon + 6 * 3600, noon + 30 * 3600, 0, &files));
+            QVERIFY2(rec->searchRecords(device, channel, noon + 6 * 3600, noon + 30 * 3600, 0, &files),
+                     rec->missingStep());
             QVERIFY2(files.isEmpty(), qPrintable(QString::number(channel)));
         }
     }
@@ -602,7 +603,7 @@ private slots:
         QCOMPARE(deviceTime(device), now);
 
         QList<tagTavu_RecordInfo> files;
-        QVERIFY(rec->searchRecords(device, 1, now - hours, now + 3600, 0, &files));
+        QVERIFY2(rec->searchRecords(device, 1, now - hours, now + 3600, 0, &files), rec->missingStep());
         QVERIFY2(files.size() >= 4, qPrintable(QString::number(files.size())));
         bool twice = false; // two files of one time of day
         for (int i = 0; i < files.size(); ++i) {
@@ -613,7 +614,7 @@ private slots:
                 twice = twice || (files[i].nBeginTime < files[j].nEndTime && files[j].nBeginTime < files[i].nEndTime);
         }
         QCOMPARE(twice, moved < 0);
-        QVERIFY(rec->searchRecords(device, 1, t0 - hours, t0, 0, &files));
+        QVERIFY2(rec->searchRecords(device, 1, t0 - hours, t0, 0, &files), rec->missingStep());
         QVERIFY2(files.size() >= 4, qPrintable(QString::number(files.size())));
         const auto disks = readAs<tagTavu_StorageInfo>(device, -1, Tavu_Cfg_Storage);
         QCOMPARE(storageTime(disks.stDisk[0].stPartition[0].stLastRecord), now);
@@ -648,7 +649,7 @@ private slots:
 
         const time_t from = time_t(day.startOfDay().toSecsSinceEpoch()) + 10 * 3600;
         QList<tagTavu_RecordInfo> files;
-        QVERIFY(rec->searchRecords(device, 1, midnight - 4 * 86400, midnight + 3600, 0, &files));
+        QVERIFY2(rec->searchRecords(device, 1, midnight - 4 * 86400, midnight + 3600, 0, &files), rec->missingStep());
         QVERIFY(!files.isEmpty());
         for (const tagTavu_RecordInfo& file : files)
             QVERIFY2(file.nBeginTime >= from && file.nEndTime <= from + 3600,
@@ -672,7 +673,7 @@ private slots:
             QCOMPARE(now.stDisk[1].stPartition[0].nType, int(Tavu_Partition_ReadOnly));
             QCOMPARE(now.stDisk[0].stPartition[0].nFreeSize, before.nFreeSize - 900 * channels);
             QCOMPARE(storageTime(now.stDisk[0].stPartition[0].stLastRecord), t0 + 3600);
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -729,7 +730,7 @@ private slots:
         TavuTest_SetClock(t0 + 3 * 3600);
         QCOMPARE(deviceTime(device), t0 + 3 * 3600);
         QList<tagTavu_RecordInfo> files;
-        QVERIFY(rec->searchRecords(device, 3, t0, t0 + 3 * 3600, 0, &files));
+        QVERIFY2(rec->searchRecords(device, 3, t0, t0 + 3 * 3600, 0, &files), rec->missingStep());
         QVERIFY(files.size() >= 1);
         for (const tagTavu_RecordInfo& file : files)
             QVERIFY(file.nBeginTime >= t0 + 300);
@@ -781,7 +782,7 @@ private slots:
             QCOMPARE(back.stOutput[0].nStatus, status);
             QCOMPARE(back.stOutput[1].nStatus, autoStatus);
             if (pass == 0)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -1032,17 +1033,17 @@ private slots:
 
         // The site's alarms at 10 ms an interval until the first source comes again.
         QTest::qWait(400); // the stops of those alarms, each a quarter of a second long
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         rec->clear();
         TavuTest_SetAlarmInterval(10);
         QList<Source> starts;
-        for (int i = 0; i < 3000 && (starts.size() < 2 || starts.indexOf(starts.first(), 1) < 0); ++i) {
-            QTest::qWait(10);
+        rec->waitStep("the first alarm source starting again", [&] {
             starts = startsOf(rec->all());
-        }
+            return starts.size() >= 2 && starts.indexOf(starts.first(), 1) >= 0;
+        });
         TavuTest_SetAlarmInterval(0);
         QTest::qWait(100); // the stops of the last alarms
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         const QList<SimMessage> all = rec->all();
         starts = startsOf(all);
 

@@ -17,13 +17,10 @@ class TestSimLogStorage : public QObject
     long addOnline(const char* address, const char* name)
     {
         const int id = Tavu_Client_AddDeviceByIP(address, 34567, "admin", "", 0, name, 0, 1, 0, 1);
-        for (int i = 0; id > 0 && i < 500; ++i) {
+        return id > 0 && rec->waitStep("the device online", [id] {
             Tavu_DeviceInfo info;
-            if (Tavu_Client_GetDeviceInfo(id, &info) > 0 && info.lOnline > 0)
-                return id;
-            QTest::qWait(10);
-        }
-        return 0;
+            return Tavu_Client_GetDeviceInfo(id, &info) > 0 && info.lOnline > 0;
+        }) ? id : 0;
     }
 
     template <typename Record>
@@ -74,7 +71,7 @@ private slots:
         QVERIFY(device > 0);
         Tavu_LogStorage saved{1, 0};
         QCOMPARE(Tavu_Client_SetDeviceConfig(device, -1, Tavu_Cfg_LogStorage, reinterpret_cast<char*>(&saved), 2), 1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         Tavu_LogStorage storage{9, 9};
         QCOMPARE(read(device, Tavu_Cfg_LogStorage, &storage), 1);
         QCOMPARE(int(storage.bMemory), 1);

@@ -33,7 +33,7 @@ private:
         info->nCurMode = 1;
         QCOMPARE(rec->saveConfig(dvr, -1, Tavu_Cfg_ChannelMode, modes), int(Tavu_Result_NeedReboot));
         QCOMPARE(reinterpret_cast<const tagTavu_ChannelModeInfo*>(rec->readConfig(dvr, -1, Tavu_Cfg_ChannelMode, size).constData())->nCurMode, 0);
-        QVERIFY(rec->rebootOnline(dvr));
+        QVERIFY2(rec->rebootOnline(dvr), rec->missingStep());
         for (int pass = 0; pass < 2; ++pass) {
             Tavu_DeviceInfo device;
             QCOMPARE(Tavu_Client_GetDeviceInfo(dvr, &device), 1);
@@ -41,7 +41,7 @@ private:
             QCOMPARE(device.nExtChannelNum, 2);
             const QByteArray now = rec->readConfig(dvr, -1, Tavu_Cfg_ChannelMode, size);
             QCOMPARE(reinterpret_cast<const tagTavu_ChannelModeInfo*>(now.constData())->nCurMode, 1);
-            QVERIFY(rec->restartOnline(dvr));
+            QVERIFY2(rec->restartOnline(dvr), rec->missingStep());
         }
     }
 
@@ -79,8 +79,7 @@ private:
             for (int k = 0; k < info.stModules[0].nChannelNum; ++k)
                 info.byChnAnalog[k] = k < customAnalog ? 1 : 0;
         }
-        return rec->saveConfig(device, -1, Tavu_Cfg_ChannelMode, bytesOf(info)) == Tavu_Result_NeedReboot
-               && rec->rebootOnline(device);
+        return rec->savedForReboot(device, -1, Tavu_Cfg_ChannelMode, bytesOf(info)) && rec->rebootOnline(device);
     }
 
     // The restore page asks for the categories given (bytes of the restore record) and the device
@@ -89,11 +88,10 @@ private:
     {
         QByteArray request = rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)));
         if (request.size() != int(sizeof(tagTavu_ResumeDefault)))
-            return false;
+            return rec->missed("the restore record's read");
         for (int b : bytes)
             request[b] = 1;
-        return rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request) == Tavu_Result_NeedReboot
-               && rec->rebootOnline(device);
+        return rec->savedForReboot(device, -1, Tavu_Cfg_RestoreDefault, request) && rec->rebootOnline(device);
     }
 
     // A custom module saved as the channel mode page saves it (six analogue and two digital channels
@@ -105,7 +103,7 @@ private:
         const long dvr = rec->addDevice("192.168.1.10", 8);
         QVERIFY(dvr > 0);
         QCOMPARE(int(modesOf(dvr).bModuleCustom), 0);
-        QVERIFY(modeTakenUp(dvr, 0, 6, 8));
+        QVERIFY2(modeTakenUp(dvr, 0, 6, 8), rec->missingStep());
         for (int pass = 0; pass < 3; ++pass) {
             QCOMPARE(channelsOf(dvr), (Channels{6, 2}));
             const tagTavu_ChannelModeInfo shown = modesOf(dvr);
@@ -115,13 +113,13 @@ private:
             for (int k = 0; k < 8; ++k)
                 QVERIFY2(shown.byChnAnalog[k] == (k < 6 ? 1 : 0), qPrintable(QString::number(k)));
             if (pass == 0) {
-                QVERIFY(rec->restartOnline(dvr));
+                QVERIFY2(rec->restartOnline(dvr), rec->missingStep());
             } else if (pass == 1) {
                 QCOMPARE(rec->saveConfig(dvr, -1, Tavu_Cfg_ChannelMode, bytesOf(shown)), int(Tavu_Result_NeedReboot));
-                QVERIFY(rec->rebootOnline(dvr));
+                QVERIFY2(rec->rebootOnline(dvr), rec->missingStep());
             }
         }
-        QVERIFY(modeTakenUp(dvr, 0));
+        QVERIFY2(modeTakenUp(dvr, 0), rec->missingStep());
         QCOMPARE(channelsOf(dvr), (Channels{8, 0}));
         QCOMPARE(int(modesOf(dvr).bModuleCustom), 0);
     }
@@ -133,21 +131,21 @@ private:
         const long dvr = rec->addDevice("192.168.1.10", 8);
         QVERIFY(dvr > 0);
         for (const int restore : {9, 13}) {
-            QVERIFY(modeTakenUp(dvr, 1));
+            QVERIFY2(modeTakenUp(dvr, 1), rec->missingStep());
             QCOMPARE(channelsOf(dvr), (Channels{8, 2}));
-            QVERIFY(restoredAtTheReboot(dvr, {3, 4, 8}));
+            QVERIFY2(restoredAtTheReboot(dvr, {3, 4, 8}), rec->missingStep());
             QCOMPARE(channelsOf(dvr), (Channels{8, 2}));
             QCOMPARE(modesOf(dvr).nCurMode, 1);
-            QVERIFY(restoredAtTheReboot(dvr, {restore}));
+            QVERIFY2(restoredAtTheReboot(dvr, {restore}), rec->missingStep());
             for (int pass = 0; pass < 2; ++pass) {
                 QVERIFY2(channelsOf(dvr) == (Channels{8, 0}), qPrintable(QString::number(restore)));
                 QCOMPARE(modesOf(dvr).nCurMode, 0);
-                QVERIFY(rec->restartOnline(dvr));
+                QVERIFY2(rec->restartOnline(dvr), rec->missingStep());
             }
         }
         // A custom module is the mode in force too.
-        QVERIFY(modeTakenUp(dvr, 0, 6, 8));
-        QVERIFY(restoredAtTheReboot(dvr, {9}));
+        QVERIFY2(modeTakenUp(dvr, 0, 6, 8), rec->missingStep());
+        QVERIFY2(restoredAtTheReboot(dvr, {9}), rec->missingStep());
         QCOMPARE(channelsOf(dvr), (Channels{8, 0}));
         QCOMPARE(int(modesOf(dvr).bModuleCustom), 0);
     }
@@ -292,7 +290,7 @@ private:
         // (The camera parameters and the colour record share a channel's mirror and flip.)
         for (const PerChannelRecord& r : records)
             first[r.command] = readPart(dvr, r, 0, 8);
-        QVERIFY(modeTakenUp(dvr, 1));
+        QVERIFY2(modeTakenUp(dvr, 1), rec->missingStep());
         QCOMPARE(channelsOf(dvr), (Channels{8, 2}));
         // The recorder now serves digital channels: its abilities say so, as a recorder made with
         // them does (the client offers a digital channel's pages by it).
@@ -324,8 +322,8 @@ private:
                 after[d][r.command] = readPart(dvr, r, 8 + d, 8);
         }
         const QSize digitalPicture = openedPicture(dvr, 20, 9, 0);
-        QVERIFY(restoredAtTheReboot(dvr, {13}));
-        QVERIFY(modeTakenUp(dvr, 1));
+        QVERIFY2(restoredAtTheReboot(dvr, {13}), rec->missingStep());
+        QVERIFY2(modeTakenUp(dvr, 1), rec->missingStep());
         for (const PerChannelRecord& r : records)
             for (int d = 0; d < 2; ++d)
                 QVERIFY2(after[d][r.command] == readPart(dvr, r, 8 + d, 8),

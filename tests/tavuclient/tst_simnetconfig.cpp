@@ -37,7 +37,7 @@ private:
         rec->clear();
         if (Tavu_Client_GetDeviceConfig(device, -1, command, static_cast<char*>(record), size, -1) <= 0)
             return -1000;
-        if (!TavuTest_WaitIdle(5000))
+        if (!TavuTest_WaitIdle(kWaitMs))
             return -1001;
         const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get);
         return answers.size() == 1 ? static_cast<int>(answers.first().n) : -1002;
@@ -48,7 +48,7 @@ private:
         rec->clear();
         if (Tavu_Client_SetDeviceConfig(device, -1, command, static_cast<char*>(record), size) <= 0)
             return -1000;
-        if (!TavuTest_WaitIdle(5000))
+        if (!TavuTest_WaitIdle(kWaitMs))
             return -1001;
         const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set);
         return answers.size() == 1 ? static_cast<int>(answers.first().textValue) : -1002;
@@ -298,7 +298,7 @@ private slots:
         tagTavu_NetWifiDeviceAll all;
         std::memset(&all, 0x5a, sizeof all);
         QCOMPARE(Tavu_Client_SearchWifiDevices(device, -1, reinterpret_cast<char*>(&all)), 1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QVERIFY(all.nDeviceNum >= 3 && all.nDeviceNum <= 32);
         QCOMPARE(QByteArray(all.stDevice[2].szEncrypType), QByteArray("WEP"));
         for (int i = 0; i < all.nDeviceNum; ++i) {

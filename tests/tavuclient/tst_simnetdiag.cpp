@@ -155,7 +155,7 @@ private slots:
             taken = Tavu_Client_SetDeviceConfig(m_dvr, -1, command, reinterpret_cast<char*>(&off), int(sizeof off));
         }
         QCOMPARE(taken, 1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QList<SimMessage> answers;
         for (const SimMessage& m : m_site.take(Tavu_Msg_Config, Tavu_CfgMsg_Set, m_dvr))
             if (m.b == command)
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(Tavu_Client_SetDeviceConfig(m_dvr, channel, Tavu_Cfg_LostConnectReset,
                                              reinterpret_cast<char*>(&entry), int(sizeof entry)),
                  1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         const tagTavu_LostConetLogInfoAll after = readHistory();
         QCOMPARE(after.stChannel[channel].nLostNum, 0);
         for (int i = 0; i < all.nChannelNum; ++i)
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(Tavu_Client_SetDeviceConfig(m_dvr, -1, Tavu_Cfg_LostConnectLog, reinterpret_cast<char*>(&all),
                                              int(sizeof all)),
                  1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         const tagTavu_LostConetLogInfoAll off = readHistory();
         QCOMPARE(int(off.bEnable), 0);
         for (int i = 0; i < off.nChannelNum; ++i)
@@ -255,7 +255,7 @@ private slots:
         qstrncpy(request.szName, "WorkState", sizeof request.szName);
         if (Tavu_Client_GetDeviceConfig(device, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&request),
                                         int(sizeof request), -1) <= 0
-            || !TavuTest_WaitIdle(5000))
+            || !TavuTest_WaitIdle(kWaitMs))
             return {};
         const QJsonObject root = QJsonDocument::fromJson(QByteArray(answer.constData())).object();
         QList<QPair<int, bool>> out;

@@ -25,7 +25,7 @@ private:
         rec->clear();
         if (Tavu_Client_GetDeviceConfig(device, -1, command, static_cast<char*>(record), size, -1) <= 0)
             return -1000;
-        if (!TavuTest_WaitIdle(5000))
+        if (!TavuTest_WaitIdle(kWaitMs))
             return -1001;
         const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get);
         return answers.size() == 1 ? static_cast<int>(answers.first().n) : -1002;
@@ -36,7 +36,7 @@ private:
         rec->clear();
         if (Tavu_Client_SetDeviceConfig(device, -1, command, static_cast<char*>(record), size) <= 0)
             return -1000;
-        if (!TavuTest_WaitIdle(5000))
+        if (!TavuTest_WaitIdle(kWaitMs))
             return -1001;
         const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set);
         return answers.size() == 1 ? static_cast<int>(answers.first().textValue) : -1002;

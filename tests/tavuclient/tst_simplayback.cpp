@@ -46,13 +46,11 @@ private:
         const int before = fx->count(Tavu_Msg_Device, Tavu_DevMsg_RecordFound);
         if (Tavu_Client_QueryDeviceRecord(dev, channel, from, to, type, 0, 0) <= 0)
             return {};
-        for (int i = 0; i < 500; ++i) {
-            QList<SimMessage> found = fx->take(Tavu_Msg_Device, Tavu_DevMsg_RecordFound).mid(before);
-            if (!found.isEmpty() && found.last().b <= 0)
-                return found;
-            QTest::qWait(10);
-        }
-        return {};
+        QList<SimMessage> found;
+        return fx->waitStep("the search's last message", [&] {
+            found = fx->take(Tavu_Msg_Device, Tavu_DevMsg_RecordFound).mid(before);
+            return !found.isEmpty() && found.last().b <= 0;
+        }) ? found : QList<SimMessage>();
     }
 
     // Records a few seconds of window 0 and returns the file's path.
@@ -67,8 +65,7 @@ private:
         plan.nWndNo = 0;
         plan.bRecord = 1;
         Tavu_Client_SetRecordPlan(&plan);
-        for (int i = 0; i < 500 && fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOn) == 0; ++i)
-            QTest::qWait(10);
+        fx->waitStep("the recording's start", [this] { return fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOn) > 0; });
         QTest::qWait(1100);
         plan.bRecord = 0;
         Tavu_Client_SetRecordPlan(&plan);
@@ -358,7 +355,7 @@ private slots:
             TavuTest_SetClock(saved + 3600 + 60);
             for (int i = 0; i < 4200; ++i)
                 TavuTest_InjectAlarm(dev, i % 4, Tavu_Alarm_Input, i % 2);
-            QVERIFY(TavuTest_WaitIdle(10000));
+            QVERIFY(TavuTest_WaitIdle(kWaitMs));
             break;
         case SnapshotsFormatted: {
             auto disks = recordFrom<tagTavu_StorageInfo>(fx->readConfig(dev, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo))));
@@ -410,7 +407,7 @@ private slots:
             TavuTest_SetMaintenanceInterval(20);
             QTRY_VERIFY_WITH_TIMEOUT(firstPicture() > qint64(saved) + 3600, 10000);
             TavuTest_SetMaintenanceInterval(0);
-            QVERIFY(TavuTest_WaitIdle(5000));
+            QVERIFY(TavuTest_WaitIdle(kWaitMs));
             searchedAt = saved + 3600 + 2 * 86400;
             break;
         }
@@ -461,7 +458,7 @@ private slots:
                                + QByteArray::number(key) + ", " + QByteArray::number(qint64(saved) + 3607)
                                + ", 4, 3, 3, 'System', '4', x'02')"));
         TavuTest_SetClock(saved + 2 * 3600);
-        QVERIFY(fx->restartOnline(dev));
+        QVERIFY2(fx->restartOnline(dev), fx->missingStep());
         QList<int> times;
         QList<int> types;
         const QList<SimMessage> found = search(channel, saved - 3600, saved + 2 * 3600, 16);

@@ -30,7 +30,7 @@ private:
         rec->clear();
         int values[32] = {};
         if (Tavu_Client_GetDeviceEncodeConfigBitRateValue(device, channel, record.data(), channel, stream, values) <= 0
-            || !TavuTest_WaitIdle(5000))
+            || !TavuTest_WaitIdle(kWaitMs))
             return {};
         const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_BitRate);
         if (answers.size() != 1 || answers.first().b != stream)
@@ -68,7 +68,7 @@ private:
             QCOMPARE(bitRates(device, 2, record, 0), after + QList<int>{256});
             QCOMPARE(openedPicture(device, 20, 2, 0), QSize(352, 288));
             QCOMPARE(openedPicture(device, 21, 3, 0), QSize(944, 1080)); // another channel keeps its own
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
         // Back at 1080N in the page, not saved: 1080N's rates, the current rate raised to the first.
         reinterpret_cast<tagTavu_EncodeConfigAll*>(record.data())->stLocalEncode[2].stMain[0].stVideo.nResolution = 19;
@@ -114,7 +114,7 @@ private:
             QTRY_VERIFY_WITH_TIMEOUT(sink.frames() >= seen + 2, 5000);
             QVERIFY(timeBoxAt(sink.picture(), 352, 288, true, false));
             Tavu_Client_StopPreviewByWnd(22, 0);
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
             QCOMPARE(Tavu_Client_CreatePlayWindow(22, &sink, 0), 1);
         }
 
@@ -181,7 +181,7 @@ private:
     {
         QByteArray buffer(4096, '\0');
         rec->clear();
-        if (Tavu_Client_GetChannelName(device, buffer.data()) <= 0 || !TavuTest_WaitIdle(5000))
+        if (Tavu_Client_GetChannelName(device, buffer.data()) <= 0 || !TavuTest_WaitIdle(kWaitMs))
             return {};
         const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_ChannelNames, device);
         QList<QByteArray> names;
@@ -213,13 +213,13 @@ private:
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
         // The save holds until the reboot.
         QCOMPARE(intAt(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 1);
-        QVERIFY(rec->rebootOnline(device));
+        QVERIFY2(rec->rebootOnline(device), rec->missingStep());
         for (int pass = 0; pass < 2; ++pass) {
             QCOMPARE(intAt(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 0);
             QCOMPARE(SimLiveFields::without(Tavu_Cfg_Record, rec->readConfig(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)))),
                      SimLiveFields::without(Tavu_Cfg_Record, recordSaved));
             QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, 14).mid(3), QByteArray(11, '\0'));
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
 
         QByteArray titles = rec->readConfig(device, -1, Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)));
@@ -230,10 +230,10 @@ private:
         for (int i = 3; i <= 13; ++i)
             request[i] = 1;
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
-        QVERIFY(rec->rebootOnline(device));
+        QVERIFY2(rec->rebootOnline(device), rec->missingStep());
         QVERIFY(rec->readConfig(device, 2, Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig))) != recordSaved);
         QCOMPARE(reportedNames(device).value(0), QByteArray("IP Camera 01"));
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         QCOMPARE(rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, 14).mid(3), QByteArray(11, '\0'));
     }
 
@@ -260,7 +260,7 @@ private:
             const QByteArray back = rec->readConfig(device, 3, Tavu_Cfg_ChannelTitle, size);
             QCOMPARE(textAt(back, name2, 64), QByteArray("Office A"));
             QCOMPARE(textAt(back, title2, 80), QByteArray("Office A"));
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -287,11 +287,11 @@ private:
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_ExportImportConfig, exported), int(Tavu_Result_NeedReboot));
         // The last save holds until the reboot.
         QCOMPARE(intAt(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 0);
-        QVERIFY(rec->rebootOnline(device));
+        QVERIFY2(rec->rebootOnline(device), rec->missingStep());
         for (int pass = 0; pass < 2; ++pass) {
             QCOMPARE(intAt(rec->readConfig(device, -1, Tavu_Cfg_SystemGeneral, systemSize), timeFormat), 1);
             QCOMPARE(rec->readConfig(device, 1, Tavu_Cfg_Record, recordSize), recordDefault);
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -311,16 +311,16 @@ private:
         QByteArray request = rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, 14);
         request[5] = 1; // record settings
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, request), int(Tavu_Result_NeedReboot));
-        QVERIFY(rec->rebootOnline(device));
+        QVERIFY2(rec->rebootOnline(device), rec->missingStep());
         // Six hours recorded since: twelve half hours, of which a channel leaves a few without a file.
         TavuTest_SetClock(noon + 8 * 3600);
         for (int pass = 0; pass < 2; ++pass) {
             QList<tagTavu_RecordInfo> files;
-            QVERIFY(rec->searchRecords(device, 1, noon + 60, noon + 2 * 3600 - 60, 0, &files));
+            QVERIFY2(rec->searchRecords(device, 1, noon + 60, noon + 2 * 3600 - 60, 0, &files), rec->missingStep());
             QVERIFY(files.isEmpty());
-            QVERIFY(rec->searchRecords(device, 1, noon + 2 * 3600, noon + 8 * 3600, 0, &files));
+            QVERIFY2(rec->searchRecords(device, 1, noon + 2 * 3600, noon + 8 * 3600, 0, &files), rec->missingStep());
             QVERIFY(files.size() >= 4);
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -348,7 +348,7 @@ private:
                 rec->readConfig(device, 3, Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)));
             QCOMPARE(overlayTime(overlay), t0 + 3600 + pass * 1560);
             if (pass == 1)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
         QVERIFY(Tavu_Client_SycDeviceTime(device) > 0);
         TavuTest_SetClock(t0 + 4000);
@@ -400,7 +400,7 @@ private:
             QCOMPARE(r->stLocalEncode[1].stExtra[0].stVideo.nFrameRate, secondFrameRate);
             QCOMPARE(openedPicture(hvr, 21, 1, 0), secondBefore);
             QCOMPARE(openedPicture(hvr, 23, 5, 0), digitalBefore);
-            QVERIFY(rec->restartOnline(hvr));
+            QVERIFY2(rec->restartOnline(hvr), rec->missingStep());
         }
     }
 
@@ -434,7 +434,7 @@ private:
             QCOMPARE(now->nDateFormat, cfg->nDateFormat);
             QVERIFY(std::llabs(SimLiveFields::generalTime(*now) - (TavuTest_Now() - 7200)) < 30);
             QCOMPARE(storedChannels(device, Tavu_Cfg_ChannelTitle), kept);
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -448,19 +448,19 @@ private:
         rec->clear();
         QByteArray target = QFile::encodeName(path);
         QFile picture(path);
-        if (Tavu_Client_CaptureByChannel(dvr, 2, 0, target.data(), 0) == 1 && TavuTest_WaitIdle(5000)
+        if (Tavu_Client_CaptureByChannel(dvr, 2, 0, target.data(), 0) == 1 && TavuTest_WaitIdle(kWaitMs)
             && rec->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture) == 1 && picture.open(QIODevice::ReadOnly))
             out[QStringLiteral("picture")] = picture.readAll();
         tagTavu_NetWifiDeviceAll seen;
         std::memset(&seen, 0, sizeof seen);
-        if (Tavu_Client_SearchWifiDevices(dvr, -1, reinterpret_cast<char*>(&seen)) == 1 && TavuTest_WaitIdle(5000))
+        if (Tavu_Client_SearchWifiDevices(dvr, -1, reinterpret_cast<char*>(&seen)) == 1 && TavuTest_WaitIdle(kWaitMs))
             out[QStringLiteral("networks")] = bytesOf(seen);
         out[QStringLiteral("camera log")] =
             rec->readConfig(camera, 0, Tavu_Cfg_ExportIpcLog, int(sizeof(tagTavu_ConfigFileBlock)));
         QByteArray role(int(sizeof(tagTavu_LPREntryExitSetConfig)), '\0');
         rec->clear();
         if (Tavu_Client_GetDeviceConfigByFunction(camera, 0, Tavu_PlateFn_EntryExit, role.data(), 0, 0, nullptr) == 1
-            && TavuTest_WaitIdle(5000))
+            && TavuTest_WaitIdle(kWaitMs))
             out[QStringLiteral("plate camera role")] = role;
         return out;
     }
@@ -529,8 +529,8 @@ private:
                 sqlite3_finalize(st);
             }
         }
-        QVERIFY(rec->restartOnline(nvr));
-        QVERIFY(rec->waitOnline(decoder));
+        QVERIFY2(rec->restartOnline(nvr), rec->missingStep());
+        QVERIFY2(rec->waitOnline(decoder), rec->missingStep());
         const QByteArray humanNow = rec->readConfig(nvr, -1, Tavu_Cfg_SmartAlert, int(sizeof(Human)));
         QCOMPARE(humanNow.left(int(offsetof(Human, stChannel))), human.left(int(offsetof(Human, stChannel))));
         QCOMPARE(reinterpret_cast<const Human*>(humanNow.constData())->stChannel[2].nSensitivity, 3);
@@ -565,14 +565,14 @@ private:
         QCOMPARE(rec->saveConfig(device, -1, Tavu_Cfg_RestoreDefault, restore), int(Tavu_Result_NeedReboot));
 
         TavuTest_SetStoreBusyTimeout(100);
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         sqlite3* other = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
         const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
         QVERIFY(runSql(other, "BEGIN IMMEDIATE"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("a change could not be kept"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("keeps what it was to take up at its start"));
-        QVERIFY(rec->rebootOnline(device));
+        QVERIFY2(rec->rebootOnline(device), rec->missingStep());
         QVERIFY(runSql(other, "ROLLBACK"));
         const auto pppoeOn = [&] {
             const QByteArray r = rec->readConfig(device, -1, Tavu_Cfg_NetPPPoE, int(sizeof(tagTavu_NetPPPoEConfig)));
@@ -582,7 +582,7 @@ private:
         QVERIFY(!pppoeOn());
         QCOMPARE(int(rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, restore.size()).at(8)), 1);
 
-        QVERIFY(rec->rebootOnline(device));
+        QVERIFY2(rec->rebootOnline(device), rec->missingStep());
         QVERIFY(SimLiveFields::without(49, rec->readConfig(device, 1, Tavu_Cfg_VideoLoss, lossSize)) != loss);
         QVERIFY(pppoeOn());
         QCOMPARE(int(rec->readConfig(device, -1, Tavu_Cfg_RestoreDefault, restore.size()).at(8)), 0);
@@ -629,9 +629,9 @@ private:
                                    + offsetof(tagTavu_VIDEO_FORMAT, nBitRate)),
                          1024);
                 if (pass == 0)
-                    QVERIFY(rec->rebootOnline(dvr));
+                    QVERIFY2(rec->rebootOnline(dvr), rec->missingStep());
                 else if (pass == 1)
-                    QVERIFY(rec->restartOnline(dvr));
+                    QVERIFY2(rec->restartOnline(dvr), rec->missingStep());
             }
         }
     }
@@ -702,7 +702,7 @@ private:
                              qPrintable(QStringLiteral("%1 at %2").arg(command).arg(f.offset)));
                 QCOMPARE(SimLiveFields::without(command, read), SimLiveFields::without(command, saved));
                 if (pass == 0)
-                    QVERIFY(rec->restartOnline(dvr));
+                    QVERIFY2(rec->restartOnline(dvr), rec->missingStep());
             }
         }
     }
@@ -723,7 +723,7 @@ private:
         const QByteArray file = rec->readConfig(parking, -1, Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)));
         QVERIFY(!file.isEmpty());
         QCOMPARE(rec->saveConfig(corridor, -1, Tavu_Cfg_ExportImportConfig, file), int(Tavu_Result_NeedReboot));
-        QVERIFY(rec->rebootOnline(corridor));
+        QVERIFY2(rec->rebootOnline(corridor), rec->missingStep());
         for (int pass = 0; pass < 2; ++pass) {
             const Net after = recordFrom<Net>(rec->readConfig(corridor, -1, Tavu_Cfg_NetCommon, size));
             QCOMPARE(after.nHttpPort, 8081);
@@ -732,7 +732,7 @@ private:
             QCOMPARE(after.dwIP, before.dwIP);
             QCOMPARE(after.dwSubMask, before.dwSubMask);
             QCOMPARE(after.dwGateway, before.dwGateway);
-            QVERIFY(rec->restartOnline(corridor));
+            QVERIFY2(rec->restartOnline(corridor), rec->missingStep());
         }
     }
 

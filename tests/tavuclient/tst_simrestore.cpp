@@ -156,7 +156,7 @@ private slots:
         // entries of the channels the save does not stand for).
         const QByteArray kept = shown(inside);
         QVERIFY(kept != SimLiveFields::without(inside.command, insideDefault));
-        QVERIFY(rec->rebootOnline(device));
+        QVERIFY2(rec->rebootOnline(device), rec->missingStep());
         QCOMPARE(shown(inside), restored ? SimLiveFields::without(inside.command, insideDefault) : kept);
         QCOMPARE(shown(outside), SimLiveFields::without(outside.command, outsideSaved));
         QCOMPARE(rec->readConfigSync(device, -1, Tavu_Cfg_RestoreDefault, kRestoreSize).mid(3),
@@ -191,13 +191,13 @@ private slots:
         QCOMPARE(Tavu_Client_SetDeviceConfig_V2(device, -1, 59, reinterpret_cast<char*>(&change), sizeof change), 1);
 
         QCOMPARE(ask(device, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}), int(Tavu_Result_NeedReboot));
-        QVERIFY(rec->rebootOnline(device)); // its entry's site password works again
+        QVERIFY2(rec->rebootOnline(device), rec->missingStep()); // its entry's site password works again
         QCOMPARE(rec->readConfigSync(device, 1, Tavu_Cfg_Record, recordSize), recordDefault);
         QVERIFY(rec->readConfigSync(device, -1, Tavu_Cfg_NetCommon, 3024) != restorePattern(3024, 4));
         std::unique_ptr<char[]> names(new char[4096]());
         rec->clear();
         Tavu_Client_GetChannelName(device, names.get());
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QCOMPARE(QByteArray(names.get()), QByteArray("Camera 01"));
         QByteArray out(4096, '\0');
         tagTavu_JsonConfigRequest get;
@@ -224,7 +224,7 @@ private slots:
         const QByteArray systemDefault = rec->readConfigSync(device, -1, Tavu_Cfg_SystemGeneral, size);
         QCOMPARE(rec->saveConfigSync(device, -1, Tavu_Cfg_SystemGeneral, restorePattern(size, 5)), 1);
         QCOMPARE(ask(device, {}), int(Tavu_Result_NeedReboot));
-        QVERIFY(rec->rebootOnline(device));
+        QVERIFY2(rec->rebootOnline(device), rec->missingStep());
         QCOMPARE(SimLiveFields::without(Tavu_Cfg_SystemGeneral,
                                         rec->readConfigSync(device, -1, Tavu_Cfg_SystemGeneral, size)),
                  SimLiveFields::without(Tavu_Cfg_SystemGeneral, restorePattern(size, 5)));
@@ -236,9 +236,9 @@ private slots:
                                         rec->readConfigSync(device, -1, Tavu_Cfg_SystemGeneral, size)),
                  SimLiveFields::without(Tavu_Cfg_SystemGeneral, restorePattern(size, 5)));
         tagTavu_OnlineUpgradeInfo online = {};
-        QVERIFY(rec->backOnlineAfter(device, [&] {
+        QVERIFY2(rec->backOnlineAfter(device, [&] {
             return Tavu_Client_StartDeviceUpgrade(device, reinterpret_cast<char*>(&online), int(sizeof online), 1) > 0;
-        }));
+        }), rec->missingStep());
         QCOMPARE(rec->readConfigSync(device, -1, Tavu_Cfg_SystemGeneral, size), systemDefault);
     }
 };

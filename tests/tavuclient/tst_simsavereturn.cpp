@@ -166,7 +166,7 @@ private slots:
                 QVERIFY2(!other.isEmpty() && other != saved, qPrintable(QString::number(channel)));
             }
             if (pass == 0)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -260,7 +260,7 @@ private slots:
         writeOldStore(device, rows);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         QVERIFY(marked());
         const bool channelKind = command == 49;
         const auto shown = [&](int channel) {
@@ -280,7 +280,7 @@ private slots:
                 QCOMPARE(shown(channel), as(last));
         }
         // Taken over once: a later start leaves the store as it stands.
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         QCOMPARE(shown(2), as(deviceEntryLast ? onDevice : onChannel));
     }
 
@@ -353,7 +353,7 @@ private slots:
             Tavu_Client_UnInit();
             TavuTest_SetStoreBusyTimeout(-1);
         }
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         for (int pass = 0; pass < 2; ++pass) {
             QCOMPARE(deviceTime(device), t0 + ahead);
             const tagTavu_PartitionInfo p = disksOf(device).stDisk[0].stPartition[0];
@@ -368,7 +368,7 @@ private slots:
             for (const char* table : {"device_clocks", "disk_since", "record_history", "config_records"})
                 QVERIFY2(!hasTable(table), table);
             QCOMPARE(storedChannels(device, Tavu_Cfg_Storage), QList<int>());
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -409,7 +409,7 @@ private slots:
         Tavu_Client_UnInit();
         TavuTest_SetStoreBusyTimeout(-1);
 
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         QVERIFY(marked());
         QCOMPARE(storedChannels(device, 302), QList<int>{-1});
         QCOMPARE(storedChannels(device, 49), QList<int>({-2, 5}));

@@ -220,7 +220,7 @@ private slots:
         Tavu_Client_UnInit();
         QCOMPARE(site("\"Gate\", \"Yard\""), path);
         QVERIFY(rec->restart());
-        QVERIFY(rec->waitOnline(id));
+        QVERIFY2(rec->waitOnline(id), rec->missingStep());
         QCOMPARE(names(), QByteArrayList({"Gate", "Yard"}));
     }
 

@@ -54,7 +54,7 @@ private slots:
             QCOMPARE(SimLiveFields::without(command, rec->readConfig(device, channel, command, size)),
                      SimLiveFields::without(command, record));
             if (pass == 0)
-                QVERIFY(rec->restartOnline(device));
+                QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
 
@@ -107,10 +107,10 @@ private slots:
                                    + " AND command = " + QByteArray::number(command)));
             QCOMPARE(sqlite3_changes(db), 1);
         }
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         QCOMPARE(SimLiveFields::without(command, rec->readConfig(device, channel, command, size)), shipped);
         QCOMPARE(rec->saveConfig(device, channel, command, saved), 1);
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
         QCOMPARE(SimLiveFields::without(command, rec->readConfig(device, channel, command, size)),
                  SimLiveFields::without(command, saved));
     }

@@ -125,7 +125,7 @@ private slots:
         const long device = rec->addDevice("192.168.1.10", 8);
         QVERIFY(device > 0);
         if (reopened)
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         std::unique_ptr<Encode> cfg(new Encode);
         const QByteArray read = rec->readConfigSync(device, 0, Tavu_Cfg_Encode, int(sizeof *cfg));
         QCOMPARE(read.size(), int(sizeof *cfg));

@@ -27,7 +27,7 @@ private:
         const QByteArray record = rec->readConfig(device, 2, Tavu_Cfg_Record, recordSize);
         const time_t shown = deviceTime(device);
         TavuTest_SetStoreBusyTimeout(100);
-        QVERIFY(rec->restartOnline(device));
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
 
         sqlite3* other = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
@@ -56,7 +56,7 @@ private:
             QCOMPARE(rec->readConfig(device, 2, Tavu_Cfg_Record, recordSize), record);
             QCOMPARE(deviceTime(device), shown);
             TavuTest_SetStoreBusyTimeout(-1);
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
         // Six hours on: twelve half hours, of which a channel leaves a few without a file.
         TavuTest_SetClock(t0 + 6 * 3600);
@@ -152,7 +152,7 @@ private:
         TavuTest_SetStoreBusyTimeout(-1);
         for (int pass = 0; pass < 2; ++pass) {
             QCOMPARE(shown(), before);
-            QVERIFY(rec->restartOnline(device));
+            QVERIFY2(rec->restartOnline(device), rec->missingStep());
         }
     }
     void storeHeldDuringLostConnectLog() { storeHeldOutside(HeldLostConnectLog); }

@@ -57,7 +57,7 @@ private:
                                      values)
                                : Tavu_Client_GetDeviceEncodeConfigBitRateValue(device, channel, pRecord, channel,
                                                                                stream, values);
-        if (r <= 0 || !TavuTest_WaitIdle(5000))
+        if (r <= 0 || !TavuTest_WaitIdle(kWaitMs))
             return out;
         const QList<SimMessage> answers = fx->take(Tavu_Msg_Config, Tavu_CfgMsg_BitRate);
         if (answers.size() != 1 || answers.first().b != stream)
@@ -219,11 +219,11 @@ private slots:
         fx->clear();
         int values[32] = {};
         QCOMPARE(Tavu_Client_GetDeviceEncodeConfigBitRateValue(device, 64, nullptr, 64, 0, values), 1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QCOMPARE(int(fx->take(Tavu_Msg_Config, Tavu_CfgMsg_BitRate).value(0).n), int(Tavu_Result_InvalidParam));
         QCOMPARE(values[0], 0);
         QVERIFY(Tavu_Client_GetDeviceEncodeConfigBitRateValue(987654, 0, nullptr, 0, 0, values) > 0);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QVERIFY(int(fx->take(Tavu_Msg_Config, Tavu_CfgMsg_BitRate).value(0).n) < 0);
     }
 
@@ -394,7 +394,7 @@ private slots:
         QVERIFY(cfg);
         cfg->stLocalEncode[4].stMain[0].stVideo.nResolution = 11; // 720P
         QVERIFY(saveSync(device, 4, Tavu_Cfg_Encode, cfg.get(), int(sizeof *cfg)));
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         const QList<SimMessage> told = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_Resolution);
         QCOMPARE(told.size(), 1);
         QCOMPARE(told.first().id, 31L);
@@ -504,7 +504,7 @@ private slots:
             const QString path = fx->dir.filePath(name);
             QByteArray local = path.toLocal8Bit();
             fx->clear();
-            if (Tavu_Client_CaptureByChannel(device, 6, 0, local.data(), 1) <= 0 || !TavuTest_WaitIdle(5000))
+            if (Tavu_Client_CaptureByChannel(device, 6, 0, local.data(), 1) <= 0 || !TavuTest_WaitIdle(kWaitMs))
                 return QByteArray();
             QFile f(path);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

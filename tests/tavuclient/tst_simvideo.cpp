@@ -283,14 +283,14 @@ private slots:
         QFETCH(int, result);
         if (what == 4) {
             TavuTest_SetDeviceOnline(dev, false);
-            QVERIFY(TavuTest_WaitIdle(5000));
+            QVERIFY(TavuTest_WaitIdle(kWaitMs));
         }
         const long device = what == 0 ? dev + 1000 : dev;
         const int channel = what == 1 ? 8 : (what == 2 ? -1 : 0);
         const int wnd = what == 3 ? 448 : 0;
         QCOMPARE(Tavu_Client_StartPreview(device, wnd, channel, 0, 0), result);
         QCOMPARE(Tavu_Client_IsWindowPlaying(0), 0);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QCOMPARE(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_Shown), 0);
     }
 
@@ -577,8 +577,7 @@ private slots:
         };
         auto waitFrames = [&] {
             const int seen = sink.frames();
-            for (int i = 0; i < 500 && sink.frames() < seen + 3; ++i)
-                QTest::qWait(10);
+            QVERIFY2(QTest::qWaitFor([&] { return sink.frames() >= seen + 3; }, kWaitMs), "three more frames");
         };
         const double before = meanLuma();
         tagTavu_ColorInfo colour{110, 64, 64, 64, 64, 64};
@@ -595,7 +594,7 @@ private slots:
         image.nMirror = 1;
         QCOMPARE(Tavu_Client_SetDeviceConfig(dev, 0, Tavu_Cfg_VideoColor, reinterpret_cast<char*>(&image),
                                              sizeof image), 1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         waitFrames();
         const std::vector<unsigned char> p = sink.picture();
         const int margin = 6;

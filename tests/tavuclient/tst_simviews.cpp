@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(modes.at(2).b, 4);
         QCOMPARE(Tavu_Client_StopTour(), 1);
         QCOMPARE(Tavu_Client_IsTouring(), 0);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         rec->clear();
         QTest::qWait(1300);
         QCOMPARE(rec->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_TourMode), 0);

@@ -133,9 +133,7 @@ inline bool startLive(VideoSink& sink, int wnd, long device, int channel, int st
     const int seen = counted == FramesCounted::New ? sink.frames() : 0;
     if (Tavu_Client_StartPreview(device, wnd, channel, stream, 0) <= 0)
         return false;
-    for (int i = 0; i < 500 && sink.frames() < seen + 2; ++i)
-        QTest::qWait(10);
-    return sink.frames() >= seen + 2;
+    return QTest::qWaitFor([&] { return sink.frames() >= seen + 2; }, kWaitMs);
 }
 
 class VideoFixture : public SimSite

@@ -869,7 +869,7 @@ private slots:
         QByteArray copied;
         m_drive = [&](QDialog* d) {
             d->show();
-            QVERIFY(QTest::qWaitForWindowExposed(d));
+            QVERIFY(QTest::qWaitForWindowExposed(d, kWaitMs));
             for (int i = 0; i < group; ++i)
                 QTest::keyClick(dlg->comboBoxGroup, Qt::Key_Down);
             QCOMPARE(dlg->comboBoxGroup->currentIndex(), group);
@@ -1136,7 +1136,7 @@ private slots:
         CToolManagerConfig container;
         container.resize(1200, 800);
         container.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&container));
+        QVERIFY(QTest::qWaitForWindowExposed(&container, kWaitMs));
         QCOMPARE(container.tabWidget()->count(), 2);
         QCOMPARE(container.tabWidget()->tabText(1), QStringLiteral("User Manager"));
         container.tabWidget()->setCurrentIndex(1);

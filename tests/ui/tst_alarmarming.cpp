@@ -207,7 +207,7 @@ private slots:
         CAlarmDefinedUnit unit(0);
         unit.setConfig(&entry);
         unit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&unit));
+        QVERIFY(QTest::qWaitForWindowExposed(&unit, kWaitMs));
         CMyComboBox* box = unit.comboBox();
         const QPoint centre = box->rect().center();
         QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -257,7 +257,7 @@ private slots:
         CAlarmConfigPanel panel;
         panel.resize(900, 700);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, kWaitMs));
         panel.updateDefindInfo(m_dvr);
         CAlarmDefinedPanel* list = panel.definedPanel();
         CAlarmDefineDrawer* drawer = list->drawer();

@@ -31,10 +31,12 @@ class TestAlarmInfo : public QObject
         const int before = alarms()->rowCount();
         for (int i = 0; i < n; ++i)
             TavuTest_InjectAlarm(m_site.dvr, i % 4, Tavu_Alarm_Input, 1);
-        for (int i = 0; i < 100 && alarms()->rowCount() < before + n; ++i) {
-            settle();
-            QTest::qWait(10);
-        }
+        (void)QTest::qWaitFor(
+            [&] {
+                settle();
+                return alarms()->rowCount() >= before + n;
+            },
+            kWaitMs);
         QCOMPARE(alarms()->rowCount(), before + n);
     }
 
@@ -77,7 +79,7 @@ private slots:
         CAlarmInfoWidget page;
         page.resize(1200, 600);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         raise(5);
         QCOMPARE(page.countButton()->text(), QString("5/5"));
 
@@ -136,7 +138,7 @@ private slots:
     {
         CAlarmInfoWidget page;
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         // The table is the page's width less its margins.
         const QMargins m = page.layout()->contentsMargins();
         page.resize(640 + m.left() + m.right(), 400);
@@ -151,7 +153,7 @@ private slots:
         CMainIni::SetLogsNumType(2);
         CAlarmInfoWidget page;
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         QCOMPARE(page.logsNumChoice()->currentIndex(), 2);
         QVERIFY(!page.logsNumChoice()->isVisible());
         const QString before = page.countButton()->text();

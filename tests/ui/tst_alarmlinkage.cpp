@@ -225,7 +225,7 @@ private slots:
         QSignalSpy emitted(&dialog, &CAlarmPeriod::getAlarmPeriod);
         dialog.setTimePeriod(&sheet, true);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         if (edited)
             clickCell(dialog.dayBar(1), 40);
         dialog.okButton()->click();
@@ -247,7 +247,7 @@ private slots:
         QSignalSpy emitted(&dialog, &CAlarmPeriod::getAlarmPeriod);
         dialog.setTimePeriod(&sheet, true);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         clickCell(dialog.dayBar(0), 3);
         dialog.cancelButton()->click();
         QCOMPARE(emitted.count(), 0);
@@ -606,7 +606,7 @@ private slots:
         std::unique_ptr<CConfigPageBase> w(p.create());
         w->resize(1400, 900);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), kWaitMs));
         QByteArray record(w->configLength(), '\0');
         p.offerAll(record.data());
         deliver(w.get(), record);
@@ -801,7 +801,7 @@ private slots:
             QCOMPARE(buttons->itemAt(1)->widget(), caption);
         }
         dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), kWaitMs));
         QVERIFY(!label->isVisible());
         QVERIFY(colour->isVisible());
         QCOMPARE(dialog->grid()->geometry(), label->geometry());

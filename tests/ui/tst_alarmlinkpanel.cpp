@@ -54,7 +54,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_site.start());
-        QVERIFY(m_site.addSiteDevices());
+        QVERIFY2(m_site.addSiteDevices(), m_site.missingStep());
     }
 
     void cleanupTestCase() { m_site.stop(); }
@@ -147,7 +147,7 @@ private slots:
         CAlarmLinkPanel panel;
         panel.resize(772, 613);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, kWaitMs));
         panel.setChannel(m_site.dvr, 0, 0, &m_record);
         QTreeView* tree = panel.form()->m_deviceTree;
         tree->expandAll();
@@ -320,7 +320,7 @@ private slots:
         CAlarmLinkPanel panel;
         panel.resize(800, 400);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, kWaitMs));
         panel.setChannel(m_site.dvr, 0, 0, &m_record);
         auto* remove = qobject_cast<QToolButton*>(panel.linkList()->cellWidget(1, 5));
         QTest::mouseClick(remove, Qt::LeftButton);

@@ -678,7 +678,7 @@ private slots:
         CVideoDetectConfig container;
         container.resize(1000, 750);
         container.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&container));
+        QVERIFY(QTest::qWaitForWindowExposed(&container, kWaitMs));
         auto* page = qobject_cast<CVDMotionDetect*>(container.tabWidget()->currentWidget());
         QVERIFY(page);
         deliver(page, motion());
@@ -978,7 +978,7 @@ private slots:
         QFETCH(bool, switchOff);
         bindRecorder(Tavu_DevType_DVR, 10);
         auto page = shownPage<CAlarmInputConfig>();
-        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(page.get(), kWaitMs));
         const QByteArray data = record(16, 8, 8);
         deliver(page.get(), data);
         auto* panel = child<CAlarmLinkagePanel>(page.get(), "linkage");
@@ -991,7 +991,7 @@ private slots:
         QVERIFY(week->isVisible());
         QVERIFY(!week->isModal());
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(QTest::qWaitForWindowExposed(week));
+        QVERIFY(QTest::qWaitForWindowExposed(week, kWaitMs));
         if (switchOff) {
             QCheckBox* enable = child<QCheckBox>(page.get(), "checkBoxEnable");
             QCOMPARE(clickAt(enable, QPoint(8, enable->height() / 2)), static_cast<QWidget*>(enable));
@@ -1049,7 +1049,7 @@ private slots:
         QFETCH(QString, change);
         bindRecorder(Tavu_DevType_DVR, 10);
         auto page = shownPage<CAlarmInputConfig>();
-        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(page.get(), kWaitMs));
         const QByteArray data = record(16, 8, 8);
         deliver(page.get(), data);
         auto* panel = child<CAlarmLinkagePanel>(page.get(), "linkage");
@@ -1057,7 +1057,7 @@ private slots:
         QComboBox* kind = child<QComboBox>(page.get(), "comboBoxAlarmType");
         CAlarmPeriod* week = panel->scheduleDialog();
         QCOMPARE(clickAt(setting, setting->rect().center()), static_cast<QWidget*>(setting));
-        QVERIFY(QTest::qWaitForWindowExposed(week));
+        QVERIFY(QTest::qWaitForWindowExposed(week, kWaitMs));
         clickCell(week->dayBar(1), 10); // Monday 05:00-05:30, not confirmed
         if (change == QLatin1String("other entry")) {
             QTest::keyClick(kind, Qt::Key_Down);
@@ -1081,7 +1081,7 @@ private slots:
             return; // nothing to open the plan on
         if (change == QLatin1String("hidden")) {
             page->show();
-            QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+            QVERIFY(QTest::qWaitForWindowExposed(page.get(), kWaitMs));
             deliver(page.get(), data); // a shown page reads its record again
         }
 
@@ -1166,7 +1166,7 @@ class TestAlarmInputWeekPlan : public QObject
     {
         m_frame->resize(1400, 900);
         m_frame->show();
-        return QTest::qWaitForWindowExposed(m_frame);
+        return QTest::qWaitForWindowExposed(m_frame, kWaitMs);
     }
 
     // The recorder's channel 2 (its local alarm input 2) bound, and the page opened on it with its
@@ -1187,7 +1187,7 @@ class TestAlarmInputWeekPlan : public QObject
     static bool openPlan(CAlarmInputConfig* page)
     {
         QToolButton* setting = child<QToolButton>(child<CAlarmLinkagePanel>(page, "linkage"), "CommonToolButton");
-        return clickAt(setting, setting->rect().center()) == setting && QTest::qWaitForWindowExposed(planOf(page));
+        return clickAt(setting, setting->rect().center()) == setting && QTest::qWaitForWindowExposed(planOf(page), kWaitMs);
     }
 
     // Monday of the local input's week in the page's record.

@@ -61,7 +61,7 @@ private slots:
     {
         CAlarmConfigNewPlanWidget dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         QCOMPARE(dialog.objectName(), QString("NewPlanDlg"));
         QCOMPARE(dialog.step(), 0);
         QVERIFY(!dialog.previousButton()->isVisible());
@@ -208,7 +208,7 @@ private slots:
         dialog.setWindowTitle("New Plan");
         dialog.resize(1000, 760);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         const QRegion mask = dialog.mask();
         QVERIFY(!mask.contains(QPoint(0, 0)));
         QVERIFY(!mask.contains(QPoint(999, 759)));

@@ -118,7 +118,7 @@ private slots:
         CAlarmLinkWidget* tab = editor.tabOfType(type);
         editor.tabs()->setCurrentWidget(tab);
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, kWaitMs));
         Ui::CAlarmLinkWidget* u = tab->form();
         QWidget* labels[] = {u->labelEnable, u->labelAlamSound, u->labelSoundPath, u->labelMaxWindow,
                              u->labelWindowAlarmTip, u->labelShowVideo, u->labelCatchPic, u->labelRecord,
@@ -231,7 +231,7 @@ private slots:
         CAlarmLinkWidget* tab = editor.tabOfType(Tavu_Alarm_VideoLoss);
         editor.tabs()->setCurrentWidget(tab);
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, kWaitMs));
         Ui::CAlarmLinkWidget* u = tab->form();
         QVERIFY(!u->comboBoxPTZ->isVisible());
         editor.onClickedDeviceChannel(m_site.dvr, 5);
@@ -297,7 +297,7 @@ private slots:
         editor.onClickedDeviceChannel(m_site.dvr, 7);
         CAlarmLinkWidget* tab = editor.tabOfType(Tavu_Alarm_Motion);
         editor.tabs()->setCurrentWidget(tab);
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, kWaitMs));
         Ui::CAlarmLinkWidget* u = tab->form();
         u->comboBoxPTZ->setCurrentIndex(1);
         QVERIFY(u->lineEditPTZ->isVisible());

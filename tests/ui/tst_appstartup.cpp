@@ -290,7 +290,7 @@ private slots:
             if (shown != &dialog || shown->isVisible())
                 return int(QDialog::Rejected);
             shown->show();
-            if (!QTest::qWaitForWindowExposed(shown))
+            if (!QTest::qWaitForWindowExposed(shown, kWaitMs))
                 return int(QDialog::Rejected);
             QToolButton* button = nullptr;
             for (QToolButton* b : shown->findChildren<QToolButton*>())
@@ -378,7 +378,7 @@ private slots:
         CModelManager::Instance();
         QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(TavuTest_WaitIdle(5000));
+            QVERIFY(TavuTest_WaitIdle(kWaitMs));
             QCoreApplication::processEvents();
         }
         CFuncWidgetManager::Instance();

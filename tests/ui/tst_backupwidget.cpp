@@ -234,12 +234,12 @@ private slots:
 
         m_page->backupPathEdit()->setText(target.path());
         m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get(), kWaitMs));
         QTest::mouseClick(m_page->backupButton(), Qt::LeftButton);
         QVERIFY(m_page->isBackingUp());
         // The copy is under way: the large file has been read a few megabytes far, the held
         // database's copy is made and waits for the writer.
-        const bool started = QTest::qWaitFor([&] { return obstacle.isReached(target.path()); }, 10000);
+        const bool started = QTest::qWaitFor([&] { return obstacle.isReached(target.path()); }, kWaitMs);
         QTest::qWait(50);
         QElapsedTimer clock;
         clock.start();
@@ -377,7 +377,7 @@ private slots:
         m_page->aviPathEdit()->setText(out.path());
         clearToast();
         m_page->onbtnConvertClicked();
-        QVERIFY(QTest::qWaitFor([&] { return !toast().isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !toast().isEmpty(); }, kWaitMs));
         QCOMPARE(toast(), QString("Convert finish"));
         QVERIFY(QFile::exists(out.path() + "/clip.avi"));
     }
@@ -407,7 +407,7 @@ private slots:
         QSignalSpy ended(m_site.logic, &CGlobalLogic::emitConverSuccess);
         clearToast();
         TavuTest_PostMessage(Tavu_Msg_PlayWnd, Tavu_WndMsg_AviDone, 0, 0, code, QByteArray(), QByteArray(), 0);
-        QVERIFY(QTest::qWaitFor([&] { return !toast().isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !toast().isEmpty(); }, kWaitMs));
         QCOMPARE(toast(), text);
         QCOMPARE(ended.count(), 1);
     }
@@ -472,7 +472,7 @@ private slots:
             QVERIFY(QFile::link(backup.path(), backupPath));
         }
         process.start(program, {backupPath, target, "Kesto"});
-        QVERIFY(process.waitForFinished(30000));
+        QVERIFY(process.waitForFinished(kWaitMs));
         QCOMPARE(process.exitCode(), exitCode);
         if (exitCode == 0) {
             QCOMPARE(tree(target), QStringList({"config.ini", "logs.db", "map.xml", "maps/floor.jpg"}));
@@ -491,7 +491,7 @@ private slots:
     {
         QProcess process;
         process.start(KestoTest::runtimeDir() + "/RestoreData", {"only-one"});
-        QVERIFY(process.waitForFinished(30000));
+        QVERIFY(process.waitForFinished(kWaitMs));
         QCOMPARE(process.exitCode(), 1);
     }
 };

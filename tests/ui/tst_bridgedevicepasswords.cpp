@@ -293,16 +293,19 @@ private:
                  // user, whose signal had not gone out yet, would be taken for this user's: the
                  // library's messages so far are let through first, so that only records read under
                  // this user are looked at.
-                 TavuTest_WaitIdle(5000);
+                 TavuTest_WaitIdle(kWaitMs);
                  QCoreApplication::processEvents();
                  std::vector<Tavu_DeviceInfo> list;
                  QMetaObject::Connection c = QObject::connect(b, &CGlobalLogic::updateDeviceInfo,
                                                               [&list](Tavu_DeviceInfo info) { list.push_back(info); });
                  TavuTest_PostMessage(Tavu_Msg_Device, Tavu_DevMsg_Info, id, 0, 0, QByteArray(), QByteArray(), 0);
-                 for (int i = 0; i < 200 && list.empty(); ++i) {
-                     TavuTest_WaitIdle(1000);
-                     QTest::qWait(10);
-                 }
+                 const bool told = QTest::qWaitFor(
+                     [&list] {
+                         TavuTest_WaitIdle(kWaitMs);
+                         return !list.empty();
+                     },
+                     kWaitMs);
+                 Q_UNUSED(told)
                  QObject::disconnect(c);
                  return inList(list, id);
              }},
@@ -358,7 +361,7 @@ private:
                     })};
         const bool sent =
             m_bridge->saveDeviceConfig(lDevice, -1, pRecord->command(), pRecord->data(), pRecord->size()) > 0;
-        const bool done = sent && QTest::qWaitFor([&] { return result != 0; }, 5000);
+        const bool done = sent && QTest::qWaitFor([&] { return result != 0; }, kWaitMs);
         for (const QMetaObject::Connection& each : c)
             disconnect(each);
         if (pRecord->command() == Tavu_Cfg_Json && answered != QByteArray(pRecord->data(), pRecord->size()))

@@ -75,7 +75,7 @@ void startStream(CGlobalLogic* bridge, long device, int nCommand, const char* sz
         return;
     tagTavu_UploadDataRecord stop = streamRecord(szName, false);
     bridge->saveDeviceConfig(device, -1, nCommand, reinterpret_cast<char*>(&stop), int(sizeof stop));
-    TavuTest_WaitIdle(1000);
+    TavuTest_WaitIdle(kWaitMs);
 }
 
 // Saves a data stream's record that names a callback and a receiver: more than a stop.
@@ -512,7 +512,7 @@ private slots:
         TavuTest_TakeCalls();
         const int result = sync ? m_bridge->saveDeviceConfig_By_Sync(m_device, -1, command, record.data(), record.size())
                                 : m_bridge->saveDeviceConfig(m_device, -1, command, record.data(), record.size());
-        TavuTest_WaitIdle(1000);
+        TavuTest_WaitIdle(kWaitMs);
         const QStringList calls = TavuTest_TakeCalls();
         QCOMPARE(namesOf(calls).contains(call), stop);
         QCOMPARE(result == Tavu_Result_NoPower, !stop);
@@ -580,7 +580,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] {
             taken << TavuTest_TakeCalls().filter("Tavu_Client_CaptureByChannel(");
             return taken.size() >= 2;
-        }, 5000));
+        }, kWaitMs));
         QCOMPARE(taken.size(), 2);
         QCOMPARE(m_bridge->captureByChannel(m_device, 0, 0, 0), int(Tavu_Result_NoPower));
         QVERIFY(TavuTest_TakeCalls().filter("Tavu_Client_CaptureByChannel(").isEmpty());
@@ -629,7 +629,7 @@ private slots:
         const QStringList calls = TavuTest_TakeCalls();
         QCOMPARE(namesOf(calls).contains("Tavu_Client_GetDeviceConfigByFunction"), !changes);
         QCOMPARE(result == Tavu_Result_NoPower, changes);
-        TavuTest_WaitIdle(1000);
+        TavuTest_WaitIdle(kWaitMs);
         QVERIFY(loginAs("administrator"));
     }
 
@@ -671,7 +671,7 @@ private slots:
         QCOMPARE(m_bridge->getDeviceConfig(m_device, -1, Tavu_Cfg_ExportConfig, reinterpret_cast<char*>(block),
                                            kFileBlock, -1),
                  int(Tavu_Result_NoPower));
-        TavuTest_WaitIdle(1000);
+        TavuTest_WaitIdle(kWaitMs);
         QVERIFY(!QFile::exists(exported));
         // With the configuration right it is.
         QVERIFY(loginAs("configuration only"));

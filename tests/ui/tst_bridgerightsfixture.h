@@ -71,7 +71,7 @@ protected:
             *pId = m_bridge->addDevice(0, 0, szAddress, 34567, "", "admin", szPassword, szName, 0, 1, 0, 1);
             Tavu_DeviceInfo info;
             if (*pId <= 0 ||
-                !QTest::qWaitFor([&] { return m_bridge->getDeviceInfo(*pId, &info) > 0 && info.lOnline > 0; }, 5000))
+                !QTest::qWaitFor([&] { return m_bridge->getDeviceInfo(*pId, &info) > 0 && info.lOnline > 0; }, kWaitMs))
                 return 0;
         }
         return *pId;
@@ -125,7 +125,7 @@ protected:
                             result = r;
                     });
         const bool asked = m_bridge->getDeviceConfig(lDevice, nChannel, nCommand, pData, nSize, -1) >= 0;
-        const bool answered = asked && QTest::qWaitFor([&] { return result != 0; }, 5000);
+        const bool answered = asked && QTest::qWaitFor([&] { return result != 0; }, kWaitMs);
         disconnect(c);
         return answered && result > 0;
     }
@@ -143,7 +143,7 @@ protected:
                     result = r;
             });
         const int sent = m_bridge->saveDeviceConfig(lDevice, -1, nCommand, pData, nSize);
-        if (sent > 0 && !QTest::qWaitFor([&] { return result != 0; }, 5000))
+        if (sent > 0 && !QTest::qWaitFor([&] { return result != 0; }, kWaitMs))
             result = Tavu_Result_Timeout;
         disconnect(c);
         return sent > 0 ? result : sent;

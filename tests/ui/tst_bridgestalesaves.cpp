@@ -230,7 +230,7 @@ public:
     ~LibraryHold()
     {
         m_pRelease->release();
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         QObject::disconnect(m_connection);
     }
     bool held() const { return m_bHeld; }
@@ -294,7 +294,7 @@ private:
                     });
         // The library refuses it at once and answers all the same.
         m_bridge->getDeviceConfig(m_device, -1, nCommand, pData, nSize, -1);
-        const bool answered = QTest::qWaitFor([&] { return result <= 0; }, 5000);
+        const bool answered = QTest::qWaitFor([&] { return result <= 0; }, kWaitMs);
         disconnect(c);
         return answered && result == Tavu_Result_Offline;
     }
@@ -528,7 +528,7 @@ private slots:
             else
                 first->reads.reset(first->bytes);
         }
-        QVERIFY(QTest::qWaitFor([&] { return answered; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return answered; }, kWaitMs));
         disconnect(answer);
         QCOMPARE(CConfigSecrets::rememberedRecords(), before);
 
@@ -606,7 +606,7 @@ private slots:
             QCOMPARE(static_cast<const void*>(second->bytes), address);
             QCOMPARE(m_bridge->getDeviceConfig(m_device, -1, c.readAs, second->bytes, c.size, -1), 1);
         }
-        QVERIFY(QTest::qWaitFor([&] { return answers == 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return answers == 2; }, kWaitMs));
         QVERIFY(changed);
         QCOMPARE(failed.load(), 0);
         // The record holds the second answer: the entry pointed back.
@@ -654,7 +654,7 @@ private slots:
             record.reset();
             QCOMPARE(CConfigSecrets::rememberedRecords(), before);
         }
-        QVERIFY(QTest::qWaitFor([&] { return answered == 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return answered == 1; }, kWaitMs));
         disconnect(c);
         QCOMPARE(CConfigSecrets::rememberedRecords(), before);
         QVERIFY(loginAs("administrator"));
@@ -682,7 +682,7 @@ private slots:
             CConfigPageBase::_commonInfo.lDeviceID = m_aiBox;
             auto box = std::make_unique<CAIBox>();
             box->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgConfigGet, QString::fromLatin1(kSlot));
-            QVERIFY(QTest::qWaitFor([&] { return box->outstandingRequests() == 0; }, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return box->outstandingRequests() == 0; }, kWaitMs));
             CConfigPageBase::_commonInfo.lDeviceID = 0;
             QCOMPARE(CConfigSecrets::rememberedRecords(), before + 1);
             box.reset();
@@ -748,8 +748,8 @@ private slots:
             });
         auto send = [&](char* p) { return m_bridge->saveDeviceConfig(device, -1, c.command, p, c.size); };
         auto waitFor = [&](int n) {
-            const bool done = QTest::qWaitFor([&] { return answers.size() >= n; }, 5000);
-            TavuTest_WaitIdle(1000);
+            const bool done = QTest::qWaitFor([&] { return answers.size() >= n; }, kWaitMs);
+            TavuTest_WaitIdle(kWaitMs);
             QCoreApplication::processEvents();
             return done && answers.size() == n;
         };
@@ -835,7 +835,7 @@ private slots:
         // Both owners go before their answers reach them.
         frame.reset();
         box.reset();
-        QVERIFY(QTest::qWaitFor([&] { return CConfigSecrets::rememberedRecords() == before + 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return CConfigSecrets::rememberedRecords() == before + 2; }, kWaitMs));
         KestoTest::settle();
         QCOMPARE(CConfigSecrets::rememberedRecords(), before + 2);
 

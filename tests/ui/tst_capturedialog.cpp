@@ -240,7 +240,7 @@ private slots:
         QStringList clicked;
         CSeams::get().runDialog = [&](QDialog* dialog) {
             dialog->show();
-            if (!QTest::qWaitForWindowExposed(dialog))
+            if (!QTest::qWaitForWindowExposed(dialog, kWaitMs))
                 return -1;
             for (QToolButton* target : dialog->findChildren<QToolButton*>())
                 if (target->text() == button && clickAt(target, target->rect().center()) == target)

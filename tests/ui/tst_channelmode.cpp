@@ -162,7 +162,7 @@ private slots:
         Tavu_DeviceInfo info;
         QVERIFY(Tavu_Client_RebootDevice(m_site.dvr) > 0);
         QTRY_VERIFY_WITH_TIMEOUT(Tavu_Client_GetDeviceInfo(m_site.dvr, &info) > 0 && info.lOnline == 0, 5000);
-        QVERIFY(m_site.waitOnline(m_site.dvr));
+        QVERIFY2(m_site.waitOnline(m_site.dvr), m_site.missingStep());
         QCOMPARE(Tavu_Client_GetDeviceInfo(m_site.dvr, &info), 1);
         QCOMPARE(info.nChannelNum + info.nExtChannelNum, 8); // four analogue, four digital
         QCOMPARE(info.nExtChannelNum, 4);

@@ -121,7 +121,7 @@ private slots:
         CCheckGroupWidget group;
         group.resize(700, 60);
         group.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&group));
+        QVERIFY(QTest::qWaitForWindowExposed(&group, kWaitMs));
         QByteArray m = mask({1, 0, 1, 1});
         group.initData(4, m.data());
         QVERIFY(group.channelButton(0)->isChecked());
@@ -151,7 +151,7 @@ private slots:
         CCheckGroupWidget group;
         group.resize(700, 60);
         group.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&group));
+        QVERIFY(QTest::qWaitForWindowExposed(&group, kWaitMs));
         QByteArray ticks(128, '\1');
         group.initData(8, ticks.data());
         QByteArray m = mask({1, 1});
@@ -265,7 +265,7 @@ private slots:
         CCheckCombox box;
         box.resize(200, 24);
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, kWaitMs));
         // An empty box ignores the icon area.
         QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(3, 12));
         QVERIFY(!box.view()->isVisible());

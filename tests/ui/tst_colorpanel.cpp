@@ -128,7 +128,7 @@ private slots:
     {
         CColorControlWidget panel;
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, kWaitMs));
         QVERIFY(panel.screen());
         const QRect screen = panel.screen()->geometry();
         for (const QSize& size : {QSize(300, 200), QSize(451, 301)}) {

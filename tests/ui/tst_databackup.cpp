@@ -249,14 +249,14 @@ private slots:
             }
             QSqlDatabase::removeDatabase(name);
         });
-        QVERIFY(QTest::qWaitFor([&] { return committed.load() >= 20 || failed.load(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return committed.load() >= 20 || failed.load(); }, kWaitMs));
         const int before = committed.load();
         const QString target = dir.path() + "/copy.db";
         CDataBackup backup;
         const bool copied = backup.copyDatabase(source, target) == CDataBackup::Copied;
         const int after = committed.load();
         // The writer goes on after the copy.
-        QVERIFY(QTest::qWaitFor([&] { return committed.load() >= after + 20 || failed.load(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return committed.load() >= after + 20 || failed.load(); }, kWaitMs));
         stop = true;
         writer.join();
         QVERIFY(!failed.load());
@@ -339,7 +339,7 @@ private slots:
                 return KestoTest::openFileOffset(source) >= (4 << 20);
             return largestEntry(out) >= (kind == "held" ? 0 : 4 << 20);
         };
-        const bool started = QTest::qWaitFor([&] { return underWay() || result.load() >= 0; }, 10000);
+        const bool started = QTest::qWaitFor([&] { return underWay() || result.load() >= 0; }, kWaitMs);
         if (kind == "held")
             QTest::qWait(100);
         QElapsedTimer clock;
@@ -392,7 +392,7 @@ private slots:
             done = true;
         });
         const bool started = QTest::qWaitFor(
-            [&] { return KestoTest::openFileOffset(user.path() + "/maps/floor.png") >= (4 << 20) || done; }, 10000);
+            [&] { return KestoTest::openFileOffset(user.path() + "/maps/floor.png") >= (4 << 20) || done; }, kWaitMs);
         QElapsedTimer clock;
         clock.start();
         backup.cancel();
@@ -475,7 +475,7 @@ private slots:
             outcome = backup.backup(user.path(), target.path());
             done = true;
         });
-        const bool prompt = QTest::qWaitFor([&] { return done.load(); }, 30000);
+        const bool prompt = QTest::qWaitFor([&] { return done.load(); }, kWaitMs);
         // A writer that waits in the open of a FIFO for a reader (the backup is not prompt then) is
         // given one till it is done, so that the test ends.
         const int reader = done.load() ? -1 : ::open(QFile::encodeName(at).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -585,7 +585,7 @@ private slots:
             waited = QTest::qWaitFor([&] {
                 const QStringList made = QDir(target).entryList({"logs.db.*"}, QDir::Files);
                 return made.size() == 1 && KestoTest::openFileOffset(target + "/" + made.first()) >= 0;
-            }, 10000);
+            }, kWaitMs);
             QTest::qWait(100);
             const bool swapped = QFile::rename(target, moved) && QFile::link(outside, target)
                 && QFile::link(theirs, moved + "/map.xml") && QFile::link(outside + "/pictures", moved + "/maps");
@@ -763,7 +763,7 @@ private slots:
                 const QStringList made = QDir(target.path()).entryList({"logs.db.*"}, QDir::Files);
                 temp = made.isEmpty() ? QString() : made.first();
                 return !temp.isEmpty();
-            }, 10000);
+            }, kWaitMs);
             QTest::qWait(200);
             if (waited) {
                 QFile their(target.path() + "/" + temp + ".their");

@@ -566,7 +566,7 @@ private slots:
         m_view.reset(new QGraphicsView(m_scene.get()));
         m_view->resize(800, 700);
         m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get(), kWaitMs));
         m_view->centerOn(400, 350);
         const QPoint wall = m_view->mapFromScene(QPointF(100, 200));
         const QPoint window = m_view->mapFromScene(QPointF(550, 540));

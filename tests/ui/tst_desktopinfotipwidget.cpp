@@ -105,7 +105,7 @@ private slots:
         CDesktopInfoTipWidget tip;
         tip.onUpdateUnprocessedInfoNum(2, 2);
         tip.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        QVERIFY(QTest::qWaitForWindowExposed(&tip, kWaitMs));
         QSignalSpy spy(&tip, &CDesktopInfoTipWidget::showFunction);
         QLabel* number = tip.findChild<QLabel*>("BtnAbout");
         QTest::mouseDClick(&tip, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));

@@ -564,7 +564,7 @@ private slots:
 
         // The operator sees the frame: its tab container makes its pages when it is shown.
         m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame, kWaitMs));
         m_frame->onReturnMainPanel();
         m_frame->onBindDeviceChannel(device, channel);
         settle();

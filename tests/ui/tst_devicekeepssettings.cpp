@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -105,10 +104,7 @@ private:
 
     bool waitOnline(long device)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 10000 && !online(device))
-            QTest::qWait(20);
+        (void)QTest::qWaitFor([&] { return online(device); }, kWaitMs);
         settle();
         return online(device);
     }

@@ -298,7 +298,7 @@ private slots:
         clearToast();
         CAddDeviceDialog dialog(nullptr);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         QPushButton* ok = nullptr;
         for (QPushButton* button : dialog.findChildren<QPushButton*>())
             if (button->text() == QStringLiteral("OK"))
@@ -329,7 +329,7 @@ private slots:
         clearToast();
         CAddDeviceDialog dialog(nullptr);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         QApplication::setActiveWindow(&dialog);
         auto* password = qobject_cast<CCapsLockTipsLineEdit*>(dialog.passwordEdit());
         QVERIFY(password);

@@ -247,7 +247,7 @@ private slots:
         CDeviceTree* t = tree(DeviceTree_RealPlay);
         t->resize(300, 600);
         t->show();
-        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QVERIFY(QTest::qWaitForWindowExposed(t, kWaitMs));
         t->treeView()->expandAll();
         const QModelIndex index = rowOf(t, "chan:dvr:0");
         t->treeView()->scrollTo(index);
@@ -286,7 +286,7 @@ private slots:
         CDeviceTree* t = tree(type);
         t->resize(300, 600);
         t->show();
-        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QVERIFY(QTest::qWaitForWindowExposed(t, kWaitMs));
         CDeviceTreeView* view = t->treeView();
         view->expandAll();
         const QModelIndex index = rowOf(t, row);
@@ -573,7 +573,7 @@ private slots:
             // Put the old name back for the next row.
             CRecordText::write(after.szDevName, oldName);
             QVERIFY(CGlobalLogic::Instance()->editDevice(m_site.ipc, &after) >= 0);
-            TavuTest_WaitIdle(2000);
+            TavuTest_WaitIdle(kWaitMs);
             QCoreApplication::processEvents();
             item->setText(oldName);
         } else {

@@ -46,7 +46,7 @@ private slots:
         connect(&thread, &CSearchDeviceThread::searchEnded, this, [&order] { order << "ended"; });
         thread.prepareSearch(CGlobalLogic::Instance());
         thread.start();
-        QVERIFY(thread.wait(5000));
+        QVERIFY(thread.wait(kWaitMs));
         QTRY_COMPARE_WITH_TIMEOUT(order, (QStringList{"searching", "started", "idle", "ended"}), 5000);
         QStandardItemModel* results = CModelManager::Instance()->getModel(ModelType_SearchedDevices);
         QTRY_VERIFY_WITH_TIMEOUT(results->rowCount() > 0, 5000);
@@ -54,7 +54,7 @@ private slots:
         // The thread is ready for the next search.
         thread.prepareSearch(CGlobalLogic::Instance());
         thread.start();
-        QVERIFY(thread.wait(5000));
+        QVERIFY(thread.wait(kWaitMs));
         QTRY_COMPARE_WITH_TIMEOUT(order.count("ended"), 2, 5000);
     }
 
@@ -74,7 +74,7 @@ private slots:
         thread.setTimeOut(5000);
         thread.prepareSearch(CGlobalLogic::Instance());
         thread.start();
-        QVERIFY(thread.wait(5000));
+        QVERIFY(thread.wait(kWaitMs));
         QVERIFY2(timer.elapsed() < 4000, "the running search kept its own time-out");
         QCoreApplication::processEvents();
         QCOMPARE(started.count(), 1);
@@ -191,7 +191,7 @@ private slots:
         view.setModel(&m_model);
         view.resize(300, 400);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, kWaitMs));
         QSignalSpy left(&view, &CMyFilterTreeView::leftClicked);
         QSignalSpy right(&view, &CMyFilterTreeView::rightClicked);
         QSignalSpy check(&view, &CMyFilterTreeView::checkChanged);

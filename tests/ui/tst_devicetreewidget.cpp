@@ -190,7 +190,7 @@ private slots:
         CDeviceTreeWidget picker(nullptr, DeviceTree_AlarmPlan);
         picker.resize(300, 700);
         picker.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(QTest::qWaitForWindowExposed(&picker, kWaitMs));
         CDeviceTreeView* view = picker.deviceTree()->treeView();
         view->expandAll();
         QStringList order;

@@ -76,7 +76,7 @@ class TstDeviceTypes : public QObject
         std::unique_ptr<CDecCofingPanel> p(new CDecCofingPanel(nullptr));
         p->resize(1000, 700);
         p->show();
-        if (!QTest::qWaitForWindowExposed(p.get()))
+        if (!QTest::qWaitForWindowExposed(p.get(), kWaitMs))
             return nullptr;
         clickAt(p->m_btnModify, p->m_btnModify->rect().center());
         return p;
@@ -139,7 +139,7 @@ private slots:
         CBatchUpgradeWidget page(nullptr);
         page.resize(900, 500);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         auto* view = page.findChild<QTableView*>();
         QVERIFY(view);
         QAbstractItemModel* model = view->model();

@@ -73,7 +73,7 @@ private slots:
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
         dialog.setWidgetSize(QSize(400, 300));
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         QCOMPARE(dialog.size(), QSize(400, int(300 + 40 * scale)));
         QCOMPARE(dialog.pos(), centredOnScreen(dialog));
         QCOMPARE(dialog.closeButton()->pos(),
@@ -95,7 +95,7 @@ private slots:
         body->setMinimumSize(300, 200);
         dialog.addMainWidget(body);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         QVERIFY(dialog.width() >= 302 && dialog.height() >= 200 + dialog.titleFrame()->height());
         QCOMPARE(body->parentWidget()->objectName(), QString("CDialogMainFrame"));
         QCOMPARE(dialog.pos(), centredOnScreen(dialog));
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(dialog.paintedTitle(), QString("Stream Statistics"));
         QCOMPARE(dialog.closeButton()->objectName(), QString("SysClose"));
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         // A sheet that gives every widget a background (as the skin's does) leaves the painted
         // title band visible: the title frame lies over it without a background of its own.
         dialog.setStyleSheet(QStringLiteral("QWidget{background-color:#ff00ff;}"));
@@ -128,7 +128,7 @@ private slots:
         CDialogWidget dialog(nullptr, "Drag");
         dialog.setWidgetSize(QSize(300, 200));
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         const QPoint start = dialog.pos();
         const QPoint pressLocal(100, 150);
         const QPoint pressGlobal = start + pressLocal;
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(panel.windowTitle(), QString("PTZ"));
         QCOMPARE(title->objectName(), QString("DlgTitleBar"));
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, kWaitMs));
         QVERIFY(!title->minButton()->isVisible());
         QVERIFY(title->maxButton()->isCheckable());
 
@@ -248,7 +248,7 @@ private slots:
         // Buttons are placed whether shown or not: close at the right end, then maximise, then
         // minimise, each a button and two pixels apart.
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitMs));
         bar->setGeometry(0, 0, 300, 30);
         const float scale = CMainIni::GetGuiScale();
         const int w = bar->closeButton()->width();
@@ -303,7 +303,7 @@ private slots:
 
         // Buttons sit at the right end: close, then maximise, then minimise.
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitMs));
         const float scale = CMainIni::GetGuiScale();
         const QSize b = bar->closeButton()->size();
         const int closeX = int(300 - 5 * scale) - b.width();

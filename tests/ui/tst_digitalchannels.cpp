@@ -1104,7 +1104,7 @@ private slots:
             dlg->show();
             // Shown for real before its buttons are pressed: a window hidden before the server mapped
             // it is refused the focus.
-            if (!QTest::qWaitForWindowExposed(dlg))
+            if (!QTest::qWaitForWindowExposed(dlg, kWaitMs))
                 return int(QDialog::Rejected);
             m_strNetSetAddress = digitalChild<QLineEdit>(dlg, "lineEditIPAddress")->text();
             if (m_bNetSetCancel) {
@@ -2164,7 +2164,7 @@ private slots:
                  QPoint((screen.width() - m_dlg->width()) / 2, (screen.height() - m_dlg->height()) / 2));
         m_dlg->move(11, 13);
         m_dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_dlg));
+        QVERIFY(QTest::qWaitForWindowExposed(m_dlg, kWaitMs));
         QCOMPARE(m_dlg->pos(), QPoint(11, 13));
         m_dlg->hide();
     }
@@ -2504,7 +2504,7 @@ private slots:
                 m_frame = nullptr; // goes with the client
                 m_site.stop();
                 QVERIFY(m_site.start());
-                QVERIFY(m_site.waitOnline(m_decoder));
+                QVERIFY2(m_site.waitOnline(m_decoder), m_site.missingStep());
             }
             page = openPage();
             QVERIFY(page);

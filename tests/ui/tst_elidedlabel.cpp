@@ -53,7 +53,7 @@ private slots:
         layout->addWidget(button);
         row.setFixedWidth(rowWidth);
         row.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QVERIFY(QTest::qWaitForWindowExposed(&row, kWaitMs));
 
         // The button keeps its place whole; the label takes the rest, and its text stays whole.
         QCOMPARE(button->geometry().right(), rowWidth - 1);

@@ -125,7 +125,7 @@ private slots:
                        "<NextMap id=\"2\" /></MapInfo>",
                        {"A.png"}));
         f.view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.view));
+        QVERIFY(QTest::qWaitForWindowExposed(f.view, kWaitMs));
         CMapScene* scene = f.scene("1");
         auto* point = f.point("1", QString::fromLatin1(dvr + "_0"));
         QSignalSpy clicked(scene, QOverload<QString>::of(&CMapScene::itemClicked));
@@ -264,7 +264,7 @@ private slots:
         QSignalSpy asked(&dialog, &CEditMapSources::addMap);
         dialog.setFile(path);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         auto* nameEdit = dialog.findChild<QLineEdit*>("mapName");
         // Each character as its key gives it (QTest's own typing knows only ASCII keys).
         for (const QChar c : typed)
@@ -305,7 +305,7 @@ private slots:
         dialog.setFile("/p/a.png");
         dialog.findChild<QLineEdit*>("mapName")->setText("A");
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         // The picture row fits the dialog: its label is not cut, "Browse" ends inside the margin...
         const auto* pictureLabel = dialog.findChild<QLabel*>("label");
         QVERIFY2(pictureLabel->width() >= pictureLabel->sizeHint().width(), qPrintable(QString::number(pictureLabel->width())));

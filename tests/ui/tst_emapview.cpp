@@ -251,7 +251,7 @@ private slots:
         MapFixture f;
         QVERIFY(f.open(threeMaps(), kPictures));
         f.view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.view));
+        QVERIFY(QTest::qWaitForWindowExposed(f.view, kWaitMs));
         QSignalSpy added(f.view, &CEMapView::addItem);
         QSignalSpy changed(f.view, &CEMapView::mapChanged);
         const QByteArray before = CXmlFile::toBytes(f.file.document());
@@ -575,7 +575,7 @@ private slots:
         MapFixture f;
         QVERIFY(f.open(threeMaps(), kPictures));
         f.view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.view));
+        QVERIFY(QTest::qWaitForWindowExposed(f.view, kWaitMs));
         QStringList entries;
         int menus = 0;
         CSeams::get().runMenu = [&](QMenu* menu, const QPoint&) -> QAction* {

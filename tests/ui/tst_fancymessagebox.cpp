@@ -126,7 +126,7 @@ private slots:
             }
         });
         worker->start();
-        QVERIFY(worker->wait(5000));
+        QVERIFY(worker->wait(kWaitMs));
         delete worker;
         QTRY_COMPARE_WITH_TIMEOUT(shown.size(), sent.size(), 5000);
         QCOMPARE(shown, sent);
@@ -146,13 +146,13 @@ private slots:
         QWidget other;
         other.setGeometry(40, 700, 500, 250);
         other.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(QTest::qWaitForWindowExposed(&main, kWaitMs));
+        QVERIFY(QTest::qWaitForWindowExposed(&other, kWaitMs));
         QApplication::setActiveWindow(&main);
 
         FancyMessageBox::showMessage("No Power!");
         FancyMessageBox* box = FancyMessageBox::Instance();
-        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QVERIFY(QTest::qWaitForWindowExposed(box, kWaitMs));
         const QPoint first = box->geometry().topLeft();
         const int narrow = box->width();
         QApplication::setActiveWindow(&other);
@@ -175,7 +175,7 @@ private slots:
         FancyMessageBox::UnInstance();
         QThread* worker = QThread::create([] { FancyMessageBox::showMessageQueued("early"); });
         worker->start();
-        QVERIFY(worker->wait(5000));
+        QVERIFY(worker->wait(kWaitMs));
         delete worker;
         QTRY_VERIFY_WITH_TIMEOUT(existingToast() && existingToast()->text() == QLatin1String("early"), 5000);
         QCOMPARE(existingToast(), FancyMessageBox::Instance());

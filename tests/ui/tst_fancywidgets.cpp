@@ -246,7 +246,7 @@ private slots:
         QVERIFY(button0->defaultAction() == &second);
         QVERIFY(button1->defaultAction() == &first);
         host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(host.get(), kWaitMs));
 
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(button1, &enter);
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(window->contentsMargins(), QMargins(6, 38, 6, 6));
         dialog.move(100, 50);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         QVERIFY(window->isVisible());
         dialog.resize(600, 500);
         QTRY_COMPARE_WITH_TIMEOUT(dialog.size(), QSize(600, 500), 5000);

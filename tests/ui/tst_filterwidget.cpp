@@ -32,7 +32,7 @@ class TestFilterWidget : public QObject
             window->show();
             QApplication::setActiveWindow(window.get());
             filter->lineEdit()->setFocus();
-            return QTest::qWaitForWindowExposed(window.get());
+            return QTest::qWaitForWindowExposed(window.get(), kWaitMs);
         }
     };
 
@@ -133,7 +133,7 @@ private slots:
         filter->setGeometry(0, 0, 240, 30);
         host->resize(240, 30);
         host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(host.get(), kWaitMs));
         const QMargins margins = filter->lineEdit()->textMargins();
         IconButton* button = filter->clearButton();
         const int buttonWidth = 16 + 6;
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(filter->refuseFocus());
         QCOMPARE(filter->lineEdit()->focusPolicy(), Qt::NoFocus);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), kWaitMs));
         QApplication::setActiveWindow(window.get());
 
         before->setFocus();
@@ -206,7 +206,7 @@ private slots:
         edit->setRefuseFocus(refuse);
         window->setGeometry(100, 100, 300, 100);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), kWaitMs));
         // The edit sits at the window's top-left corner, so its geometry and its own rectangle agree.
         const QPoint target = pointerOver ? edit->mapToGlobal(QPoint(10, 10)) : window->mapToGlobal(QPoint(250, 80));
         QCursor::setPos(target);

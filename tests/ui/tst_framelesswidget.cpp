@@ -130,7 +130,7 @@ private slots:
 
         CFramelessWidget widget(QRect(10, 20, 300, 200), &parent, true);
         parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QVERIFY(QTest::qWaitForWindowExposed(&parent, kWaitMs));
         QToolButton* close = widget.closeButton();
         QVERIFY(close);
         QCOMPARE(close->size(), QSize(20, 20));

@@ -607,7 +607,7 @@ private slots:
                     ++posted;
                 }
             }
-            QVERIFY(TavuTest_WaitIdle(20000));
+            QVERIFY(TavuTest_WaitIdle(kWaitMs));
             QCoreApplication::processEvents();
         }
         settle();

@@ -254,7 +254,7 @@ private slots:
                 home.appendButton(PanelType(tiles[i].first), tiles[i].second, tiles[i].second, QIcon(), 100 + i, pictures[i]);
             home.resize(1400, 760);
             home.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&home));
+            QVERIFY(QTest::qWaitForWindowExposed(&home, kWaitMs));
             QSignalSpy spy(&home, &CHomeWidget::selectedFuction);
             for (int i = 0; i < tiles.size(); ++i) {
                 auto* tile = qobject_cast<CFunToolButton*>(home.panel(tiles[i].first)->buttonGroup()->button(100 + i));

@@ -582,7 +582,7 @@ private slots:
         std::unique_ptr<CConfigPageBase> w(p.create());
         w->resize(1000, 750);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), kWaitMs));
         QByteArray data = offerRecord(p, 0x3f, 3);
         tagTavu_AlarmLinkage* l = linkOf(data, p);
         l->byRecordChannel[1] = 1;
@@ -702,7 +702,7 @@ private slots:
         std::unique_ptr<CConfigPageBase> w(p.create());
         w->resize(1000, 750);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), kWaitMs));
         QByteArray data = offerRecord(p, 0x3f, 2);
         linkOf(data, p)->stPtzLink[0] = {1, 5}; // the value edit shows
         deliver(w.get(), data);
@@ -828,7 +828,7 @@ private slots:
         GuiScale guiScale(scale);
         bindRecorder(); // a recorder shows "Show Message"
         auto page = shown(new CLPRDetectConfig);
-        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(page.get(), kWaitMs));
         deliver(page.get(), offerRecord(linkPages()[pageIndex("plate")], 0x3f, 2));
         Ui::CAlarmLinkagePanel* l = panelOf(page.get())->form();
         const int free = QWIDGETSIZE_MAX;
@@ -979,7 +979,7 @@ private slots:
         QFETCH(QString, beside);
         const LinkPage& p = linkPages()[pageIndex(qPrintable(page))];
         std::unique_ptr<CConfigPageBase> w(shown(p.create()));
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), kWaitMs));
         auto* caption = w->findChild<QLabel*>(label);
         auto* box = w->findChild<QComboBox*>(QStringLiteral("comboBoxSensitivity"));
         QVERIFY(caption && box);
@@ -1435,7 +1435,7 @@ private slots:
     {
         CDistrictSetDisplay editor;
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, kWaitMs));
         const QPoint at = editor.pos();
         QTest::mousePress(&editor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
         QMouseEvent move(QEvent::MouseMove, QPointF(260, 70), editor.mapToGlobal(QPoint(260, 70)), Qt::NoButton,
@@ -1654,7 +1654,7 @@ private slots:
         std::unique_ptr<CDVRHumanDetect> page(new CDVRHumanDetect);
         page->resize(1400, 900);
         page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(page.get(), kWaitMs));
         QByteArray data = dvrHuman();
         as<tagTavu_DVRHumanDetectAll>(data)->stChannel[0].stLinkage.stPtzLink[0] = {1, 5}; // the value edit shows
         as<tagTavu_DVRHumanDetectAll>(data)->stChannel[0].bEnable = 1;

@@ -28,7 +28,7 @@ class TestIpAddrEdit : public QObject
     {
         w.show();
         QApplication::setActiveWindow(&w);
-        return QTest::qWaitForWindowExposed(&w);
+        return QTest::qWaitForWindowExposed(&w, kWaitMs);
     }
 
 private slots:
@@ -167,7 +167,7 @@ private slots:
         CMyIpAddrEdit edit;
         edit.resize(201, 20);
         edit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QVERIFY(QTest::qWaitForWindowExposed(&edit, kWaitMs));
         edit.setEnabled(false);
         QVERIFY(edit.isEnabled());
         for (int i = 0; i < 4; ++i)

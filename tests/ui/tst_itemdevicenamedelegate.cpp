@@ -23,7 +23,7 @@ private slots:
         view.setModel(&model);
         view.resize(300, 200);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, kWaitMs));
 
         const QModelIndex index = model.index(1, 0);
         int closed = 0;

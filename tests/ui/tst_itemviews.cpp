@@ -182,7 +182,7 @@ private slots:
         view.setModel(&model);
         view.resize(200, 300);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, kWaitMs));
         QCOMPARE(view.verticalScrollBar()->objectName(), QStringLiteral("VerticalScrollBar"));
         QSignalSpy spy(&view, &CMyListView::rightClicked);
 
@@ -219,7 +219,7 @@ private slots:
         table.init(model.get(), false);
         table.resize(300, 200);
         table.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(QTest::qWaitForWindowExposed(&table, kWaitMs));
         QVERIFY(!table.frozenView());
         QCOMPARE(table.horizontalScrollBar()->objectName(), QStringLiteral("HorizontalScrollBar"));
         table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
@@ -240,7 +240,7 @@ private slots:
         table.init(model.get(), true);
         table.resize(400, 250);
         table.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(QTest::qWaitForWindowExposed(&table, kWaitMs));
         QTableView* frozen = table.frozenView();
         QVERIFY(frozen);
         QCOMPARE(frozen->objectName(), QStringLiteral("TableFrozen"));
@@ -273,7 +273,7 @@ private slots:
         table.init(model.get(), true);
         table.resize(400, 250);
         table.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(QTest::qWaitForWindowExposed(&table, kWaitMs));
         table.setColumnWidth(0, 100);
         table.setFocus();
         table.setCurrentIndex(model->index(0, 2));
@@ -311,7 +311,7 @@ private slots:
         table.setEnabled(false);
         table.resize(320, 240);
         table.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(QTest::qWaitForWindowExposed(&table, kWaitMs));
         QVERIFY(table.cover()->isVisible());
         QCOMPARE(table.cover()->size(), table.size());
         QCOMPARE(table.movie()->state() == QMovie::Running, pictureThere);

@@ -180,7 +180,7 @@ private slots:
         CLoginDlg dlg;
         QVERIFY(passwordField(dlg)->text().isEmpty());
         dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg, kWaitMs));
         userField(dlg)->setText("admin");
         QTest::keyClicks(passwordField(dlg), "admin");
         rememberBox(dlg)->setChecked(rememberIt);

@@ -232,7 +232,7 @@ private slots:
         m_tab = new CLogInfoClient(nullptr);
         m_tab->resize(1200, 700);
         m_tab->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_tab));
+        QVERIFY(QTest::qWaitForWindowExposed(m_tab, kWaitMs));
     }
 
     void cleanupTestCase()

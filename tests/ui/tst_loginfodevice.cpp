@@ -119,7 +119,7 @@ private slots:
         m_tab = m_page->deviceTab();
         m_page->resize(1400, 800);
         m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page));
+        QVERIFY(QTest::qWaitForWindowExposed(m_page, kWaitMs));
         m_page->tabWidget()->setCurrentIndex(1);
         settle();
     }

@@ -18,7 +18,6 @@
 #include "clientsite.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,16 +50,12 @@ inline long startSite(const QTemporaryDir& dir, const QString& strDeviceName, co
 
 inline bool waitOnline(long lDeviceID, bool bOnline = true)
 {
-    QElapsedTimer timer;
-    timer.start();
-    Tavu_DeviceInfo info;
-    while (timer.elapsed() < 5000) {
-        const bool online = CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) > 0 && info.lOnline > 0;
-        if (online == bOnline)
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
+    return QTest::qWaitFor(
+        [&] {
+            Tavu_DeviceInfo info;
+            return (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) > 0 && info.lOnline > 0) == bOnline;
+        },
+        kWaitMs);
 }
 
 inline void stopSite()

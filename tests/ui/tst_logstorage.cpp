@@ -88,7 +88,7 @@ private slots:
         const Tavu_LogStorage record{static_cast<unsigned char>(memory), static_cast<unsigned char>(flash)};
         dialog.initLogStorageSet(m_dvr, &record);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         for (QChar c : clicks)
             (c == QLatin1Char('m') ? dialog.memoryBox() : dialog.flashBox())->click();
         clearToast();
@@ -114,7 +114,7 @@ private slots:
                                                            const_cast<char*>(reinterpret_cast<const char*>(&before)), 2) > 0);
         settle();
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         dialog.memoryBox()->click();
         dialog.cancelButton()->click();
         QVERIFY(!dialog.isVisible());
@@ -163,7 +163,7 @@ private slots:
         const Tavu_LogStorage record{1, 1};
         dialog.initLogStorageSet(m_dvr, &record);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         QCoreApplication::processEvents();
         const QRect save = dialog.saveButton()->geometry();
         const QRect cancel = dialog.cancelButton()->geometry();
@@ -190,7 +190,7 @@ private slots:
     {
         CLogStorage dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         const QRegion mask = dialog.mask();
         QVERIFY(!mask.isEmpty());
         const QRect r = dialog.rect();

@@ -24,7 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,7 +97,7 @@ private:
     void settle()
     {
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(TavuTest_WaitIdle(5000));
+            QVERIFY(TavuTest_WaitIdle(kWaitMs));
             QCoreApplication::processEvents();
         }
     }
@@ -112,10 +111,7 @@ private:
     // Waits until the recorder is online (an upgrade restarts it).
     void waitOnline()
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 15000 && !online())
-            QTest::qWait(20);
+        (void)QTest::qWaitFor([this] { return online(); }, kWaitMs);
         settle();
     }
 
@@ -164,11 +160,8 @@ private slots:
         m_logic->updateDeviceList();
         m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "Lobby/../..\\DVR", 0, 8, 0, 0);
         QVERIFY(m_dvr > 0);
-        QElapsedTimer timer;
-        timer.start();
         Tavu_DeviceInfo info;
-        while (timer.elapsed() < 5000 && (m_logic->getDeviceInfo(m_dvr, &info) <= 0 || info.lOnline <= 0))
-            QTest::qWait(20);
+        (void)QTest::qWaitFor([&] { return m_logic->getDeviceInfo(m_dvr, &info) > 0 && info.lOnline > 0; }, kWaitMs);
         settle();
         CFuncWidgetManager::Uninstance();
         CDeviceConfigWidget::registerFunctionPage();
@@ -176,7 +169,7 @@ private slots:
         QVERIFY(m_frame);
         m_frame->resize(1400, 900);
         m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame, kWaitMs));
         CSeams::get().ask = [this](const CQuestion& ask) {
             m_questions << ask.strText;
             return m_nAnswer;

@@ -890,7 +890,7 @@ private slots:
     void allChannelsShowTheFirst()
     {
         m_encode->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_encode.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_encode.get(), kWaitMs));
         loadEncode();
         auto* channels = w<QComboBox>(m_encode.get(), "comboBoxCho");
         QSignalSpy asked(m_encode.get(), &CConfigPageBase::updateConfigByChannelChanged);
@@ -982,7 +982,7 @@ private slots:
     {
         tagTavu_EncodeConfigAll* r = m_encode->record();
         m_encode->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_encode.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_encode.get(), kWaitMs));
         loadEncode();
         QVERIFY(w<QToolButton>(m_encode.get(), "btnSet")->isHidden());
 

@@ -162,7 +162,7 @@ private slots:
         QWidget owner;
         owner.setGeometry(50, 60, 400, 300);
         owner.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QVERIFY(QTest::qWaitForWindowExposed(&owner, kWaitMs));
         whenModalShown([action](QWidget* modal) {
             auto* box = qobject_cast<CMessageBox*>(modal);
             QVERIFY(box);

@@ -34,7 +34,7 @@ using MM = CModelManager;
 void settleModels()
 {
     for (int i = 0; i < 4; ++i) {
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
@@ -89,12 +89,12 @@ struct ModelFixture : ClientSite {
     // Waits for the delayed login of a device to be answered and handled.
     void waitLogin(long id)
     {
-        QElapsedTimer timer;
-        timer.start();
-        Tavu_DeviceInfo info;
-        while (timer.elapsed() < 5000 && logic->getDeviceInfo(id, &info) > 0 && info.lOnline <= 0 &&
-               info.nLastError == 0)
-            QTest::qWait(20);
+        (void)QTest::qWaitFor(
+            [&] {
+                Tavu_DeviceInfo info;
+                return logic->getDeviceInfo(id, &info) <= 0 || info.lOnline > 0 || info.nLastError != 0;
+            },
+            kWaitMs);
         settleModels();
     }
 };
@@ -1111,7 +1111,7 @@ private slots:
         MM::Uninstance();
         f.keeper = nullptr;
         for (int i = 0; i < 3; ++i) {
-            TavuTest_WaitIdle(5000);
+            TavuTest_WaitIdle(kWaitMs);
             QCoreApplication::processEvents();
         }
         CGlobalLogic::Uninstance();

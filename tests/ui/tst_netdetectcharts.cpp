@@ -138,7 +138,7 @@ private slots:
         CStreamDataWidget chart;
         chart.resize(1000, 301);
         chart.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QVERIFY(QTest::qWaitForWindowExposed(&chart, kWaitMs));
         QCOMPARE(chart.samplePoint(0, 0), QPointF(10, 297));
         QCOMPARE(chart.samplePoint(2, 200), QPointF(10 + 2 * 9, 198));
         QCOMPARE(chart.samplePoint(0, 600), QPointF(10, 0));
@@ -171,7 +171,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_site.start());
-        QVERIFY(m_site.addSiteDevices());
+        QVERIFY2(m_site.addSiteDevices(), m_site.missingStep());
     }
 
     void cleanupTestCase() { m_site.stop(); }
@@ -326,8 +326,9 @@ private slots:
         const QString rate = dlg.model()->index(0, 1).data().toString();
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
-        QTest::qWait(2300);
-        const QStringList calls = TavuTest_TakeCalls();
+        QStringList calls;
+        QTRY_VERIFY(
+            (calls += TavuTest_TakeCalls(), callsOf(calls, QStringLiteral("Tavu_Client_GetDeviceConfig")).size() >= 2));
         TavuTest_RecordCalls(false);
         QVERIFY(callsOf(calls, QStringLiteral("Tavu_Client_GetDeviceConfig")).size() >= 2);
         settle();
@@ -358,7 +359,7 @@ private slots:
         settle();
         // A late failure of the device shown before changes nothing on screen.
         dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg, kWaitMs));
         settle();
         QVERIFY(dlg.isVisible());
         clearToast();

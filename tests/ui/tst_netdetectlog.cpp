@@ -164,7 +164,7 @@ private slots:
         CNetLostConetLogInfo page;
         page.resize(700, 400);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         page.resize(760, 400);
         QCoreApplication::processEvents();
         const int w = page.tableView()->width() - 25;
@@ -318,7 +318,7 @@ private slots:
         CNetLostConetLogInfo page;
         page.resize(800, 400);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         read(page);
         QCOMPARE(page.model()->rowCount(), 4);
         CSeams::get().ask = [](const CQuestion& q) { return q.strTitle == QLatin1String("Reset Data") ? 0 : -1; };

@@ -490,7 +490,7 @@ private slots:
         QCOMPARE(row->contentsMargins(), QMargins(40, 0, 40, 20));
         QCOMPARE(page.findChild<QWidget*>(QStringLiteral("dataWidget"))->minimumSize(), QSize(520, 300));
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         // Margins 40 and 40: a page 680 wide has a table 600 wide.
         page.resize(680, 504);
         QTRY_COMPARE(page.tableView()->width(), 600);

@@ -71,7 +71,7 @@ private slots:
         const QSize form = dlg.size();
         dlg.initData(4, 3, m_info.get());
         dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg, kWaitMs));
         QCOMPARE(dlg.height(), form.height());
         QCOMPARE(dlg.size(), form.expandedTo(dlg.minimumSizeHint()));
         for (int i = 0; i < 4; ++i)

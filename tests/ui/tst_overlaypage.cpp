@@ -144,7 +144,7 @@ private slots:
         m_page->resize(1100, 650);
         fillRecord(rec());
         m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get(), kWaitMs));
     }
     void cleanup() { m_page.reset(); }
 
@@ -546,7 +546,7 @@ private slots:
                 if (qobject_cast<CChannelNameSet*>(d))
                     nameSize = d->size();
                 // Closed before it is mapped, it would be given the focus unmapped.
-                if (!QTest::qWaitForWindowExposed(d))
+                if (!QTest::qWaitForWindowExposed(d, kWaitMs))
                     seen << QStringLiteral("not shown");
                 d->reject();
             });
@@ -665,7 +665,7 @@ private slots:
         label.setGeometry(10, 10, 600, 24); // wider than the area
         label.setPicRect(20, 20, 300, 200, "wide");
         parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QVERIFY(QTest::qWaitForWindowExposed(&parent, kWaitMs));
         dragBy(&label, QPoint(-100, 500));
         QCOMPARE(label.pos(), QPoint(20 + 300 - 600, 20 + 200 - 24)); // the largest bound wins
         QCOMPARE(label.recordedCorner(), label.pos());

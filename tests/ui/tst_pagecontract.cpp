@@ -695,7 +695,7 @@ bool changeShownValue(QWidget* control)
     if (!combo || combo->count() < 2 || !clickShown(combo))
         return false;
     QAbstractItemView* list = combo->view();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 2000))
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, kWaitMs))
         return false;
     // The list takes no release until a double click's time has passed since it opened.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
@@ -722,7 +722,7 @@ protected:
     void settle()
     {
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(TavuTest_WaitIdle(5000));
+            QVERIFY(TavuTest_WaitIdle(kWaitMs));
             QCoreApplication::processEvents();
         }
     }
@@ -868,7 +868,7 @@ private slots:
         QVERIFY(m_frame);
         m_frame->resize(1400, 900);
         m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame, kWaitMs));
         CSeams::get().ask = [](const CQuestion&) { return 1; };
     }
 

@@ -231,7 +231,7 @@ private slots:
         tagTavu_PlateDetectCfg in = plate(0, 0, 200, 80);
         dialog.initPlateInfo(&in, m_picture);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         QLabel* label = dialog.pictureLabel();
         QCOMPARE(label->size(), QSize(540, 303));
         const QPoint origin = label->geometry().topLeft();
@@ -302,7 +302,7 @@ private slots:
         const tagTavu_FaceRect first{100, 200, 3000, 4000};
         dialog.initFaceInfo(&first, QString());
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         // No snapshot yet: no picture, no timer, the label as the layout made it.
         QLabel* label = dialog.pictureLabel();
         QVERIFY(!dialog.timerRunning());

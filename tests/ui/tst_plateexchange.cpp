@@ -177,7 +177,7 @@ private slots:
         other.bind(m_site.ipc, 1);
         QVERIFY(other.get());
         TavuTest_PostMessageMixed(Tavu_Msg_Config, 8, m_site.ipc, 0, 6, QVariant(), QVariant(), 1);
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         QCoreApplication::processEvents();
         settle();
         QCOMPARE(other.takeGet(), CPlateFunctionClient::Succeeded); // the simulator's own answer, channel 1

@@ -861,7 +861,7 @@ private slots:
         });
         panel.SetActiveWnd(wnd);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, kWaitMs));
         settle();
         auto* setArea = panel.findChild<QToolButton*>(QStringLiteral("toolButtonSetArea"));
         QVERIFY(setArea);

@@ -109,7 +109,7 @@ private slots:
     {
         // Let the answers the models still wait for arrive, so that their buffers are released.
         for (int i = 0; i < 10; ++i) {
-            TavuTest_WaitIdle(1000);
+            TavuTest_WaitIdle(kWaitMs);
             QTest::qWait(20);
         }
         m_site.stop();

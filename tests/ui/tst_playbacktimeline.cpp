@@ -193,7 +193,7 @@ private slots:
         CTimePanel panel;
         panel.resize(800, 300);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, kWaitMs));
         QCOMPARE(panel.itemCount(), 4);
         QCOMPARE(panel.itemText(0), QString("(1)"));
         QCOMPARE(panel.currentIndex(), 0);

@@ -231,7 +231,7 @@ private slots:
         bar.resize(1200, scaled(56));
         bar.move(200, 300);
         bar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(QTest::qWaitForWindowExposed(&bar, kWaitMs));
         QAbstractButton* slow = bar.transportButton(CPlaybackToolBtnPanel::Btn_Slow);
         QAbstractButton* fast = bar.transportButton(CPlaybackToolBtnPanel::Btn_Fast);
         QVERIFY(!slow->underMouse() && !fast->underMouse());

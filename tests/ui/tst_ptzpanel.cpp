@@ -82,7 +82,7 @@ private slots:
     void cleanupTestCase()
     {
         TavuTest_RecordCalls(false);
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         m_site.stop();
     }
 
@@ -144,7 +144,7 @@ private slots:
         QFETCH(int, command);
         CPTZButtons pad;
         pad.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pad));
+        QVERIFY(QTest::qWaitForWindowExposed(&pad, kWaitMs));
         QSignalSpy spy(&pad, &CPTZButtons::clicked);
         QWidget* target = pad.childAt(pos);
         QVERIFY(target);
@@ -166,7 +166,7 @@ private slots:
         CCommandButton button(&host);
         button.setCommand(PTZ_ZOOM_ADD);
         host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(QTest::qWaitForWindowExposed(&host, kWaitMs));
         QSignalSpy spy(&button, QOverload<int, int>::of(&CCommandButton::clicked));
 
         QTest::mousePress(&button, Qt::RightButton);
@@ -397,7 +397,7 @@ private slots:
         CPtzCommand ptz;
         connect(&panel, &CPtzCtrlPanel::ptzContral, this, [&](int code, int value) { ptz.control(5, code, value); });
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, kWaitMs));
         panel.speedSlider()->setValue(8);
         QWidget* top = panel.directionPad()->childAt(46, 10);
         QVERIFY(top);

@@ -96,7 +96,7 @@ QString decode(const CCQR_Encode& qr, const QString& folder, bool* pHaveTool)
         return QString();
     QProcess process;
     process.start(tool, {"--raw", "-q", "-Sdisable", "-Sqrcode.enable", path});
-    if (!process.waitForFinished(20000))
+    if (!process.waitForFinished(kWaitMs))
         return QString();
     QString text = QString::fromUtf8(process.readAllStandardOutput());
     if (text.endsWith('\n'))

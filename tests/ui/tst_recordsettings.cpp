@@ -73,7 +73,7 @@ private:
         (m_page.get()->*slot)();
         if (!m_page->isRunning())
             return false;
-        [&] { QVERIFY(QTest::qWaitFor([&] { return !ok.isEmpty() || !failed.isEmpty(); }, 30000)); }();
+        [&] { QVERIFY(QTest::qWaitFor([&] { return !ok.isEmpty() || !failed.isEmpty(); }, kWaitMs)); }();
         return !ok.isEmpty();
     }
     void select(int window) { ui().comboBoxWindow->setCurrentIndex(window + 1); }
@@ -367,7 +367,7 @@ private slots:
         none.lstRecordPath.clear();
         Tavu_Client_SetRecordSettings(&none);
         reshow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get(), kWaitMs));
         QVERIFY(ui().labelDiskNote->isVisible());
         QCOMPARE(ui().labelDiskNote->text(), noDisk);
         QCheckBox* data = m_page->diskCheckBoxes().value(m_volumes.path() + "/data/");
@@ -401,7 +401,7 @@ private slots:
         none.lstRecordPath.clear();
         Tavu_Client_SetRecordSettings(&none);
         reshow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get(), kWaitMs));
         QVERIFY(ui().labelDiskNote->isVisible());
         const QList<QWidget*> below{ui().m_sbLeaveSpace, ui().m_sbPackageTime, ui().m_rbStopRec, ui().m_rbRecover,
                                     ui().comboBoxWindow,  ui().m_ckbEnable,     ui().m_teStart,   ui().m_teEnd,
@@ -653,7 +653,7 @@ private slots:
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         page.onApply();
-        QVERIFY(done.wait(10000));
+        QVERIFY(done.wait(kWaitMs));
         const QStringList calls = TavuTest_TakeCalls();
         TavuTest_RecordCalls(false);
         QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordPlan"), 3);

@@ -125,7 +125,7 @@ bool openNetDetect(std::unique_ptr<CNetDetectDialog>* pDialog, long lDevice, int
     CNetDetectDialog* dialog = pDialog->get();
     dialog->initDlg(lDevice);
     dialog->show();
-    if (!QTest::qWaitForWindowExposed(dialog))
+    if (!QTest::qWaitForWindowExposed(dialog, kWaitMs))
         return false;
     settle();
     if (nPage != 0 && !clickOn(dialog->button(nPage)))
@@ -187,7 +187,7 @@ public:
         m_dialog.reset(new CNetworkToolsDlg(nullptr));
         m_dialog->initDlg(m_lDevice, QStringLiteral("192.168.1.101"), QStringLiteral("192.168.1.1"));
         m_dialog->show();
-        return QTest::qWaitForWindowExposed(m_dialog.get())
+        return QTest::qWaitForWindowExposed(m_dialog.get(), kWaitMs)
                && m_dialog->page()->addressEdit()->text() == QLatin1String("192.168.1.101");
     }
     void act() override { clickOn(m_dialog->page()->startButton()); }
@@ -279,7 +279,7 @@ public:
         m_wizard.reset(new CWizardDlg(nullptr));
         m_actions.reset(new QSignalSpy(m_wizard.get(), &CWizardDlg::sig_action));
         m_wizard->show();
-        if (!QTest::qWaitForWindowExposed(m_wizard.get()))
+        if (!QTest::qWaitForWindowExposed(m_wizard.get(), kWaitMs))
             return false;
         // The operator picks the way on its round mark: the button is laid out as wide as the
         // dialog, and a click beyond its text does not check it.
@@ -332,7 +332,7 @@ public:
             return false;
         row->setCheckState(Qt::Checked);
         m_page->show();
-        return QTest::qWaitForWindowExposed(m_page.get());
+        return QTest::qWaitForWindowExposed(m_page.get(), kWaitMs);
     }
     void act() override { clickOn(m_page->upgradeButton()); }
     QStringList state() const override
@@ -370,7 +370,7 @@ public:
         m_dialog.reset(new CVideoColorDlg(nullptr));
         m_dialog->show();
         m_dialog->initDevInfo(site.dvr, 0);
-        if (!QTest::qWaitForWindowExposed(m_dialog.get()) || !QTest::qWaitFor([this] { return m_dialog->isLoaded(); }))
+        if (!QTest::qWaitForWindowExposed(m_dialog.get(), kWaitMs) || !QTest::qWaitFor([this] { return m_dialog->isLoaded(); }, kWaitMs))
             return false;
         // The operator has moved a slider.
         auto* light = m_dialog->findChild<CSliderWithLabel*>(QStringLiteral("sliderLight1"));
@@ -407,7 +407,7 @@ public:
         m_dialog.reset(new CLogStorage(nullptr));
         m_dialog->initLogStorageSet(site.dvr, &storage);
         m_dialog->show();
-        if (!QTest::qWaitForWindowExposed(m_dialog.get()))
+        if (!QTest::qWaitForWindowExposed(m_dialog.get(), kWaitMs))
             return false;
         // The operator ticks "Flash", on its box (the row is wider than its text).
         QCheckBox* flash = m_dialog->flashBox();
@@ -459,14 +459,14 @@ public:
         m_page.reset(new CTourInfoList(nullptr));
         m_page->resize(1000, 700);
         m_page->show();
-        if (!QTest::qWaitForWindowExposed(m_page.get()))
+        if (!QTest::qWaitForWindowExposed(m_page.get(), kWaitMs))
             return false;
         const QModelIndex row = m_page->rootItem()->child(0)->index();
         return clickAt(m_page->treeView()->viewport(), m_page->treeView()->visualRect(row).center())
             && m_page->treeView()->currentIndex() == row && row.data(CTourInfoList::GroupIdRole).toInt() == m_nGroup
             && QTest::qWaitFor([this] {
                    return m_page->projectGrid()->isVisible() && m_page->projectGrid()->tiles().size() == 1;
-               });
+               }, kWaitMs);
     }
     void act() override
     {
@@ -528,7 +528,7 @@ public:
                     return a;
             return nullptr;
         };
-        return QTest::qWaitForWindowExposed(m_map.view) && m_map.point(QStringLiteral("1"), m_key);
+        return QTest::qWaitForWindowExposed(m_map.view, kWaitMs) && m_map.point(QStringLiteral("1"), m_key);
     }
     void act() override
     {
@@ -643,7 +643,7 @@ public:
         m_page.reset(new CRecordPlanDeviceSetWidget(nullptr));
         m_page->resize(1000, 640);
         m_page->show();
-        if (!QTest::qWaitForWindowExposed(m_page.get()) || m_page->items().size() != 1)
+        if (!QTest::qWaitForWindowExposed(m_page.get(), kWaitMs) || m_page->items().size() != 1)
             return false;
         m_page->deviceTree()->deviceTree()->treeView()->expandAll();
         return true;
@@ -733,14 +733,14 @@ public:
         m_page.reset(new CRecordPlanTimeSetWidget(nullptr));
         m_page->resize(1200, 700);
         m_page->show();
-        return QTest::qWaitForWindowExposed(m_page.get()) && m_page->currentIndex() == 0
+        return QTest::qWaitForWindowExposed(m_page.get(), kWaitMs) && m_page->currentIndex() == 0
                && typeSundayPeriod(m_page.get());
     }
     void act() override
     {
         clickOn(m_bDefault ? m_page->form().toolButtonDefault : m_page->form().toolButtonSave);
         // A run that was started ends on its own; the state is read after it.
-        if (!QTest::qWaitFor([this] { return !m_page->isRunning(); }))
+        if (!QTest::qWaitFor([this] { return !m_page->isRunning(); }, kWaitMs))
             qWarning("the run did not end");
     }
     QStringList state() const override
@@ -790,7 +790,7 @@ public:
         m_page.reset(new CRecordPlanTimeSetWidget(nullptr));
         m_page->resize(1200, 700);
         m_page->show();
-        return QTest::qWaitForWindowExposed(m_page.get()) && m_page->currentIndex() == 0
+        return QTest::qWaitForWindowExposed(m_page.get(), kWaitMs) && m_page->currentIndex() == 0
                && m_page->form().comboBoxRecordChannel->count() == 2 && typeSundayPeriod(m_page.get());
     }
     void act() override
@@ -839,7 +839,7 @@ public:
         if (!openNetDetect(&m_dialog, site.dvr, 1))
             return false;
         clickOn(tools()->startButton());
-        return QTest::qWaitFor([this] { return running(); }, 5000);
+        return QTest::qWaitFor([this] { return running(); }, kWaitMs);
     }
     bool running() const override { return tools()->isUploading(); }
     void act() override { clickOn(tools()->startButton()); }
@@ -863,7 +863,7 @@ public:
     {
         if (!openNetDetect(&m_dialog, site.dvr, 2))
             return false;
-        return QTest::qWaitFor([this] { return running(); }, 5000);
+        return QTest::qWaitFor([this] { return running(); }, kWaitMs);
     }
     bool running() const override { return traffic()->isUploading(); }
     void act() override { clickOn(m_dialog->button(0)); }
@@ -917,7 +917,7 @@ struct PlanPage {
         page.reset(new CRecordPlanWidget(nullptr));
         page->resize(1000, 640);
         page->show();
-        return QTest::qWaitForWindowExposed(page.get());
+        return QTest::qWaitForWindowExposed(page.get(), kWaitMs);
     }
     int starts = 0;
     std::unique_ptr<CRecordPlanWidget> page;
@@ -931,7 +931,7 @@ public:
     {
         return m_plan.show(7) && QTest::qWaitFor([this] {
                    return m_plan.page->runLabel()->text() == QLatin1String("Run status has stopped");
-               }, 5000) && !m_plan.page->shownRunning();
+               }, kWaitMs) && !m_plan.page->shownRunning();
     }
     void act() override { clickOn(m_plan.page->runButton()); }
     QStringList state() const override
@@ -952,7 +952,7 @@ class PlanRunStop : public StopScene
 public:
     bool open(ClientSite&) override
     {
-        return m_plan.show(5) && QTest::qWaitFor([this] { return running(); }, 5000);
+        return m_plan.show(5) && QTest::qWaitFor([this] { return running(); }, kWaitMs);
     }
     bool running() const override
     {

@@ -149,7 +149,7 @@ protected:
             shown = true;
             QTimer::singleShot(0, this, [this] {
                 // Mapped first: the window system's focus requests would find no window otherwise.
-                QVERIFY(QTest::qWaitForWindowExposed(m_pDialog));
+                QVERIFY(QTest::qWaitForWindowExposed(m_pDialog, kWaitMs));
                 if (m_steps)
                     m_steps();
                 if (m_pDialog->isVisible())
@@ -506,7 +506,7 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                      return int(QDialog::Rejected);
                  dialog->setResult(QDialog::Rejected);
                  dlg->show();
-                 if (!QTest::qWaitForWindowExposed(dlg))
+                 if (!QTest::qWaitForWindowExposed(dlg, kWaitMs))
                      return int(QDialog::Rejected);
                  QTest::keyClicks(dlg->lineEditUserName, QStringLiteral("night"));
                  QTest::keyClicks(dlg->lineEditUserPassword, QStringLiteral("secret"));
@@ -558,7 +558,7 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                  return false;
              settle();
              CUserManagerSafeQuestion* w = p->safeQuestionWindow();
-             return w && QTest::qWaitForWindowExposed(w) && w->isConfigLoaded()
+             return w && QTest::qWaitForWindowExposed(w, kWaitMs) && w->isConfigLoaded()
                     && !w->lineEditAnswer1->text().isEmpty();
          },
          [this] {
@@ -584,7 +584,7 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                      &CRemoteChannelDlg::onUpdateModifyDeviceIP);
              m_remote->setDigitalInfo(nullptr, 0, 0, m_nvr, 0);
              m_remote->show();
-             if (!QTest::qWaitForWindowExposed(m_remote.get()))
+             if (!QTest::qWaitForWindowExposed(m_remote.get(), kWaitMs))
                  return false;
              settle();
              if (!pressShown(labelledButton(m_remote.get(), "Search")))
@@ -605,7 +605,7 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                  if (!set)
                      return int(QDialog::Rejected);
                  set->show();
-                 if (!QTest::qWaitForWindowExposed(set))
+                 if (!QTest::qWaitForWindowExposed(set, kWaitMs))
                      return int(QDialog::Rejected);
                  auto* address = childNamed<QLineEdit>(set, "lineEditIPAddress");
                  address->setText(QStringLiteral("192.168.1.140"));
@@ -677,7 +677,7 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                            m_plateApply = made.second;
                            m_platePanel->show();
                            settle();
-                           return QTest::qWaitForWindowExposed(m_platePanel.get()) && m_plateApply->isEnabled();
+                           return QTest::qWaitForWindowExposed(m_platePanel.get(), kWaitMs) && m_plateApply->isEnabled();
                        },
                        [this] {
                            return QStringList{asSeen("panel", m_platePanel.get()), asSeen("Apply", m_plateApply)};
@@ -697,7 +697,7 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                            m_plateApply = childNamed<QAbstractButton>(p, ("toolButtonImport" + list).constData());
                            p->show();
                            settle();
-                           return QTest::qWaitForWindowExposed(p)
+                           return QTest::qWaitForWindowExposed(p, kWaitMs)
                                   && pressShown(childNamed<QWidget>(p, ("toolButtonImportBrowse" + list).constData()))
                                   && !p->importPath(black)->text().isEmpty();
                        },
@@ -717,7 +717,7 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                 return false;
             settle();
             m_live->show();
-            if (!QTest::qWaitForWindowExposed(m_live.get()))
+            if (!QTest::qWaitForWindowExposed(m_live.get(), kWaitMs))
                 return false;
         }
         m_live->SetActiveWnd(kLiveWindow);

@@ -156,7 +156,7 @@ class TestSkinContrast : public QObject
     static void showAndWait(QWidget* widget)
     {
         widget->show();
-        QVERIFY(QTest::qWaitForWindowExposed(widget));
+        QVERIFY(QTest::qWaitForWindowExposed(widget, kWaitMs));
         QCoreApplication::processEvents();
     }
 
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(menu->parentWidget(), bar);
         QVERIFY(menu->actions().size() >= 2);
         menu->popup(window.mapToGlobal(QPoint(100, 40)));
-        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(menu.get(), kWaitMs));
         for (QAction* action : menu->actions()) {
             const QRect entry = menu->actionGeometry(action);
             // The text, right of the room the sheet leaves for the check mark.
@@ -391,14 +391,14 @@ private slots:
         for (long id : {m_site.dvr, m_site.ipc}) {
             if (connectionText(id) != QLatin1String("Connected")) {
                 TavuTest_SetDeviceOnline(id, true);
-                QVERIFY(m_site.waitOnline(id));
+                QVERIFY2(m_site.waitOnline(id), m_site.missingStep());
                 QTRY_COMPARE(connectionText(id), QString("Connected"));
             }
             TavuTest_SetDeviceOnline(id, false);
             QTRY_COMPARE(connectionText(id), QString("Offline"));
         }
         TavuTest_SetDeviceOnline(m_site.dvr, true);
-        QVERIFY(m_site.waitOnline(m_site.dvr));
+        QVERIFY2(m_site.waitOnline(m_site.dvr), m_site.missingStep());
         QTRY_COMPARE(connectionText(m_site.dvr), QString("Connected"));
 
         const bool deviceList = page == "device list";

@@ -165,7 +165,7 @@ private slots:
         group->resize(400, 30);
         page.resize(420, 40);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         // The middle of a button away from its number: background only.
         auto fill = [](QToolButton* button) {
             return button->grab().toImage().pixelColor(2, button->height() / 2);
@@ -272,7 +272,7 @@ private slots:
         title->setStyleSheet(QStringLiteral("QLabel{color:white;background:rgba(0,0,0,0)}"));
         title->move(60, 2);
         area.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QVERIFY(QTest::qWaitForWindowExposed(&area, kWaitMs));
         const QImage shot = area.grab().toImage();
         const QColor white = title->palette().color(title->foregroundRole());
         QCOMPARE(white, QColor(Qt::white));
@@ -292,7 +292,7 @@ private slots:
         {
             CAboutDialog about(nullptr);
             about.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&about));
+            QVERIFY(QTest::qWaitForWindowExposed(&about, kWaitMs));
             auto* homePage = about.findChild<QLabel*>(QStringLiteral("labelHomePage"));
             QVERIFY(homePage && homePage->isVisible());
             const QColor link = homePage->palette().color(QPalette::Link);
@@ -307,7 +307,7 @@ private slots:
         CDesktopInfoTipWidget tip;
         tip.onUpdateUnprocessedInfoNum(3, 3);
         tip.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        QVERIFY(QTest::qWaitForWindowExposed(&tip, kWaitMs));
         auto* number = tip.findChild<QLabel*>(QStringLiteral("BtnAbout"));
         auto* badge = tip.findChild<QGroupBox*>(QStringLiteral("ColorGroup"));
         QVERIFY(number && badge);
@@ -339,7 +339,7 @@ private slots:
         auto* tip = new CDesktopInfoTipWidget(&bar);
         bar.resize(400, 80);
         bar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(QTest::qWaitForWindowExposed(&bar, kWaitMs));
         tip->onUpdateUnprocessedInfoNum(count, count);
         QApplication::processEvents();
         auto* number = tip->findChild<QLabel*>(QStringLiteral("BtnAbout"));

@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(s->nYear * 10000 + s->nMonth * 100 + s->nDay, 20240301);
 
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         // The time edit holds the keyboard focus only while the page is the active window: made so
         // under a hold of the server, no window of another test process can undo it meanwhile.
         const KestoTest::ServerHold hold;
@@ -757,7 +757,7 @@ private slots:
         dialog.initWithDst(&start, &end);
         const QPoint before = dialog.pos();
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         QCOMPARE(dialog.pos(), before);
         dialog.hide();
     }
@@ -1185,7 +1185,7 @@ private slots:
         CDSTSettingDlg dialog;
         dialog.initWithDst(&start, &end);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         QVERIFY(dialog.grab().save(folder + "/dialog-dst-week.png"));
         sysChild<QRadioButton>(&dialog, "radioButtonDate")->setChecked(true);
         QVERIFY(dialog.grab().save(folder + "/dialog-dst-date.png"));
@@ -1195,7 +1195,7 @@ private slots:
         page.resize(1200, 850);
         page.show();
         answer(&page, tagTavu_ResumeDefault{});
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         QVERIFY(page.grab().save(folder + "/config-restore-two-buttons.png"));
     }
 };

@@ -469,7 +469,7 @@ private slots:
         bar->installEventFilter(&counter);
         alarm->installEventFilter(&counter);
         host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(QTest::qWaitForWindowExposed(&host, kWaitMs));
         QTRY_VERIFY_WITH_TIMEOUT(counter.paints.value(bar) >= 1 && counter.paints.value(alarm) >= 1, 5000);
         counter.paints.clear();
         QTRY_VERIFY_WITH_TIMEOUT(counter.paints.value(bar) >= 3 && counter.paints.value(alarm) >= 3, 5000);

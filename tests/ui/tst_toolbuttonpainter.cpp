@@ -53,7 +53,7 @@ private slots:
         button.installEventFilter(CToolButtonPainter::Instance());
         button.resize(20, 20);
         button.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QVERIFY(QTest::qWaitForWindowExposed(&button, kWaitMs));
         QSignalSpy clicked(&button, &QToolButton::clicked);
         QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(clicked.count(), 1);

@@ -192,7 +192,7 @@ private slots:
         shown.setIndex(2, QStringLiteral("Shown"));
         hidden.setHidden(true);
         parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QVERIFY(QTest::qWaitForWindowExposed(&parent, kWaitMs));
         QVERIFY(!hidden.captionLabel()->isVisible());
         QVERIFY(shown.captionLabel()->isVisible());
         hidden.setHidden(false);
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(caption->size(), QSize(120, 40));
         QCOMPARE(caption->text(), QStringLiteral("Playback"));
         parent->show();
-        QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(parent.get(), kWaitMs));
         tile->move(50, 20);
         QCOMPARE(caption->pos(), QPoint(60, 90));
         tile->resize(130, 110);

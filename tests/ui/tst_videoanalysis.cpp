@@ -466,7 +466,7 @@ private slots:
         else
             w.reset(new CRegulationPainting(nullptr));
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), kWaitMs));
         const QPoint at = w->pos();
         QTest::mousePress(w.get(), Qt::LeftButton, Qt::NoModifier, QPoint(w->width() / 2, 8));
         QMouseEvent move(QEvent::MouseMove, QPointF(w->width() / 2 + 40, 38),
@@ -507,7 +507,7 @@ private slots:
         QCOMPARE(w->pos(), QPoint((screen.width() - w->width()) / 2, (screen.height() - w->height()) / 2));
         w->move(7, 9);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), kWaitMs));
         QCOMPARE(w->pos(), QPoint(7, 9));
         w->hide();
         w->show();
@@ -1266,7 +1266,7 @@ private slots:
         QFETCH(float, scale);
         GuiScale guiScale(scale);
         auto page = shown();
-        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(page.get(), kWaitMs));
         QByteArray data = analysis();
         rec(data)->stLinkage.stPtzLink[0] = {1, 7}; // channel 1 on a preset: the value edit shows
         rec(data)->bShowPhoneReport = 1;
@@ -1324,7 +1324,7 @@ private slots:
         TestLanguage use(language);
         QCOMPARE(use.installed, !language.isEmpty());
         auto page = shown();
-        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(page.get(), kWaitMs));
         QByteArray data = analysis();
         rec(data)->stLinkage.stPtzLink[0] = {1, 7}; // the value edit shows
         rec(data)->bShowPhoneReport = 1;

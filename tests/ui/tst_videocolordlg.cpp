@@ -13,7 +13,6 @@
 #include "TavuTestControl.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -73,7 +72,7 @@ class TestVideoColorDlg : public QObject
     {
         QByteArray copy = record;
         QCOMPARE(Tavu_Client_SetDeviceConfig(m_dvr, channel, 356, copy.data(), copy.size()), 1);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QCoreApplication::processEvents();
     }
 
@@ -91,19 +90,16 @@ private slots:
         m_logic = m_site.logic;
         m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "DVR", 0, 8, 0, 0);
         QVERIFY(m_dvr > 0);
-        QElapsedTimer timer;
-        timer.start();
         Tavu_DeviceInfo info;
-        while (timer.elapsed() < 5000 && (m_logic->getDeviceInfo(m_dvr, &info) <= 0 || info.lOnline <= 0))
-            QTest::qWait(20);
+        (void)QTest::qWaitFor([&] { return m_logic->getDeviceInfo(m_dvr, &info) > 0 && info.lOnline > 0; }, kWaitMs);
         QVERIFY(info.lOnline > 0);
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
     }
 
     void cleanupTestCase()
     {
         TavuTest_RecordCalls(false);
-        TavuTest_WaitIdle(5000);
+        TavuTest_WaitIdle(kWaitMs);
         QCoreApplication::processEvents();
         m_site.stop();
     }
@@ -190,7 +186,7 @@ private slots:
         dlg.initDevInfo(m_dvr, 4);
         dlg.initDevInfo(m_dvr, 5); // asked again before the first answer
         QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 5000);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QCoreApplication::processEvents();
         QCOMPARE(dlg.channel(), 5);
         QCOMPARE(slider(dlg, "sliderContrast1")->value(), 22);
@@ -206,7 +202,7 @@ private slots:
         QSignalSpy answers(m_logic, &CGlobalLogic::deviceConfigUpdated);
         m_logic->getDeviceConfig(m_dvr, 4, 356, foreign.data(), foreign.size(), -1);
         QTRY_VERIFY_WITH_TIMEOUT(answers.count() >= 1, 5000);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QCoreApplication::processEvents();
         QVERIFY(!dlg.isLoaded());
         QVERIFY(!button(dlg, "OK")->isEnabled());
@@ -244,7 +240,7 @@ private slots:
         TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", Tavu_Result_Timeout);
         slider(dlg, "sliderLight1")->setValue(90);
         button(dlg, "OK")->click();
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         QTest::qWait(50);
         QVERIFY(dlg.isVisible());
         QCOMPARE(toast(), QString("Save Fail nRet=%1").arg(int(Tavu_Result_Timeout)));
@@ -273,7 +269,7 @@ private slots:
         QCOMPARE(slider(dlg, "sliderGain2")->value(), 0);
         QCOMPARE(slider(dlg, "sliderVA1")->value(), 8);
         button(dlg, "Cancel")->click();
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         const QStringList calls = TavuTest_TakeCalls();
         TavuTest_RecordCalls(false);
         QVERIFY(!dlg.isVisible());

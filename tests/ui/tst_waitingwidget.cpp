@@ -115,7 +115,7 @@ private slots:
         CWaitingWidget widget(1, "wait");
         QSignalSpy spy(&widget, &CWaitingWidget::sig_timeout);
         widget.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QVERIFY(QTest::qWaitForWindowExposed(&widget, kWaitMs));
         widget.start();
         if (how == 0)
             QTest::mouseClick(widget.findChild<QToolButton*>("CommonToolButton"), Qt::LeftButton);

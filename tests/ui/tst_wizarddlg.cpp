@@ -312,7 +312,7 @@ private slots:
         QCoreApplication::processEvents();
         CFuncWidgetManager::Instance()->startSearchDevicesThread(2000, Tavu_Search_Lan);
         QTRY_VERIFY_WITH_TIMEOUT(searchModel()->rowCount() >= 8, 10000);
-        QVERIFY(CFuncWidgetManager::Instance()->getSearchThread()->wait(10000));
+        QVERIFY(CFuncWidgetManager::Instance()->getSearchThread()->wait(kWaitMs));
         QCoreApplication::processEvents();
         QSignalSpy added(CGlobalLogic::Instance(), &CGlobalLogic::deviceAdded);
         CWizardDlg wizard;
@@ -325,7 +325,7 @@ private slots:
                 decoder = info.lDeviceID;
         }
         QVERIFY(decoder > 0);
-        QVERIFY(m_site.waitOnline(decoder));
+        QVERIFY2(m_site.waitOnline(decoder), m_site.missingStep());
 
         CDecCofingPanel page(nullptr);
         QAbstractItemModel* tree = page.decoderTree()->model();

@@ -80,7 +80,7 @@ public:
             return false;
         frame->resize(1400, 900);
         frame->show();
-        return QTest::qWaitForWindowExposed(frame);
+        return QTest::qWaitForWindowExposed(frame, kWaitMs);
     }
 
     void stop()

@@ -49,7 +49,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_site.start());
-        QVERIFY(m_site.addSiteDevices());
+        QVERIFY2(m_site.addSiteDevices(), m_site.missingStep());
     }
     void cleanupTestCase() { m_site.stop(); }
     void init()
@@ -228,7 +228,7 @@ private slots:
         CRecordPlanDeviceSetWidget page;
         page.resize(1000, 640);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
         auto* area = page.findChild<CScrollArea*>();
         QVERIFY(area && area->isVisible());
         m_questions.answers = answers;

@@ -46,9 +46,9 @@ class TestRecordPlanWidget : public QObject
     std::unique_ptr<QProcess> m_recorder;
 
     // What only the page's poll (every 50 ms) has to show.
-    static constexpr int kPollMs = 5000;
+    static constexpr int kPollMs = kWaitMs;
     // What the recorder has to do first: start, and write its status once or more.
-    static constexpr int kRecorderMs = 20000;
+    static constexpr int kRecorderMs = kWaitMs;
 
     static void writeStatus(int nValue)
     {
@@ -179,7 +179,7 @@ private slots:
             CRecordPlanWidget page;
             page.resize(1200, 700);
             page.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QVERIFY(QTest::qWaitForWindowExposed(&page, kWaitMs));
             auto* group = page.findChild<QGroupBox*>(QStringLiteral("RecordPlanWidgetGroup"));
             QVERIFY(group);
             QCOMPARE(group->height(), int(30 * CMainIni::GetGuiScale()));
