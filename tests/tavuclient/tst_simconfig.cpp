@@ -516,7 +516,7 @@ private slots:
         char other[2] = {0, 1};
         QCOMPARE(Tavu_Client_SetDeviceConfigByFunction(camera, 1, 6, other, 0, 0, nullptr), int(Tavu_Result_InvalidParam));
         QCOMPARE(Tavu_Client_GetDeviceConfigByFunction(camera, 1, 6, other, 0, 0, nullptr), int(Tavu_Result_InvalidParam));
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY2(TavuTest_WaitIdle(SimSite::kIdleMs), "the library did not settle");
         QCOMPARE(rec->all().size(), 0);
         QCOMPARE(other[0], char(0));
         QCOMPARE(Tavu_Client_GetDeviceConfigByFunction(camera, 0, 6, read, 0, 0, nullptr), 1);
@@ -629,7 +629,7 @@ private slots:
             QCOMPARE(Tavu_Client_SetDeviceConfig_V2(device, channel, Tavu_Cfg_Encode, buffer, size), 1);
         }
         const int read = readRecord(device, channel, Tavu_Cfg_Encode, buffer, size);
-        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY2(TavuTest_WaitIdle(SimSite::kIdleMs), "the library did not settle");
         QCOMPARE(read, main.isEmpty() ? -1000 : 1);
         QStringList order;
         QList<QList<int>> rates;

@@ -555,7 +555,7 @@ private slots:
         const int id = Tavu_Client_StartDownloadRecordFile(&rec, &VideoFixture::playEnd, fx);
         if (suffix.isEmpty()) {
             QCOMPARE(id, int(Tavu_Result_InvalidParam));
-            QVERIFY(TavuTest_WaitIdle(5000));
+            QVERIFY2(TavuTest_WaitIdle(SimSite::kIdleMs), "the library did not settle");
             QCOMPARE(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadPos), 0);
             return;
         }
