@@ -172,16 +172,20 @@ private slots:
         QVERIFY(client.isLoaded());
         QCOMPARE(client.record(), QByteArray("\x01\x00", 2));
 
-        // A request of another channel is not answered by this channel's answer.
+        // The camera has no second channel: a request for one is refused at once and sends nothing,
+        // and an answer of that channel is not taken as this channel's.
         CPlateFunctionClient other(Tavu_PlateFn_AutoControlGate, 2, nullptr);
         other.bind(m_site.ipc, 1);
-        QVERIFY(other.get());
-        TavuTest_PostMessageMixed(Tavu_Msg_Config, 8, m_site.ipc, 0, 6, QVariant(), QVariant(), 1);
+        QVERIFY(!other.get());
+        QVERIFY(client.get());
+        TavuTest_PostMessageMixed(Tavu_Msg_Config, 8, m_site.ipc, 1, 6, QVariant(), QVariant(), 1);
         TavuTest_WaitIdle(kWaitMs);
         QCoreApplication::processEvents();
         settle();
-        QCOMPARE(other.takeGet(), CPlateFunctionClient::Succeeded); // the simulator's own answer, channel 1
+        QCOMPARE(client.takeGet(), CPlateFunctionClient::Succeeded); // the simulator's own answer, channel 0
         QCOMPARE(client.takeGet(), CPlateFunctionClient::Foreign);
+        QCOMPARE(other.takeGet(), CPlateFunctionClient::Foreign);
+        QVERIFY(!other.isLoaded());
     }
 
     // Result 0 in the answer to an accepted request is a failure, for a get (the record is not

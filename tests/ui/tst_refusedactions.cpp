@@ -103,7 +103,6 @@ void storeLostLog(long device, bool enabled)
 {
     auto all = std::make_unique<tagTavu_LostConetLogInfoAll>();
     std::memset(all.get(), 0, sizeof *all);
-    all->nChannelNum = 2;
     all->bEnable = enabled ? 1 : 0;
     tagTavu_LostConetLogInfo& e = all->stChannel[0];
     e.nLostNum = 1;
@@ -219,7 +218,8 @@ public:
         if (!NetDetectScene::open(site))
             return false;
         CNetLostConetLogInfo* log = page<CNetLostConetLogInfo>();
-        if (log->model()->rowCount() != 2)
+        // One row per channel of the recorder: the device counts the rows itself.
+        if (log->model()->rowCount() != 8)
             return false;
         if (m_control == Reset)
             log->model()->item(0, 0)->setCheckState(Qt::Checked);
