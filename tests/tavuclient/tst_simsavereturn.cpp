@@ -109,6 +109,13 @@ private slots:
         QTest::newRow("encode record saved on the device entry")
             << QByteArray("192.168.1.10") << 8 << 41 << int(sizeof(tagTavu_EncodeConfigAll)) << -1
             << QList<int>{-1, 0, 3} << none << none << false;
+        // The snapshot encoding record as the encode record: its page shows the device entry as channel 1.
+        QTest::newRow("snapshot encoding record saved on a channel")
+            << QByteArray("192.168.1.10") << 8 << int(Tavu_Cfg_EncodeSnap) << int(sizeof(tagTavu_EncodeConfigAll)) << 5
+            << QList<int>{-1, 0, 5} << none << none << false;
+        QTest::newRow("snapshot encoding record saved on the device entry")
+            << QByteArray("192.168.1.10") << 8 << int(Tavu_Cfg_EncodeSnap) << int(sizeof(tagTavu_EncodeConfigAll)) << -1
+            << QList<int>{-1, 0, 3, 7} << none << none << false;
         QTest::newRow("overlay record saved on a channel")
             << QByteArray("192.168.1.10") << 8 << 42 << 1413520 << 2 << QList<int>{-1, 0, 2} << none << none << false;
         // The overlay's page edits every channel's names itself: kept as sent on the device entry too.
