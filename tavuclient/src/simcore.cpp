@@ -298,10 +298,13 @@ int Core::init(fTavuMsgCallBack fn, void* user)
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_running = true;
     }
-    m_thread = std::thread([this] { run(); });
-    m_threadId = m_thread.get_id();
     m_initialised.store(true);
     familiesStart();
+    // The callback thread runs what the families posted as they started (the stored devices'
+    // logins) once every family has started: a device that logs in writes its log entry at its own
+    // clock, which a family after the devices reads as it starts.
+    m_thread = std::thread([this] { run(); });
+    m_threadId = m_thread.get_id();
     return Tavu_Result_Success;
 }
 

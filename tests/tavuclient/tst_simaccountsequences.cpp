@@ -300,6 +300,27 @@ private:
                  int(Tavu_Result_NoPower));
     }
 
+    // The device log across a restart of the library, the device's clock an hour ahead of the
+    // library's: every entry keeps its time and place, and the login of the restart comes last, at
+    // the device's time.
+    void logKeptAcrossRestart()
+    {
+        TavuTest_SetClock(time_t(QDateTime::currentSecsSinceEpoch()));
+        const long device = rec->addDevice("192.168.1.12", 8, 0, "nvr", "Lobby#2024");
+        QVERIFY(device > 0);
+        QCOMPARE(setDeviceTime(device, TavuTest_Now() + 3600), 1);
+        QCOMPARE(rec->loginAgain(device), int(Tavu_Result_Success)); // a login at the device's time
+        int result = 0;
+        const QList<QByteArray> before = logEntries("nvr", &result);
+        QCOMPARE(result, 1);
+        QVERIFY2(rec->restartOnline(device), rec->missingStep());
+        const QList<QByteArray> after = logEntries("nvr", &result);
+        QCOMPARE(result, 1);
+        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(after.mid(0, before.size()), before);
+        QCOMPARE(after.last(), before.last()); // the same login at the same time of the device
+    }
+
     // Saves by function as the guest: the plate camera's fill light, its gate control and its list
     // import are answered -15, the decoder's screen split is refused at once; the camera keeps its
     // settings and list, the decoder keeps no split, also after a restart; the administrator's
@@ -474,6 +495,7 @@ private:
             {QStringLiteral("a guest's accounts read"), &TestSimAccountSequences::guestReadsNoPassword},
             {QStringLiteral("Sync time as a guest"), &TestSimAccountSequences::guestSyncTimeRefused},
             {QStringLiteral("log clear as a guest"), &TestSimAccountSequences::guestLogClearRefused},
+            {QStringLiteral("log kept across a restart"), &TestSimAccountSequences::logKeptAcrossRestart},
             {QStringLiteral("by-function save as a guest"), &TestSimAccountSequences::guestByFunctionSaveRefused},
             {QStringLiteral("lost-connection log as a guest"), &TestSimAccountSequences::guestLostConnectionLogRefused},
             {QStringLiteral("a channel without its live view or playback right"),

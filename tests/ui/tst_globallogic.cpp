@@ -1129,18 +1129,26 @@ private slots:
         m_bridge->onAlarmCapture(info);
         QStringList taken;
         QList<qint64> at;
-        // Until every picture came (or long after the last was due), and 300 ms more for any extra one.
-        // Picture k is taken no earlier than 100 k ms after the alarm; each is seen a little later.
-        qint64 quietFrom = -1;
-        while (quietFrom < 0 || clock.elapsed() < quietFrom + 300) {
-            QTest::qWait(10);
+        const auto takePictures = [&taken, &at, &clock] {
             const QStringList calls = TavuTest_TakeCalls().filter("Tavu_Client_CaptureByChannel(");
             for (int i = 0; i < calls.size(); ++i)
                 at << clock.elapsed();
             taken << calls;
-            if (quietFrom < 0 && (taken.size() >= pictures || clock.elapsed() > 100 * pictures + 5000))
-                quietFrom = clock.elapsed();
-        }
+        };
+        // Until every picture came, and 300 ms more for any extra one. Picture k is taken no earlier
+        // than 100 k ms after the alarm; each is seen a little later.
+        const bool came = QTest::qWaitFor(
+            [&] {
+                takePictures();
+                return taken.size() >= pictures;
+            },
+            kWaitMs);
+        QVERIFY2(came, qPrintable(QString("did not come: picture %1 of %2 (waited %3 s)")
+                                      .arg(taken.size() + 1)
+                                      .arg(pictures)
+                                      .arg(kWaitMs / 1000)));
+        QTest::qWait(300);
+        takePictures();
         TavuTest_RecordCalls(false);
         QCOMPARE(taken.size(), pictures);
         for (const QString& call : taken)
@@ -1904,15 +1912,17 @@ private slots:
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         std::atomic<int> moved{0};
+        std::atomic<bool> secondSlice{false};
         std::thread mover([&] {
             // The second slice has begun once the first one answered: the device changes then.
             int slices = 0;
             QElapsedTimer clock;
             clock.start();
-            while (slices < 2 && clock.elapsed() < 10000) {
+            while (slices < 2 && clock.elapsed() < kWaitMs) {
                 slices += TavuTest_TakeCalls().filter("Tavu_Client_SearchDevice(").size();
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
+            secondSlice = slices >= 2;
             moved = Tavu_Client_ModifyIPWithoutLogin(searchId.constData(), ip.constData(), port, mask.constData(), "",
                                                      "admin", "");
         });
@@ -1924,6 +1934,8 @@ private slots:
         disconnect(connection);
         const int restored = Tavu_Client_ModifyIPWithoutLogin(searchId.constData(), oldIp.constData(), 34567,
                                                               "255.255.255.0", "", "admin", "");
+        QVERIFY2(secondSlice.load(), qPrintable(QString("did not come: the search's second slice (waited %1 s)")
+                                                    .arg(kWaitMs / 1000)));
         QCOMPARE(moved.load(), int(Tavu_Result_Success));
         QCOMPARE(restored, int(Tavu_Result_Success));
         QCOMPARE(found.size(), 1024);

@@ -1260,12 +1260,28 @@ private slots:
             QVERIFY(id > 0);
             m_ids.insert(id);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(m_ids.begin(), m_ids.end(),
-                                             [this](long id) {
-                                                 Tavu_DeviceInfo info;
-                                                 return f.logic->getDeviceInfo(id, &info) > 0 && info.lOnline > 0;
-                                             }),
-                                 60000);
+        // The devices log in one after another: each wait is for the next of them, so that a slow
+        // start under load ends no wait that still makes progress.
+        QSet<long> offline = m_ids;
+        while (!offline.isEmpty()) {
+            const int before = offline.size();
+            const bool came = QTest::qWaitFor(
+                [this, &offline, before] {
+                    for (auto it = offline.begin(); it != offline.end();) {
+                        Tavu_DeviceInfo info;
+                        if (f.logic->getDeviceInfo(*it, &info) > 0 && info.lOnline > 0)
+                            it = offline.erase(it);
+                        else
+                            ++it;
+                    }
+                    return offline.size() < before;
+                },
+                kWaitMs);
+            QVERIFY2(came, qPrintable(QString("did not come: a device logging in with %1 of %2 online (waited %3 s)")
+                                          .arg(kDevices - before)
+                                          .arg(kDevices)
+                                          .arg(kWaitMs / 1000)));
+        }
         settle();
     }
 
