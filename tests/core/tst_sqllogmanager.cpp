@@ -382,13 +382,21 @@ protected:
         m_user = user;
         const QString folder = CUserFolder::ensure(user);
         writeManyKeptFiles(folder, files, each);
+        // The processor time the process spent, not the time on the clock: the reading is measured
+        // alike whatever else the machine runs. The wait below wakes rarely, so that it adds little.
+        const auto cpuMs = [] {
+            timespec ts{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+            return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+        };
         QElapsedTimer timer;
         timer.start();
+        const qint64 cpuBefore = cpuMs();
         startManager();
         // The database opens once the kept files are read.
-        while (!mgr()->isOpen() && timer.elapsed() < 120000)
-            QThread::usleep(100);
-        const qint64 took = timer.elapsed();
+        while (!mgr()->isOpen() && timer.elapsed() < KestoTest::kWaitMs)
+            QThread::usleep(2000);
+        const qint64 took = mgr()->isOpen() ? cpuMs() - cpuBefore : LLONG_MAX / 4;
         CSqlLogManager::Uninstance();
         return took;
     }
@@ -618,9 +626,13 @@ protected:
         };
         QElapsedTimer waited;
         waited.start();
-        while (!ready() && waited.elapsed() < 30000)
+        while (!ready() && waited.elapsed() < KestoTest::kWaitMs)
             QThread::usleep(200);
-        QVERIFY(ready());
+        QVERIFY2(ready(), qPrintable(QStringLiteral("did not come: the manager %1 (waited %2 s)")
+                                         .arg(when == "reading" ? "reading the kept files"
+                                                                : when == "writing" ? "opening the database"
+                                                                                    : "taking the kept entries")
+                                         .arg(KestoTest::kWaitMs / 1000)));
         QThread::msleep(static_cast<unsigned long>(whole / 8));
         if (holder)
             QVERIFY(holder->letGo());
