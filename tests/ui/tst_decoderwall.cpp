@@ -748,7 +748,7 @@ private slots:
     // as long as 4,000 (8 times when linear). Taking the windows out of the scene one by one searched,
     // for each, the index cells it lies in, whose lists grow with the windows there: with the windows
     // crowded into a part of the wall, 32,000 took 25 times as long. Timed in
-    // processor time of this thread, the sizes in turns, the fastest of three runs counting; the
+    // processor time of this thread, the sizes in turns, the fastest of the runs counting; the
     // windows are shown and their events handled first, as on the page.
     void clearingStaysLinear()
     {
@@ -780,12 +780,17 @@ private slots:
         };
         Wall small(4000);
         Wall large(32000);
+        const auto linear = [&] { return large.bestNs < 16 * small.bestNs + 20 * 1000 * 1000; };
         QVERIFY(small.clearOnce());
-        for (int run = 0; run < 3; ++run) {
+        // Three runs at least; while the large wall has not yet been cleared inside the bound, up to
+        // nine. Processes sharing the cores evict the large wall's memory during its clear, which a
+        // run of its own does not always escape; a clear that grows with the square never comes
+        // under the bound, however often it runs.
+        for (int run = 0; run < 9 && (run < 3 || !linear()); ++run) {
             QVERIFY(large.clearOnce());
             QVERIFY(small.clearOnce());
         }
-        QVERIFY2(large.bestNs < 16 * small.bestNs + 20 * 1000 * 1000,
+        QVERIFY2(linear(),
                  QByteArray::number(large.bestNs / 1000) + " us to clear 32000 windows against "
                      + QByteArray::number(small.bestNs / 1000) + " us for 4000");
     }
