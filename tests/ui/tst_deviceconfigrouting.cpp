@@ -10,6 +10,7 @@
 #include "deviceconfig/frame/cconfigtabcontainer.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/media/cencodemediaconfig.h"
+#include "deviceconfig/media/cencodesnapshotconfig.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
 #include "widgets/cmessagebox.h"
@@ -656,6 +657,76 @@ private slots:
         QVERIFY(none.records.isEmpty());
         QVERIFY(!toast().contains("Success"));
         m_frame->onReturnMainPanel();
+        m_frame->hide();
+    }
+
+    // The encode container holds the snapshot encoding page, hidden and out of its tabs: showing
+    // the container asks for the stream record only, Apply sends that record once (not once more
+    // through the container), and the snapshot page's save, bound to the device entry, reaches the
+    // library as a save of its own type and is kept as sent.
+    void encodeContainerCarriesTheSnapshotPage()
+    {
+        // Types of the configuration reads and saves among recorded calls, in their order.
+        const auto types = [](const QStringList& calls, const QString& verb) {
+            QList<int> out;
+            for (const QString& name : {QString("Tavu_Client_%1DeviceConfig"), QString("Tavu_Client_%1DeviceConfig_V2")})
+                for (const QString& args : callsOf(calls, name.arg(verb)))
+                    out << args.section(", ", 2, 2).toInt();
+            return out;
+        };
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        m_frame->onReturnMainPanel();
+        settle();
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        m_frame->onFunctionSelected(ConfigFunction_EncodeConfig);
+        settle();
+        auto* container = qobject_cast<CConfigTabContainer*>(m_frame->page(ConfigFunction_EncodeConfig));
+        QVERIFY(container && container->isVisible());
+        const QList<CEncodeSnapShotConfig*> snaps = container->findChildren<CEncodeSnapShotConfig*>();
+        QCOMPARE(snaps.size(), 1);
+        CEncodeSnapShotConfig* snap = snaps.first();
+        QVERIFY(!snap->isVisible());
+        QCOMPARE(container->tabWidget()->count(), 1);
+        QCOMPARE(container->tabWidget()->indexOf(snap), -1);
+        QStringList calls = TavuTest_TakeCalls();
+        // The stream record, read again by the tab container's rebuild when shown once more.
+        const QList<int> reads = types(calls, "Get");
+        QVERIFY2(!reads.isEmpty() && reads.count(Tavu_Cfg_Encode) == reads.size(), qPrintable(calls.join("; ")));
+        auto* media = qobject_cast<CEncodeMediaConfig*>(container->page(0));
+        QVERIFY(media && media->isConfigLoaded());
+
+        QAbstractButton* apply = container->applyButton();
+        QCOMPARE(clickAt(apply, apply->rect().center()), static_cast<QWidget*>(apply));
+        settle();
+        calls = TavuTest_TakeCalls();
+        QCOMPARE(types(calls, "Set"), QList<int>{Tavu_Cfg_Encode});
+        QCOMPARE(types(calls, "Get"), QList<int>{});
+
+        // The snapshot page's save with the device itself bound: the first channel's picture size.
+        m_frame->onReturnMainPanel();
+        m_frame->onBindDeviceChannel(m_dvr, -1);
+        settle();
+        TavuTest_TakeCalls();
+        const int size = int(sizeof(tagTavu_EncodeConfigAll));
+        QCOMPARE(snap->configLength(), size);
+        QCOMPARE(Tavu_Client_GetDeviceConfig_V2(m_dvr, -1, Tavu_Cfg_EncodeSnap, snap->configBuffer(), size, -1), 1);
+        tagTavu_VIDEO_FORMAT& picture = snap->record()->stLocalEncode[0].stSnap[0].stVideo;
+        picture.nQuality = picture.nQuality == 6 ? 5 : 6;
+        const QByteArray sent(snap->configBuffer(), size);
+        TavuTest_TakeCalls();
+        emit snap->saveConfig(Tavu_Cfg_EncodeSnap, snap->configBuffer(), size);
+        settle();
+        calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(callsOf(calls, "Tavu_Client_SetDeviceConfig").size() + callsOf(calls, "Tavu_Client_SetDeviceConfig_V2").size(), 1);
+        QCOMPARE(types(calls, "Set"), QList<int>{Tavu_Cfg_EncodeSnap});
+        QVERIFY(take().contains(QString("notifySaveConfigResult(%1,1)").arg(Tavu_Cfg_EncodeSnap)));
+        QByteArray kept(size, '\0');
+        QCOMPARE(Tavu_Client_GetDeviceConfig_V2(m_dvr, -1, Tavu_Cfg_EncodeSnap, kept.data(), size, -1), 1);
+        QCOMPARE(SimLiveFields::without(Tavu_Cfg_EncodeSnap, kept), SimLiveFields::without(Tavu_Cfg_EncodeSnap, sent));
+        QVERIFY(!snap->isVisible());
         m_frame->hide();
     }
 

@@ -146,6 +146,10 @@ void CConfigTabContainer::connectRelays(QWidget* page)
         if (signal.methodType() != QMetaMethod::Signal)
             continue;
         const QByteArray signature = signal.methodSignature();
+        // A page gets and saves its record with the frame directly (the common page protocol); a
+        // container that declares these signals carries them for a page it wires itself.
+        if (signature == "getConfig(int,char*,int)" || signature == "saveConfig(int,char*,int)")
+            continue;
         const int pageSignal = methodIndex(theirs, signature);
         if (pageSignal >= 0 && theirs->method(pageSignal).methodType() == QMetaMethod::Signal) {
             connect(page, theirs->method(pageSignal), this, signal);

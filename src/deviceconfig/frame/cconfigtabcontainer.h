@@ -30,8 +30,9 @@ class QTabWidget;
 // (page to frame); otherwise a page slot "on" + the signal's name (first letter as it is, or
 // capitalised) of the same signature receives it (frame to page). A container that carries its
 // pages' channel changes to the frame declares updateConfigByChannelChanged(long, int) itself; one
-// that declares no signal connects none of its pages' signals. Irregular relays go into
-// pageCreated().
+// that declares no signal connects none of its pages' signals. getConfig and saveConfig of the
+// common page protocol are never relayed to tabs: a tab page reaches the frame with them itself.
+// Irregular relays go into pageCreated().
 //
 // Apply and OK act on the page of the current tab only, through its own save; OK leaves only when
 // that save was sent (with no tab it just leaves). Cancel leaves.

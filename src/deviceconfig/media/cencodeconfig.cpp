@@ -3,6 +3,7 @@
 #include "core/cmainini.h"
 #include "deviceconfig/frame/cconfigpageregistry.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "deviceconfig/media/cencodesnapshotconfig.h"
 
 #include <QTabWidget>
 #include <QToolButton>
@@ -21,6 +22,13 @@ CEncodeConfig::CEncodeConfig(QWidget* parent)
     disconnect(cancelButton(), &QToolButton::clicked, this, &CConfigTabContainer::returnToMainPanel);
     connect(cancelButton(), &QToolButton::clicked, this, &CEncodeConfig::onConcel);
     connect(tabWidget(), &QTabWidget::currentChanged, this, &CEncodeConfig::tabCurrentChanged);
+    // The snapshot encoding page is made and wired to the frame through this container, but it is
+    // no tab and nothing shows it, so it never asks for or sends its record by itself.
+    auto* pSnapShot = new CEncodeSnapShotConfig(this);
+    connect(pSnapShot, &CConfigPageBase::getConfig, this, &CEncodeConfig::getConfig);
+    connect(pSnapShot, &CConfigPageBase::saveConfig, this, &CEncodeConfig::saveConfig);
+    connect(this, &CEncodeConfig::notifySaveConfigResult, pSnapShot, &CConfigPageBase::onNotifySavedResult);
+    pSnapShot->hide();
 }
 
 void CEncodeConfig::onConcel()

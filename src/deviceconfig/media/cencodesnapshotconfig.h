@@ -15,8 +15,8 @@ class CEncodeSnapShotConfig;
 // The snapshot encoding page (configuration type 43, the stream encoding layout): resolution,
 // quality and interval of the snapshots of the bound channel. A channel without settings of its own
 // shows and edits the first channel's entry. Only those three fields of the entry shown are
-// written; every other byte goes back as the device sent it. Nothing in the client opens the
-// page: the encode container offers only its stream encoding tab.
+// written; every other byte goes back as the device sent it. The encode container makes the page
+// and relays its save to the frame, but offers only its stream encoding tab: nothing shows it.
 class CEncodeSnapShotConfig : public CConfigPageBase
 {
     Q_OBJECT
