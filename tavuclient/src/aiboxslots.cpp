@@ -1,6 +1,8 @@
 #include "aiboxslots.h"
 
+#include "commands.h"
 #include "configdefaults.h"
+#include "devicerights.h"
 #include "devicerecords.h"
 #include "digitalchannels.h"
 #include "netdiag.h"
@@ -241,7 +243,13 @@ bool madeJsonValue(const DeviceState& device, const QString& strName,
         return true;
     }
     const QJsonObject saved = stored(strName).toObject().value(QStringLiteral("DevInfo")).toObject();
-    *value = QJsonObject{{QStringLiteral("DevInfo"), slotInfo(device, slotNumber(strName), saved)}};
+    QJsonObject info = slotInfo(device, slotNumber(strName), saved);
+    // A slot is its channel's binding: its camera's password is shown only to whom the digital
+    // channels record shows it.
+    const CommandRow* bindings = commandRow(Tavu_Cfg_DigitalChannels);
+    if (bindings && !maySeeSecrets(device, *bindings))
+        info.insert(QStringLiteral("PassWord"), QString());
+    *value = QJsonObject{{QStringLiteral("DevInfo"), info}};
     return true;
 }
 

@@ -10,6 +10,9 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
@@ -386,6 +389,62 @@ public:
             if (m.b == 1)
                 files->append(recordFrom<tagTavu_RecordInfo>(m.text));
         return found.last().b == -1 || found.last().b == -2;
+    }
+
+    // A named configuration as the AI box's sources page reads it: the member of its name in the
+    // answer; null when the read failed or the device answered another "Ret" than 100.
+    QJsonValue namedConfig(long device, const QByteArray& name)
+    {
+        QByteArray answer(131072, '\0');
+        tagTavu_JsonConfigRequest request;
+        std::memset(&request, 0, sizeof request);
+        request.pOutJson = answer.data();
+        request.nOutSize = answer.size();
+        request.nMsgCode = 1042;
+        qstrncpy(request.szName, name.constData(), sizeof request.szName);
+        clear();
+        if (Tavu_Client_GetDeviceConfig(device, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&request),
+                                        int(sizeof request), -1)
+                <= 0
+            || !TavuTest_WaitIdle(kWaitMs))
+            return QJsonValue();
+        const QList<SimMessage> answers = take(Tavu_Msg_Config, Tavu_CfgMsg_Get, device);
+        if (answers.size() != 1 || long(answers.first().n) <= 0)
+            return QJsonValue();
+        const QJsonObject doc = QJsonDocument::fromJson(QByteArray(answer.constData())).object();
+        return doc.value("Ret").toInt() == 100 ? doc.value(QString::fromLatin1(name)) : QJsonValue();
+    }
+
+    // A source slot set as the sources page sets it: the result the device answers with.
+    int saveSlot(long device, int slot, const QJsonObject& info)
+    {
+        const QByteArray name = "NetWork.AIBoxDeviceConnInfo.[" + QByteArray::number(slot) + ']';
+        QByteArray text = QJsonDocument(QJsonObject{{"DevInfo", info}}).toJson();
+        QByteArray answer(10240, '\0');
+        tagTavu_JsonConfigRequest request;
+        std::memset(&request, 0, sizeof request);
+        request.pInJson = text.data();
+        request.nInLen = text.size() + 1;
+        request.pOutJson = answer.data();
+        request.nOutSize = answer.size();
+        request.nMsgCode = 1040;
+        qstrncpy(request.szName, name.constData(), sizeof request.szName);
+        clear();
+        if (Tavu_Client_SetDeviceConfig(device, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&request), int(sizeof request))
+                <= 0
+            || !TavuTest_WaitIdle(kWaitMs))
+            return -1000;
+        const QList<SimMessage> answers = take(Tavu_Msg_Config, Tavu_CfgMsg_Set, device);
+        return answers.size() == 1 ? int(answers.first().textValue) : 0x7fffffff;
+    }
+
+    static QJsonObject slotSource(const QString& address, int port, const QString& password, const QString& name)
+    {
+        return QJsonObject{{"Enable", true},       {"IPAddress", address}, {"Port", port},
+                           {"Channel", 0},         {"Protocol", "PRIVATE"}, {"UserName", "admin"},
+                           {"PassWord", password}, {"ConfName", name},      {"SerialNo", ""},
+                           {"MacAddr", ""},        {"DevType", "IPC"},      {"StreamType", "MAIN"},
+                           {"MainRtspUrl", ""},    {"SubRtspUrl", ""},      {"Interval", 10}};
     }
 
     QTemporaryDir dir;

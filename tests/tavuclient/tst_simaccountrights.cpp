@@ -252,6 +252,45 @@ private slots:
         QCOMPARE(loginAs(device, "admin", adminPassword), int(Tavu_Result_Success));
         QVERIFY(rec->readConfig(device, -1, command, size).contains(secret));
     }
+
+    void aiBoxSlotSecrets_data()
+    {
+        QTest::addColumn<QByteArrayList>("held");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("without DigitalManager") << QByteArrayList{"NetConfig", "Monitor_01"} << false;
+        QTest::newRow("with DigitalManager") << QByteArrayList{"DigitalManager"} << true;
+    }
+
+    // The AI box's source slot is its channel's binding: the slot shows the camera's password
+    // exactly when the digital channels record does, and a user who may not see it cannot save the
+    // slot over it.
+    void aiBoxSlotSecrets()
+    {
+        QFETCH(QByteArrayList, held);
+        QFETCH(bool, shown);
+        const long box = deviceAs("staff", held, "192.168.1.40");
+        QVERIFY(box > 0);
+        const QByteArray secret("Parking#8000");
+        const QJsonObject source = SimSite::slotSource("192.168.1.103", 8000, QString::fromLatin1(secret), "chConfig1");
+        QCOMPARE(loginAs(box, "admin", "admin"), int(Tavu_Result_Success));
+        QCOMPARE(rec->saveSlot(box, 0, source), 1);
+        QCOMPARE(loginAs(box, "ann", "4nn"), int(Tavu_Result_Success));
+
+        const QJsonObject slot = rec->namedConfig(box, "NetWork.AIBoxDeviceConnInfo.[0]").toObject()["DevInfo"].toObject();
+        QCOMPARE(slot.value("IPAddress").toString(), QString("192.168.1.103"));
+        QCOMPARE(slot.value("PassWord").toString() == QString::fromLatin1(secret), shown);
+        const int size = int(sizeof(tagTavu_NetDecorderConfigAll_V3));
+        QCOMPARE(rec->readConfig(box, -1, Tavu_Cfg_DigitalChannels, size).contains(secret), shown);
+        if (shown)
+            return;
+        QJsonObject emptied = source;
+        emptied.insert("PassWord", QString());
+        QVERIFY(rec->saveSlot(box, 0, emptied) != 1);
+        QCOMPARE(loginAs(box, "admin", "admin"), int(Tavu_Result_Success));
+        QCOMPARE(rec->namedConfig(box, "NetWork.AIBoxDeviceConnInfo.[0]").toObject()["DevInfo"].toObject()
+                     .value("PassWord").toString(),
+                 QString::fromLatin1(secret));
+    }
 };
 
 KESTO_TEST_LONG(TestSimAccountRights)

@@ -76,62 +76,6 @@ private:
         }
     }
 
-    // A named configuration as the AI box's sources page reads it: the member of its name in the
-    // answer; null when the read failed or the device answered another "Ret" than 100.
-    QJsonValue namedConfig(long device, const QByteArray& name)
-    {
-        QByteArray answer(131072, '\0');
-        tagTavu_JsonConfigRequest request;
-        std::memset(&request, 0, sizeof request);
-        request.pOutJson = answer.data();
-        request.nOutSize = answer.size();
-        request.nMsgCode = 1042;
-        qstrncpy(request.szName, name.constData(), sizeof request.szName);
-        rec->clear();
-        if (Tavu_Client_GetDeviceConfig(device, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&request),
-                                        int(sizeof request), -1)
-                <= 0
-            || !TavuTest_WaitIdle(kWaitMs))
-            return QJsonValue();
-        const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get, device);
-        if (answers.size() != 1 || long(answers.first().n) <= 0)
-            return QJsonValue();
-        const QJsonObject doc = QJsonDocument::fromJson(QByteArray(answer.constData())).object();
-        return doc.value("Ret").toInt() == 100 ? doc.value(QString::fromLatin1(name)) : QJsonValue();
-    }
-
-    // A source slot set as the sources page sets it: the result the device answers with.
-    int saveSlot(long device, int slot, const QJsonObject& info)
-    {
-        const QByteArray name = "NetWork.AIBoxDeviceConnInfo.[" + QByteArray::number(slot) + ']';
-        QByteArray text = QJsonDocument(QJsonObject{{"DevInfo", info}}).toJson();
-        QByteArray answer(10240, '\0');
-        tagTavu_JsonConfigRequest request;
-        std::memset(&request, 0, sizeof request);
-        request.pInJson = text.data();
-        request.nInLen = text.size() + 1;
-        request.pOutJson = answer.data();
-        request.nOutSize = answer.size();
-        request.nMsgCode = 1040;
-        qstrncpy(request.szName, name.constData(), sizeof request.szName);
-        rec->clear();
-        if (Tavu_Client_SetDeviceConfig(device, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&request), int(sizeof request))
-                <= 0
-            || !TavuTest_WaitIdle(kWaitMs))
-            return -1000;
-        const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set, device);
-        return answers.size() == 1 ? int(answers.first().textValue) : 0x7fffffff;
-    }
-
-    static QJsonObject slotSource(const QString& address, int port, const QString& password, const QString& name)
-    {
-        return QJsonObject{{"Enable", true},       {"IPAddress", address}, {"Port", port},
-                           {"Channel", 0},         {"Protocol", "PRIVATE"}, {"UserName", "admin"},
-                           {"PassWord", password}, {"ConfName", name},      {"SerialNo", ""},
-                           {"MacAddr", ""},        {"DevType", "IPC"},      {"StreamType", "MAIN"},
-                           {"MainRtspUrl", ""},    {"SubRtspUrl", ""},      {"Interval", 10}};
-    }
-
     // The AI box's two pages show one binding per channel: each source slot is its channel's
     // binding (address, port, account, remote channel), and the slot's state is its channel's.
     void compareAIBoxPages(long box, const QList<QByteArray>& states)
@@ -141,15 +85,15 @@ private:
         QVERIFY(!bindings.isEmpty());
         const auto* all = reinterpret_cast<const tagTavu_NetDecorderConfigAll_V3*>(bindings.constData());
         QCOMPARE(all->nChannelNum, states.size());
-        QCOMPARE(namedConfig(box, "SystemInfo").toObject().value("DigChannel").toInt(), states.size());
-        const QJsonArray slotStates = namedConfig(box, "NetWork.AIBoxDeviceStatus").toArray();
+        QCOMPARE(rec->namedConfig(box, "SystemInfo").toObject().value("DigChannel").toInt(), states.size());
+        const QJsonArray slotStates = rec->namedConfig(box, "NetWork.AIBoxDeviceStatus").toArray();
         QCOMPARE(slotStates.size(), states.size());
         for (int c = 0; c < states.size(); ++c) {
             const QByteArray at = "channel " + QByteArray::number(c);
             QVERIFY2(digitalShown(box, c).status == states.at(c), at.constData());
             QVERIFY2(slotStates.at(c).toObject().value("Status").toString().toLatin1() == states.at(c), at.constData());
             const QByteArray name = "NetWork.AIBoxDeviceConnInfo.[" + QByteArray::number(c) + ']';
-            const QJsonObject slot = namedConfig(box, name).toObject().value("DevInfo").toObject();
+            const QJsonObject slot = rec->namedConfig(box, name).toObject().value("DevInfo").toObject();
             const tagTavu_DigitalChannelBlock& block = all->stChannel[c];
             const bool bound = states.at(c) != "NoConfig";
             QVERIFY2(slot.value("Enable").toBool() == bound, at.constData());
@@ -186,11 +130,11 @@ private:
         if (QTest::currentTestFailed())
             return;
         // The slots name the cameras the box's search finds, by their own serial number and MAC.
-        const QJsonArray found = namedConfig(box, "NetLocalSearch").toArray();
+        const QJsonArray found = rec->namedConfig(box, "NetLocalSearch").toArray();
         QCOMPARE(found.size(), 4);
         for (int c = 0; c < 4; ++c) {
             const QJsonObject slot =
-                namedConfig(box, "NetWork.AIBoxDeviceConnInfo.[" + QByteArray::number(c) + ']').toObject()["DevInfo"].toObject();
+                rec->namedConfig(box, "NetWork.AIBoxDeviceConnInfo.[" + QByteArray::number(c) + ']').toObject()["DevInfo"].toObject();
             const QJsonObject camera = found.at(c).toObject();
             QCOMPARE(slot.value("ConfName").toString(), camera.value("HostName").toString());
             QCOMPARE(slot.value("Port").toInt(), camera.value("TCPPort").toInt());
@@ -200,16 +144,16 @@ private:
 
         // The sources page: slot 6 takes the parking camera of the site, with its stream address;
         // the slot comes back as saved.
-        QJsonObject parking = slotSource("192.168.1.21", 34567, "", "Parking Camera");
+        QJsonObject parking = SimSite::slotSource("192.168.1.21", 34567, "", "Parking Camera");
         parking["SerialNo"] = "sn-parking";
         parking["MainRtspUrl"] = "rtsp://192.168.1.21/main";
-        QCOMPARE(saveSlot(box, 6, parking), 1);
+        QCOMPARE(rec->saveSlot(box, 6, parking), 1);
         states[6] = "Connected";
         compareAIBoxPages(box, states);
         if (QTest::currentTestFailed())
             return;
         const QByteArray slot6 = "NetWork.AIBoxDeviceConnInfo.[6]";
-        QCOMPARE(namedConfig(box, slot6).toObject().value("DevInfo").toObject(), parking);
+        QCOMPARE(rec->namedConfig(box, slot6).toObject().value("DevInfo").toObject(), parking);
         QVERIFY(digitalShown(box, 6).plays);
 
         // The digital channel page: channel 2 (the camera with a password of its own) given another
@@ -231,13 +175,13 @@ private:
         // dock camera, its slot tells that camera's serial number and MAC and no stream address.
         std::strcpy(all->stChannel[6].stConfig[0].szUserName, "viewer");
         QCOMPARE(rec->saveConfig(box, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
-        QJsonObject slot = namedConfig(box, slot6).toObject().value("DevInfo").toObject();
+        QJsonObject slot = rec->namedConfig(box, slot6).toObject().value("DevInfo").toObject();
         QCOMPARE(slot.value("UserName").toString(), QStringLiteral("viewer"));
         QCOMPARE(slot.value("MainRtspUrl").toString(), parking.value("MainRtspUrl").toString());
         std::strcpy(all->stChannel[6].stConfig[0].szUserName, "admin");
         std::strcpy(all->stChannel[6].stConfig[0].szDevIP, "192.168.1.104");
         QCOMPARE(rec->saveConfig(box, -1, Tavu_Cfg_DigitalChannels, bindings), 1);
-        slot = namedConfig(box, slot6).toObject().value("DevInfo").toObject();
+        slot = rec->namedConfig(box, slot6).toObject().value("DevInfo").toObject();
         QCOMPARE(slot.value("IPAddress").toString(), QStringLiteral("192.168.1.104"));
         QCOMPARE(slot.value("MainRtspUrl").toString(), QString());
         QCOMPARE(slot.value("SerialNo").toString(), found.at(3).toObject().value("SN").toString());
@@ -247,9 +191,9 @@ private:
             return;
 
         // The sources page clears slot 0: its channel has no source any more.
-        QJsonObject cleared = slotSource("", 0, "", "");
+        QJsonObject cleared = SimSite::slotSource("", 0, "", "");
         cleared["Enable"] = false;
-        QCOMPARE(saveSlot(box, 0, cleared), 1);
+        QCOMPARE(rec->saveSlot(box, 0, cleared), 1);
         states[0] = "NoConfig";
         for (int pass = 0; pass < 2; ++pass) {
             compareAIBoxPages(box, states);
@@ -269,7 +213,7 @@ private:
         QCOMPARE(sqlite3_open(QFile::encodeName(storePath(*rec)).constData(), &other), SQLITE_OK);
         const auto closeAtEnd = qScopeGuard([other] { sqlite3_close(other); });
         QVERIFY(runSql(other, "BEGIN IMMEDIATE"));
-        QVERIFY(saveSlot(box, 7, slotSource("192.168.1.104", 34567, "", "IPC_Dock")) < 0);
+        QVERIFY(rec->saveSlot(box, 7, SimSite::slotSource("192.168.1.104", 34567, "", "IPC_Dock")) < 0);
         QVERIFY(runSql(other, "ROLLBACK"));
         compareAIBoxPages(box, states);
     }
@@ -329,7 +273,7 @@ private:
     QMap<QByteArray, FoundCamera> localSearch(long box)
     {
         QMap<QByteArray, FoundCamera> out;
-        for (const QJsonValue& v : namedConfig(box, "NetLocalSearch").toArray()) {
+        for (const QJsonValue& v : rec->namedConfig(box, "NetLocalSearch").toArray()) {
             const QJsonObject c = v.toObject();
             const QString hex = c.value("HostIP").toString();
             QByteArray address;
@@ -390,7 +334,7 @@ private:
             QCOMPARE(digitalShown(hvr, 4, 4).status, QByteArray("Offline"));
             QCOMPARE(digitalShown(nvr, 0).status, QByteArray("Offline"));
             QCOMPARE(digitalShown(wall, 0).status, QByteArray("Offline"));
-            QCOMPARE(namedConfig(box, "NetWork.AIBoxDeviceStatus").toArray().at(0).toObject().value("Status").toString(),
+            QCOMPARE(rec->namedConfig(box, "NetWork.AIBoxDeviceStatus").toArray().at(0).toObject().value("Status").toString(),
                      QStringLiteral("Offline"));
             QCOMPARE(digitalShown(hvr, 5, 4).status, QByteArray("Connected"));
             QVERIFY2(rec->restartOnline(hvr) && rec->waitOnline(nvr) && rec->waitOnline(box) && rec->waitOnline(wall),
