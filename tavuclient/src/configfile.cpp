@@ -367,6 +367,42 @@ void configImportsStart()
 // After the configuration family, whose tables an import replaces.
 TAVU_FAMILY("configuration imports", configImportsStart, nullptr)
 
+// The configuration file of a device's settings: header, checksum and the packed entries; empty when
+// they do not fit in a file.
+QByteArray configFileFrom(const DeviceState& device, const std::vector<FileEntry>& entries)
+{
+    QByteArray body;
+    putFileU32(&body, quint32(entries.size()));
+    for (const FileEntry& e : entries) {
+        putFileEntry(&body, e.kind, e.key, e.channel, e.name, e.data);
+        if (body.size() > kMaxFileBody)
+            return QByteArray();
+    }
+    uLongf packed = compressBound(uLong(body.size()));
+    QByteArray payload(int(packed), '\0');
+    if (compress2(reinterpret_cast<Bytef*>(payload.data()), &packed, reinterpret_cast<const Bytef*>(body.constData()),
+                  uLong(body.size()), Z_BEST_COMPRESSION)
+        != Z_OK)
+        return QByteArray();
+    payload.truncate(int(packed));
+    if (payload.size() > kMaxFileSize - kFileHeaderSize)
+        return QByteArray();
+    // The header is made in an array of its own: writes through a QByteArray's data() read to the
+    // optimiser as writes past the array's header.
+    char h[kFileHeaderSize] = {};
+    std::memcpy(h, kFileMagic, 8);
+    qToLittleEndian(kFileVersion, h + 8);
+    qToLittleEndian(qint32(device.nDevType), h + 12);
+    qToLittleEndian(qint32(device.nChannelNum), h + 16);
+    qToLittleEndian(qint32(device.nExtChannelNum), h + 20);
+    qToLittleEndian(quint32(body.size()), h + 24);
+    qToLittleEndian(quint32(payload.size()), h + 28);
+    QByteArray file(h, kFileHeaderSize);
+    const QByteArray hash = fileChecksum(file, payload);
+    file.replace(kFileHashedHeader, hash.size(), hash);
+    return file + payload;
+}
+
 int keepConfigImport(long lDeviceID, const QByteArray& file)
 {
     DeviceState device;
@@ -375,12 +411,25 @@ int keepConfigImport(long lDeviceID, const QByteArray& file)
     std::vector<FileEntry> entries;
     if (!parseConfigFile(device, file, &entries))
         return Tavu_Result_InvalidParam;
+    // A user who may not see a record's secrets exported it with them empty: the import keeps the
+    // device's own there, as that user's save of the record would.
+    bool putBack = false;
+    for (FileEntry& e : entries) {
+        const CommandRow* row = e.kind == FileRecord ? commandRow(e.key) : nullptr;
+        if (!row || !row->hasSecrets() || maySeeSecrets(device, *row))
+            continue;
+        putBackSecrets(*row, configKeptRecord(device, e.channel, e.key, e.data.size()), &e.data);
+        putBack = true;
+    }
+    const QByteArray kept = putBack ? configFileFrom(device, entries) : file;
+    if (kept.isEmpty())
+        return Tavu_Result_InvalidParam;
     const DeviceKey key = device.nKey;
     StoreChange change;
-    change.keep([key, file](sqlite3* db) {
+    change.keep([key, kept](sqlite3* db) {
         return Statement(db, "INSERT OR REPLACE INTO config_imports(device, data) VALUES(?1, ?2)")
             .bind(1, key)
-            .bindBlob(2, file.constData(), file.size())
+            .bindBlob(2, kept.constData(), kept.size())
             .exec();
     });
     return change.commit() ? Tavu_Result_Success : Tavu_Result_Unknown;
@@ -443,37 +492,7 @@ void keepFileSettings(StoreChange& change, const DeviceState& device, const std:
 
 QByteArray configFileOf(const DeviceState& device)
 {
-    const std::vector<FileEntry> entries = fileSettingsOf(device);
-    QByteArray body;
-    putFileU32(&body, quint32(entries.size()));
-    for (const FileEntry& e : entries) {
-        putFileEntry(&body, e.kind, e.key, e.channel, e.name, e.data);
-        if (body.size() > kMaxFileBody)
-            return QByteArray();
-    }
-    uLongf packed = compressBound(uLong(body.size()));
-    QByteArray payload(int(packed), '\0');
-    if (compress2(reinterpret_cast<Bytef*>(payload.data()), &packed, reinterpret_cast<const Bytef*>(body.constData()),
-                  uLong(body.size()), Z_BEST_COMPRESSION)
-        != Z_OK)
-        return QByteArray();
-    payload.truncate(int(packed));
-    if (payload.size() > kMaxFileSize - kFileHeaderSize)
-        return QByteArray();
-    // The header is made in an array of its own: writes through a QByteArray's data() read to the
-    // optimiser as writes past the array's header.
-    char h[kFileHeaderSize] = {};
-    std::memcpy(h, kFileMagic, 8);
-    qToLittleEndian(kFileVersion, h + 8);
-    qToLittleEndian(qint32(device.nDevType), h + 12);
-    qToLittleEndian(qint32(device.nChannelNum), h + 16);
-    qToLittleEndian(qint32(device.nExtChannelNum), h + 20);
-    qToLittleEndian(quint32(body.size()), h + 24);
-    qToLittleEndian(quint32(payload.size()), h + 28);
-    QByteArray file(h, kFileHeaderSize);
-    const QByteArray hash = fileChecksum(file, payload);
-    file.replace(kFileHashedHeader, hash.size(), hash);
-    return file + payload;
+    return configFileFrom(device, fileSettingsOf(device));
 }
 
 int exportConfigToPath(const DeviceState& device, const char* pBuffer, int nSize)

@@ -158,6 +158,25 @@ void withholdSecrets(const DeviceState& device, const CommandRow& row, char* pRe
     }
 }
 
+void putBackSecrets(const CommandRow& row, const QByteArray& held, QByteArray* record)
+{
+    if (row.fnPutBack) {
+        row.fnPutBack(held, record);
+        return;
+    }
+    const qint64 size = std::min(held.size(), record->size());
+    for (const SecretField& f : row.secrets) {
+        if (!f.valid())
+            continue;
+        for (int j = 0; j < f.nOuterCount; ++j)
+            for (int i = 0; i < f.nCount; ++i) {
+                const qint64 at = f.nOffset + qint64(i) * f.nStride + qint64(j) * f.nOuterStride;
+                if (at + f.nSize <= size)
+                    std::memcpy(record->data() + at, held.constData() + at, size_t(f.nSize));
+            }
+    }
+}
+
 int channelRequestResult(long lDeviceID, int nChannel, ChannelRightFn fnRight, DeviceState* pDevice)
 {
     DeviceState device;

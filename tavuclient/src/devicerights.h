@@ -58,6 +58,10 @@ bool maySeeSecrets(const DeviceState& device, const CommandRow& row);
 // Empties the secret fields of a record of nSize bytes read or exported for a user who may not see
 // them.
 void withholdSecrets(const DeviceState& device, const CommandRow& row, char* pRecord, int nSize);
+// Puts the secrets the device holds (held, the record as kept) back into a record a user who may
+// not see them sends whole: the row's own put-back where it has one, otherwise each secret field
+// in place.
+void putBackSecrets(const CommandRow& row, const QByteArray& held, QByteArray* record);
 
 // A device's accounts changed: the rights its users hold are read again.
 void forgetDeviceRights();

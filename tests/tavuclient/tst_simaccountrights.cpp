@@ -214,7 +214,7 @@ private slots:
     // A read carries the passwords of the cameras a recorder connects to and of the device's
     // services only to a user with the right its page saves with; the configuration file a user
     // exports carries no more. Saving back what such a user read is refused and the device keeps
-    // its passwords.
+    // its passwords, and so does an import of the file such a user exported.
     void secrets()
     {
         QFETCH(int, command);
@@ -246,8 +246,22 @@ private slots:
         const QByteArray read = readAs(device, command, size);
         QVERIFY2(!read.isEmpty(), "the read was not answered");
         QCOMPARE(read.contains(secret), shown);
-        if (shown || command == Tavu_Cfg_ExportConfig)
+        if (shown)
             return;
+        if (command == Tavu_Cfg_ExportConfig) {
+            // The same user imports that file: the device keeps its own passwords.
+            std::unique_ptr<tagTavu_ConfigFileBlock> block(new tagTavu_ConfigFileBlock());
+            const QString path = QDir(rec->dir.path()).filePath(QStringLiteral("export-%1.cfg").arg(m_exports));
+            qstrncpy(block->szData, QFile::encodeName(path).constData(), sizeof block->szData);
+            QCOMPARE(rec->saveConfigSync(device, -1, Tavu_Cfg_ImportConfig,
+                                         QByteArray(reinterpret_cast<const char*>(block.get()), int(sizeof *block))),
+                     int(Tavu_Result_NeedReboot));
+            QCOMPARE(loginAs(device, "admin", adminPassword), int(Tavu_Result_Success));
+            QVERIFY2(rec->rebootOnline(device), rec->missingStep());
+            const QByteArray mail = rec->readConfig(device, -1, Tavu_Cfg_NetEmail, int(sizeof(tagTavu_NetEmailConfig)));
+            QVERIFY(mail.contains(secret));
+            return;
+        }
         QCOMPARE(rec->saveConfig(device, -1, command, read), int(Tavu_Result_NoPower));
         QCOMPARE(loginAs(device, "admin", adminPassword), int(Tavu_Result_Success));
         QVERIFY(rec->readConfig(device, -1, command, size).contains(secret));
