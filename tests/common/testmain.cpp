@@ -127,6 +127,13 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
             start(runs[size_t(startOrder.at(int(nStarted)))]);
         }
     };
+    // A class that ended: the next one starts and those whose turn it is are printed.
+    auto close = [&](ClassRun& run) {
+        run.ended = true;
+        --running;
+        startNext();
+        report();
+    };
     auto finish = [&](ClassRun& run) {
         run.milliseconds = run.clock.elapsed();
         const QByteArray output = run.process->readAll();
@@ -156,10 +163,7 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
         run.failed = !exitedWell;
         if (run.failed)
             run.failure = failureLines(output);
-        run.ended = true;
-        --running;
-        startNext();
-        report();
+        close(run);
     };
     start = [&](ClassRun& run) {
         ++run.attempts;
@@ -168,6 +172,25 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
         run.process->setProcessChannelMode(QProcess::MergedChannels);
         QObject::connect(run.process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
                          [&finish, &run] { finish(run); });
+        // A process that never started never finishes: tried once more a second later (the machine
+        // may have been briefly short of memory or processes), then the class fails, naming why.
+        QProcess* process = run.process;
+        QObject::connect(process, &QProcess::errorOccurred, &loop, [&start, &close, &run, &loop, process](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart || run.process != process)
+                return;
+            const QByteArray why = run.name.toLocal8Bit() + " could not start: " + run.process->errorString().toLocal8Bit() + '\n';
+            run.process->deleteLater();
+            run.process = nullptr;
+            run.log += why;
+            if (run.attempts == 1) {
+                QTimer::singleShot(1000, &loop, [&start, &run] { start(run); });
+                return;
+            }
+            run.failed = true;
+            run.failure = "  " + why;
+            run.exitCode = -1;
+            close(run);
+        });
         run.clock.start();
         run.process->start(program, QStringList{QStringLiteral("-class"), run.name} + args);
     };
