@@ -141,11 +141,13 @@ bool maySeeSecrets(const DeviceState& device, const CommandRow& row)
     return deviceRightResult(device, row.szSecretRight ? row.szSecretRight : configSaveRight(device, row.nCommand)) > 0;
 }
 
-void withholdSecrets(const DeviceState& device, const CommandRow& row, char* pRecord, int nSize)
+namespace {
+
+// Calls fn(offset, size) for every secret field of a row that lies within nSize bytes: every entry
+// of its tables, counted or not.
+template <typename Fn>
+void forEachSecret(const CommandRow& row, qint64 nSize, Fn fn)
 {
-    if (!row.hasSecrets() || maySeeSecrets(device, row))
-        return;
-    // Every entry, counted or not: nothing of a secret leaves the device.
     for (const SecretField& f : row.secrets) {
         if (!f.valid())
             continue;
@@ -153,9 +155,19 @@ void withholdSecrets(const DeviceState& device, const CommandRow& row, char* pRe
             for (int i = 0; i < f.nCount; ++i) {
                 const qint64 at = f.nOffset + qint64(i) * f.nStride + qint64(j) * f.nOuterStride;
                 if (at + f.nSize <= nSize)
-                    std::memset(pRecord + at, 0, size_t(f.nSize));
+                    fn(at, size_t(f.nSize));
             }
     }
+}
+
+} // namespace
+
+void withholdSecrets(const DeviceState& device, const CommandRow& row, char* pRecord, int nSize)
+{
+    if (!row.hasSecrets() || maySeeSecrets(device, row))
+        return;
+    // Nothing of a secret leaves the device.
+    forEachSecret(row, nSize, [pRecord](qint64 at, size_t n) { std::memset(pRecord + at, 0, n); });
 }
 
 void putBackSecrets(const CommandRow& row, const QByteArray& held, QByteArray* record)
@@ -164,17 +176,9 @@ void putBackSecrets(const CommandRow& row, const QByteArray& held, QByteArray* r
         row.fnPutBack(held, record);
         return;
     }
-    const qint64 size = std::min(held.size(), record->size());
-    for (const SecretField& f : row.secrets) {
-        if (!f.valid())
-            continue;
-        for (int j = 0; j < f.nOuterCount; ++j)
-            for (int i = 0; i < f.nCount; ++i) {
-                const qint64 at = f.nOffset + qint64(i) * f.nStride + qint64(j) * f.nOuterStride;
-                if (at + f.nSize <= size)
-                    std::memcpy(record->data() + at, held.constData() + at, size_t(f.nSize));
-            }
-    }
+    char* to = record->data();
+    forEachSecret(row, std::min(held.size(), record->size()),
+                  [to, &held](qint64 at, size_t n) { std::memcpy(to + at, held.constData() + at, n); });
 }
 
 int channelRequestResult(long lDeviceID, int nChannel, ChannelRightFn fnRight, DeviceState* pDevice)
