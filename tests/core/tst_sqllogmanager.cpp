@@ -1831,7 +1831,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
         // The time from writeLog to the row being readable, with the writer idle before each entry.
         QList<qint64> latencies;
-        for (int i = 1; i <= 7; ++i) {
+        for (int i = 1; i <= 15; ++i) {
             QTest::qWait(30);
             QElapsedTimer timer;
             timer.start();
@@ -1843,8 +1843,8 @@ private slots:
         std::sort(latencies.begin(), latencies.end());
         // A writer that only looked at the queue every 200 ms would fall into step with this loop and
         // take about 170 ms for every entry; a woken one is that slow only when a busy machine delays
-        // the commit, which does not happen to nearly every entry. The second fastest is judged, so
-        // that one entry arriving just before a look does not pass a writer that polls.
+        // the commit, which does not happen to nearly every entry of fifteen. The second fastest is
+        // judged, so that one entry arriving just before a look does not pass a writer that polls.
         QVERIFY2(latencies[1] < 100, qPrintable(QString::number(latencies[1])));
     }
 

@@ -1021,6 +1021,15 @@ private slots:
                     out << Source(m.id, m.sub, m.a);
             return out;
         };
+        // Whether every alarm started among the messages has stopped (a stop of one started before
+        // they were gathered counts for nothing).
+        const auto allStopped = [&isStart](const QList<SimMessage>& all) {
+            QMap<Source, int> open;
+            for (const SimMessage& m : all)
+                if (m.type == Tavu_Msg_Alarm)
+                    open[Source(m.id, m.sub, m.a)] += isStart(m) ? 1 : -1;
+            return std::none_of(open.cbegin(), open.cend(), [](int n) { return n > 0; });
+        };
         rec->clear();
         QElapsedTimer elapsed;
         elapsed.start();
@@ -1032,7 +1041,7 @@ private slots:
         QVERIFY2(seen > 0 && seen <= ran / 250 + 1, qPrintable(QStringLiteral("%1 alarms in %2 ms").arg(seen).arg(ran)));
 
         // The site's alarms at 10 ms an interval until the first source comes again.
-        QTest::qWait(400); // the stops of those alarms, each a quarter of a second long
+        QVERIFY2(rec->waitStep("the stops of those alarms", [&] { return allStopped(rec->all()); }), rec->missingStep());
         QVERIFY(TavuTest_WaitIdle(kWaitMs));
         rec->clear();
         TavuTest_SetAlarmInterval(10);
@@ -1042,7 +1051,7 @@ private slots:
             return starts.size() >= 2 && starts.indexOf(starts.first(), 1) >= 0;
         });
         TavuTest_SetAlarmInterval(0);
-        QTest::qWait(100); // the stops of the last alarms
+        QVERIFY2(rec->waitStep("the stops of the last alarms", [&] { return allStopped(rec->all()); }), rec->missingStep());
         QVERIFY(TavuTest_WaitIdle(kWaitMs));
         const QList<SimMessage> all = rec->all();
         starts = startsOf(all);
