@@ -1030,6 +1030,13 @@ private slots:
                     open[Source(m.id, m.sub, m.a)] += isStart(m) ? 1 : -1;
             return std::none_of(open.cbegin(), open.cend(), [](int n) { return n > 0; });
         };
+        // The site's own alarms raised as the devices came stop before the rounds are gathered: one
+        // that lasts into them would stop there without having started.
+        TavuTest_SetAlarmInterval(0);
+        QVERIFY2(rec->waitStep("the stops of the alarms raised as the devices came",
+                               [&] { return allStopped(rec->all()); }),
+                 rec->missingStep());
+        QVERIFY(TavuTest_WaitIdle(kWaitMs));
         rec->clear();
         QElapsedTimer elapsed;
         elapsed.start();
