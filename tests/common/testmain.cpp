@@ -45,6 +45,7 @@ const char kChildVariable[] = "KESTO_TEST_CHILD";
 struct ClassRun {
     QString name;
     QProcess* process = nullptr;
+    QProcess* display = nullptr; // its own virtual X server, where the area gives each class one
     QElapsedTimer clock;
     int attempts = 0;
     bool leakCheckerRetried = false;
@@ -86,14 +87,10 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
-#ifdef KESTO_TEST_SERIAL
-    const int width = 1;
-#else
     // Eight at a time whatever the number of cores: a class spends most of its time waiting (for the
     // library's answers, its timers, the X server), so that on two cores it takes about eight of them
     // to keep both busy.
     const int width = 8;
-#endif
     std::vector<ClassRun> runs(size_t(classes.size()));
     for (int i = 0; i < classes.size(); ++i)
         runs[size_t(i)].name = classes.at(i);
@@ -128,7 +125,20 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
         }
     };
     // A class that ended: the next one starts and those whose turn it is are printed.
+    // A class that reads back the screen runs on a virtual X server of its own (KESTO_TEST_OWN_DISPLAY),
+    // where no window of another class can cover its own. The server goes with the class's process.
+    auto stopDisplay = [](ClassRun& run) {
+        if (!run.display)
+            return;
+        run.display->disconnect();
+        run.display->terminate(); // the server removes its lock and socket as it ends
+        if (!run.display->waitForFinished(5000))
+            run.display->kill();
+        run.display->deleteLater();
+        run.display = nullptr;
+    };
     auto close = [&](ClassRun& run) {
+        stopDisplay(run);
         run.ended = true;
         --running;
         startNext();
@@ -141,6 +151,7 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
         run.exitCode = run.process->exitCode();
         run.process->deleteLater();
         run.process = nullptr;
+        stopDisplay(run);
         // A class whose process could not reach the display ran no test at all: the shared virtual
         // display was briefly unavailable. It runs once more, a second later, before it counts as failed.
         if (!exitedWell && run.attempts == 1 && output.contains("could not connect to display")
@@ -165,22 +176,61 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
             run.failure = failureLines(output);
         close(run);
     };
+    std::function<void(ClassRun&, const QProcessEnvironment&)> launch;
     start = [&](ClassRun& run) {
         ++run.attempts;
+#ifdef KESTO_TEST_OWN_DISPLAY
+        // The server picks a free display itself and names it on its output once it accepts clients.
+        run.display = new QProcess(&processes);
+        run.display->setProcessChannelMode(QProcess::SeparateChannels);
+        QProcess* display = run.display;
+        auto fail = [&close, &run, display](const QByteArray& why) {
+            if (run.display != display || run.process)
+                return;
+            const QByteArray text = run.name.toLocal8Bit() + ": its virtual display did not start: " + why.trimmed() + '\n';
+            run.log += text;
+            run.failed = true;
+            run.failure = "  " + text;
+            run.exitCode = -1;
+            close(run);
+        };
+        QObject::connect(display, &QProcess::readyReadStandardOutput, &loop, [&launch, &env, &run, display] {
+            if (run.display != display || run.process || !display->canReadLine())
+                return;
+            const QByteArray number = display->readLine().trimmed();
+            QProcessEnvironment own = env;
+            own.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number));
+            launch(run, own);
+        });
+        QObject::connect(display, &QProcess::errorOccurred, &loop, [fail, display](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                fail(display->errorString().toLocal8Bit());
+        });
+        QObject::connect(display, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                         [fail, display] { fail(display->readAllStandardError().right(2000)); });
+        display->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                                QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp")});
+#else
+        launch(run, env);
+#endif
+    };
+    launch = [&](ClassRun& run, const QProcessEnvironment& classEnv) {
         run.process = new QProcess(&processes);
-        run.process->setProcessEnvironment(env);
+        run.process->setProcessEnvironment(classEnv);
         run.process->setProcessChannelMode(QProcess::MergedChannels);
         QObject::connect(run.process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
                          [&finish, &run] { finish(run); });
         // A process that never started never finishes: tried once more a second later (the machine
         // may have been briefly short of memory or processes), then the class fails, naming why.
         QProcess* process = run.process;
-        QObject::connect(process, &QProcess::errorOccurred, &loop, [&start, &close, &run, &loop, process](QProcess::ProcessError error) {
+        QObject::connect(process, &QProcess::errorOccurred, &loop, [&start, &close, &stopDisplay, &run, &loop, process](QProcess::ProcessError error) {
             if (error != QProcess::FailedToStart || run.process != process)
                 return;
             const QByteArray why = run.name.toLocal8Bit() + " could not start: " + run.process->errorString().toLocal8Bit() + '\n';
             run.process->deleteLater();
             run.process = nullptr;
+            stopDisplay(run);
             run.log += why;
             if (run.attempts == 1) {
                 QTimer::singleShot(1000, &loop, [&start, &run] { start(run); });
