@@ -87,10 +87,14 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+#ifdef KESTO_TEST_SERIAL
+    const int width = 1;
+#else
     // Eight at a time whatever the number of cores: a class spends most of its time waiting (for the
     // library's answers, its timers, the X server), so that on two cores it takes about eight of them
     // to keep both busy.
     const int width = 8;
+#endif
     std::vector<ClassRun> runs(size_t(classes.size()));
     for (int i = 0; i < classes.size(); ++i)
         runs[size_t(i)].name = classes.at(i);
@@ -124,9 +128,8 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
             start(runs[size_t(startOrder.at(int(nStarted)))]);
         }
     };
-    // A class that ended: the next one starts and those whose turn it is are printed.
     // A class that reads back the screen runs on a virtual X server of its own (KESTO_TEST_OWN_DISPLAY),
-    // where no window of another class can cover its own. The server goes with the class's process.
+    // where no window of another process can cover its own. The server goes with the class's process.
     auto stopDisplay = [](ClassRun& run) {
         if (!run.display)
             return;
@@ -137,6 +140,7 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
         run.display->deleteLater();
         run.display = nullptr;
     };
+    // A class that ended: the next one starts and those whose turn it is are printed.
     auto close = [&](ClassRun& run) {
         stopDisplay(run);
         run.ended = true;
