@@ -67,6 +67,12 @@ private:
         }
         return nullptr;
     }
+    // Waits until every request the page sent has its answer. The page polls the slots' states every
+    // 5 s, so that after any turn of the event loop a poll may be on its way.
+    bool requestsAnswered()
+    {
+        return QTest::qWaitFor([this] { return m_page->outstandingRequests() == 0; }, kWaitMs);
+    }
     void search(const QString& protocol)
     {
         aiboxChild<QComboBox>(m_page, "comboBox_Protocol")->setCurrentText(protocol);
@@ -202,7 +208,7 @@ private slots:
         QCOMPARE(slotText(0, 3), QStringLiteral("IPC_Lobby"));
         QCOMPARE(slotText(2, 2), QStringLiteral("8000"));
         QCOMPARE(slotText(2, 5), QStringLiteral("ONVIF"));
-        QCOMPARE(m_page->outstandingRequests(), 0);
+        QVERIFY2(requestsAnswered(), "did not come: the answers to the page's requests");
         // Both lists keep their row headers beside the number column.
         QVERIFY(slotTable()->verticalHeader()->isVisibleTo(m_page));
         // The protocol choice and every button keep their designed 75 x 25.
@@ -230,7 +236,7 @@ private slots:
         QCOMPARE(found()->item(2, 1)->data(Qt::UserRole + 1).toString(), QStringLiteral("ONVIF")); // "UDP"
         QVERIFY(button("Filter")->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(m_page->outstandingRequests(), 0);
+        QVERIFY2(requestsAnswered(), "did not come: the answers to the page's requests");
     }
 
     // The ONVIF search reads its own buffer: entries up to the count, addresses with the first octet
@@ -290,6 +296,8 @@ private slots:
         found()->setCurrentCell(searchRow, searchRow < 0 ? -1 : 1);
         slotTable()->setCurrentCell(slot, slot < 0 ? -1 : 1);
         m_fnDialog = nullptr;
+        // The click alone: the status poll the search may have let through is answered first.
+        QVERIFY2(requestsAnswered(), "did not come: the answer to the status poll");
         button(action.toLatin1().constData())->click();
         QCOMPARE(toast(), text);
         QVERIFY(m_dialogTitles.isEmpty());
@@ -320,7 +328,7 @@ private slots:
         QCOMPARE(slotTable()->item(5, 1)->data(CAIBox::RoleChannel).toInt(), 1);
         QCOMPARE(slotTable()->item(5, 1)->data(CAIBox::RolePassword).toString(), QStringLiteral("cam#pass"));
         QCOMPARE(boundAddress(5), QByteArray("192.168.1.102"));
-        QCOMPARE(m_page->outstandingRequests(), 0);
+        QVERIFY2(requestsAnswered(), "did not come: the answers to the page's requests");
         m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgConfigGet, "NetWork.AIBoxDeviceStatus");
         settle();
         QCOMPARE(slotText(5, 4), QStringLiteral("Incorrect user name or password"));
@@ -361,7 +369,7 @@ private slots:
         QCOMPARE(slotText(5, 1), QString());
         QCOMPARE(slotText(5, 0), QStringLiteral("6"));
         QCOMPARE(boundAddress(5), QByteArray());
-        QCOMPARE(m_page->outstandingRequests(), 0);
+        QVERIFY2(requestsAnswered(), "did not come: the answers to the page's requests");
     }
 
     void editWithoutSeeingPasswords_data()
@@ -486,7 +494,7 @@ private slots:
         settle();
         disconnect(watch);
         QVERIFY(seen);
-        QCOMPARE(m_page->outstandingRequests(), 0);
+        QVERIFY2(requestsAnswered(), "did not come: the answers to the page's requests");
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         m_page->slotGetResult(m_box, -1, Tavu_Cfg_Json, seen, 96, 1);
@@ -571,7 +579,7 @@ private slots:
         disconnect(spoil);
         disconnect(spoilSet);
         QCOMPARE(toast(), text);
-        QCOMPARE(m_page->outstandingRequests(), 0);
+        QVERIFY2(requestsAnswered(), "did not come: the answers to the page's requests");
         QCOMPARE(slotTable()->rowCount(), rows);
         QCOMPARE(slotText(0, 1), firstSlot);
         if (request == QLatin1String("SystemFunction")) {
@@ -613,7 +621,7 @@ private slots:
         QCOMPARE(slotTable()->rowCount(), rows);
         settle();
         settle();
-        QCOMPARE(m_page->outstandingRequests(), 0);
+        QVERIFY2(requestsAnswered(), "did not come: the answers to the page's requests");
         // The box's own list again for the tests that follow.
         m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgSystemInfo, "SystemInfo");
         settle();
@@ -690,7 +698,7 @@ private slots:
         } else {
             QCOMPARE(slotText(slot, 0), QString());
         }
-        QCOMPARE(m_page->outstandingRequests(), 0);
+        QVERIFY2(requestsAnswered(), "did not come: the answers to the page's requests");
         // The box's own list again for the tests that follow.
         m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgSystemInfo, "SystemInfo");
         settle();
@@ -705,14 +713,14 @@ private slots:
         m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgSystemInfo, "SystemInfo");
         settle();
         QCOMPARE(toast(), "SystemInfo " + CGlobalLogic::parseError(Tavu_Result_Timeout));
-        QCOMPARE(m_page->outstandingRequests(), 0);
+        QVERIFY2(requestsAnswered(), "did not come: the answers to the page's requests");
         clearToast();
         TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", Tavu_Result_Timeout);
         m_page->SetDevConfig(CAIBox::slotText(CAIBox::SlotSource()), CAIBox::MsgConfigSet,
                              "NetWork.AIBoxDeviceConnInfo.[0]");
         settle();
         QCOMPARE(toast(), CGlobalLogic::parseError(Tavu_Result_Timeout));
-        QCOMPARE(m_page->outstandingRequests(), 0);
+        QVERIFY2(requestsAnswered(), "did not come: the answers to the page's requests");
     }
 
     // Hiding the page during a search puts the cursor back.
