@@ -21,6 +21,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
+#include <algorithm>
 #include <cstring>
 
 namespace KestoTest {
@@ -67,8 +68,9 @@ inline void bind(long lDeviceID, int nChannel)
 inline QByteArray pattern(int nLen)
 {
     QByteArray data(nLen, '\0');
+    char* bytes = data.data(); // records run to megabytes: no detach check per byte
     for (int i = 0; i < nLen; ++i)
-        data[i] = char(i * 7 + 3);
+        bytes[i] = char(i * 7 + 3);
     return data;
 }
 
@@ -77,14 +79,27 @@ inline QString diffOutside(const QByteArray& a, const QByteArray& b, const QVect
 {
     if (a.size() != b.size())
         return QStringLiteral("sizes %1 and %2").arg(a.size()).arg(b.size());
-    for (int i = 0; i < a.size(); ++i) {
-        bool skip = false;
-        for (const auto& range : allowed)
-            skip = skip || (i >= range.first && i < range.second);
-        if (!skip && a.at(i) != b.at(i))
-            return QStringLiteral("byte %1: %2 != %3").arg(i).arg(int(quint8(a.at(i)))).arg(int(quint8(b.at(i))));
+    // Records run to megabytes: the stretches between the allowed ranges are compared whole, and
+    // only a stretch that differs is walked for its first byte.
+    QVector<QPair<int, int>> skipped = allowed;
+    std::sort(skipped.begin(), skipped.end());
+    int from = 0;
+    auto firstDifference = [&](int begin, int end) -> QString {
+        if (begin >= end || std::memcmp(a.constData() + begin, b.constData() + begin, size_t(end - begin)) == 0)
+            return QString();
+        for (int i = begin; i < end; ++i) {
+            if (a.at(i) != b.at(i))
+                return QStringLiteral("byte %1: %2 != %3").arg(i).arg(int(quint8(a.at(i)))).arg(int(quint8(b.at(i))));
+        }
+        return QString();
+    };
+    for (const auto& range : skipped) {
+        const QString found = firstDifference(from, qMin(range.first, int(a.size())));
+        if (!found.isEmpty())
+            return found;
+        from = qMax(from, range.second);
     }
-    return QString();
+    return firstDifference(from, a.size());
 }
 
 template <typename Record>

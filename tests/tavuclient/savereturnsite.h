@@ -37,8 +37,9 @@ public:
     static QByteArray pattern(int size, int seed)
     {
         QByteArray out(size, '\0');
+        char* bytes = out.data(); // records run to megabytes: no detach check per byte
         for (int i = 0; i < size; ++i)
-            out[i] = char((i * 13 + seed * 7 + 1) & 0xff);
+            bytes[i] = char((i * 13 + seed * 7 + 1) & 0xff);
         return out;
     }
 

@@ -1013,8 +1013,9 @@ protected:
         QRandomGenerator random(uint(r.nType) * 7919u);
         for (int round = 0; round < 3; ++round) {
             QByteArray data(r.nRecordSize, '\0');
+            char* bytes = data.data(); // records run to megabytes: no detach check per byte
             for (int i = 0; i < data.size(); ++i)
-                data[i] = char(random.bounded(256));
+                bytes[i] = char(random.bounded(256));
             if (!r.deviceReport)
                 store(r, data);
             CConfigPageBase* page = open(r);

@@ -61,8 +61,9 @@ QByteArray held(long device, int channel, int function, int size)
 QByteArray pattern(int size, int seed)
 {
     QByteArray out(size, '\0');
+    char* bytes = out.data();
     for (int i = 0; i < size; ++i)
-        out[i] = char((i * 13 + seed) & 0xFF);
+        bytes[i] = char((i * 13 + seed) & 0xFF);
     return out;
 }
 
