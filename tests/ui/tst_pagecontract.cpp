@@ -733,11 +733,24 @@ protected:
         return pageRows().at(index);
     }
 
-    void addRows()
+    void addRows() { addRows(0, pageRows().size()); }
+
+    // The rows of the table from `begin` up to `end`.
+    void addRows(int begin, int end)
     {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < pageRows().size(); ++i)
+        for (int i = begin; i < end; ++i)
             QTest::newRow(pageRows().at(i).name) << i;
+    }
+
+    // Where the table's channel pages begin (the encode page), after the storage, network and alarm
+    // pages.
+    static int channelPagesBegin()
+    {
+        for (int i = 0; i < pageRows().size(); ++i)
+            if (qstrcmp(pageRows().at(i).name, "encode") == 0)
+                return i;
+        return -1;
     }
 
     // Stores a record on the device, as if it held it, with the bytes the device makes itself.
@@ -1125,12 +1138,32 @@ private slots:
     PAGE_RULE(okAfterRefusalStays)
 };
 
-// Any bytes a device may answer.
+// Any bytes a device may answer: three rounds of random records on every page of the table are long
+// under the sanitizers, so the table is run in two classes. First the storage, network and alarm
+// pages...
 class TestPageRandomBytes : public PageContractSite
 {
     Q_OBJECT
 private slots:
-    PAGE_RULE(randomBytesAreSafe)
+    void randomBytesAreSafe_data()
+    {
+        QVERIFY(channelPagesBegin() > 0);
+        addRows(0, channelPagesBegin());
+    }
+    void randomBytesAreSafe() { PageContractSite::randomBytesAreSafe(); }
+};
+
+// ...then the channel, system, PTZ, intelligent and platform pages.
+class TestChannelPageRandomBytes : public PageContractSite
+{
+    Q_OBJECT
+private slots:
+    void randomBytesAreSafe_data()
+    {
+        QVERIFY(channelPagesBegin() > 0);
+        addRows(channelPagesBegin(), pageRows().size());
+    }
+    void randomBytesAreSafe() { PageContractSite::randomBytesAreSafe(); }
 };
 
 // Reads that failed or answers that were not the page's.
@@ -1146,5 +1179,6 @@ private slots:
 
 KESTO_TEST(TestPageContract)
 KESTO_TEST(TestPageRandomBytes)
+KESTO_TEST(TestChannelPageRandomBytes)
 KESTO_TEST(TestPageForeignAnswers)
 #include "tst_pagecontract.moc"
