@@ -60,6 +60,10 @@ TAVU_TEST_API void TavuTest_SetInstantSearch(bool bInstant);
 // LAN search answers leave the search id empty, as some devices answer: the client then tells the
 // devices found apart by serial number, else by address. Device look-ups by search id still work.
 TAVU_TEST_API void TavuTest_SetSearchWithoutIds(bool bOn);
+// LAN searches from the nCall-th one after this call on (1: the next) scan the site only once
+// TavuTest_HoldSearchFrom(0) lets them, however long after their time-out that comes (at most the
+// longest search time): a test changes the site between two searches whatever the machine's load.
+TAVU_TEST_API void TavuTest_HoldSearchFrom(int nCall);
 // Interval of the site's alarm timer in ms, in place of the site's: every interval the whole site
 // raises one alarm, the next of its round over every armed source of every online device. 0 stops
 // the timer; a negative value returns to the site's interval.

@@ -7,6 +7,7 @@
 
 #include "TavuTestControl.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -21,6 +22,8 @@ std::atomic<bool> g_instantSearch{false};
 std::atomic<bool> g_searchWithoutIds{false};
 std::atomic<bool> g_autoModifyIP{false};
 std::atomic<bool> g_autoModDeviceIP{false};
+std::atomic<int> g_holdSearchFrom{0}; // 0: no search is held
+std::atomic<int> g_searchesSinceHold{0};
 
 void fillLan(const SiteDevice& s, Tavu_LanDeviceInfo* p, int type)
 {
@@ -64,11 +67,19 @@ int Tavu_Client_SearchDevice(Tavu_LanDeviceInfo* pArray, int* pCount, bool bFlag
     if (nType != Tavu_Search_Lan && nType != Tavu_Search_IPv6)
         return Tavu_Result_InvalidParam;
 
+    const int search = ++g_searchesSinceHold;
     if (!g_instantSearch.load()) {
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(qBound(0, nTimeout, kMaxSearchMs));
         while (std::chrono::steady_clock::now() < end && core.initialised() && !g_instantSearch.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    const auto held = [search] {
+        const int from = g_holdSearchFrom.load();
+        return from > 0 && search >= from;
+    };
+    const auto heldUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(kMaxSearchMs);
+    while (held() && core.initialised() && std::chrono::steady_clock::now() < heldUntil)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (!core.initialised())
         return Tavu_Result_Unknown;
 
@@ -146,4 +157,10 @@ void TavuTest_SetInstantSearch(bool bInstant)
 void TavuTest_SetSearchWithoutIds(bool bOn)
 {
     g_searchWithoutIds.store(bOn);
+}
+
+void TavuTest_HoldSearchFrom(int nCall)
+{
+    g_searchesSinceHold.store(0);
+    g_holdSearchFrom.store(std::max(0, nCall));
 }

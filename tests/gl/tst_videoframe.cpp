@@ -947,7 +947,10 @@ private slots:
     // they end; each new ask starts the wait again.
     void allocatorTrimmedAfterVideoCloses()
     {
+        // Every trim with its moment on one clock: what is checked is how long after an end of the
+        // video it came, however long the drawing between the steps takes on a loaded machine.
         QElapsedTimer clock;
+        clock.start();
         std::vector<qint64> trims;
         CSeams::get().trimAllocator = [&] { trims.push_back(clock.elapsed()); };
         auto restore = qScopeGuard([] { CSeams::restore(&CSeams::trimAllocator); });
@@ -965,27 +968,41 @@ private slots:
         QTest::qWait(2600);
         trims.clear();
 
-        // An end of the video, then a second one 150 ms later: the wait starts from the second.
+        // An end of the video, then a second one about 150 ms later: the wait starts from the second.
+        const qint64 firstEnd = clock.elapsed();
         frame.slot_BufferChange(0, 0, 0, 0);
         drawn(frame);
         QCOMPARE(CVideoFrame::pictureBytesHeld(), nBefore);
         QTest::qWait(150);
-        QVERIFY(trims.empty());
         frame.slot_BufferChange(1, 0, 0, 0);
         frame.slot_BufferChange(addressOf(picture), 64, 48, picture.size());
         drawn(frame);
+        const qint64 secondEnd = clock.elapsed();
         frame.slot_BufferChange(0, 0, 0, 0);
         drawn(frame);
-        clock.start();
         QTest::qWait(150);
-        QVERIFY2(trims.empty(), "trimmed before the frees were quiet");
-        QTRY_COMPARE_WITH_TIMEOUT(trims.size(), size_t(1), 2000);
-        QVERIFY2(trims[0] >= 200, qPrintable(QString::number(trims[0])));
-        QTRY_COMPARE_WITH_TIMEOUT(trims.size(), size_t(2), 5000);
-        QVERIFY2(trims[1] - trims[0] >= 1800, qPrintable(QString::number(trims[1] - trims[0])));
+        // Before the second end, a trim only once the first end's frees were quiet (a drawing that
+        // took longer than that lets it come, as it should).
+        for (qint64 at : trims) {
+            if (at < secondEnd)
+                QVERIFY2(at - firstEnd >= 200, qPrintable(QString("trimmed %1 ms after the first end").arg(at - firstEnd)));
+        }
+        std::vector<qint64> later;
+        auto trimsAfterSecondEnd = [&] {
+            later.clear();
+            for (qint64 at : trims)
+                if (at >= secondEnd)
+                    later.push_back(at);
+            return later.size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(trimsAfterSecondEnd(), size_t(1), 2000);
+        QVERIFY2(later[0] - secondEnd >= 200,
+                 qPrintable(QString("trimmed %1 ms after the second end, before the frees were quiet").arg(later[0] - secondEnd)));
+        QTRY_COMPARE_WITH_TIMEOUT(trimsAfterSecondEnd(), size_t(2), 5000);
+        QVERIFY2(later[1] - later[0] >= 1800, qPrintable(QString::number(later[1] - later[0])));
         // Then nothing more until memory is released again.
         QTest::qWait(2300);
-        QCOMPARE(trims.size(), size_t(2));
+        QCOMPARE(trimsAfterSecondEnd(), size_t(2));
     }
 };
 

@@ -1913,6 +1913,9 @@ private slots:
         TavuTest_TakeCalls();
         std::atomic<int> moved{0};
         std::atomic<bool> secondSlice{false};
+        // The second slice scans the site only once the device has changed, however late the
+        // thread that changes it runs on a loaded machine.
+        TavuTest_HoldSearchFrom(2);
         std::thread mover([&] {
             // The second slice has begun once the first one answered: the device changes then.
             int slices = 0;
@@ -1925,9 +1928,11 @@ private slots:
             secondSlice = slices >= 2;
             moved = Tavu_Client_ModifyIPWithoutLogin(searchId.constData(), ip.constData(), port, mask.constData(), "",
                                                      "admin", "");
+            TavuTest_HoldSearchFrom(0);
         });
         logic->searchDevices(5 * CGlobalLogic::s_nSearchSliceMs, true, Tavu_Search_Lan);
         mover.join();
+        TavuTest_HoldSearchFrom(0);
         TavuTest_RecordCalls(false);
         TavuTest_SetSearchWithoutIds(false);
         TavuTest_SetInstantSearch(true);
