@@ -747,10 +747,8 @@ protected:
     // pages.
     static int channelPagesBegin()
     {
-        for (int i = 0; i < pageRows().size(); ++i)
-            if (qstrcmp(pageRows().at(i).name, "encode") == 0)
-                return i;
-        return -1;
+        const PageRow* encode = pageRowNamed("encode");
+        return encode ? int(encode - pageRows().constData()) : -1;
     }
 
     // Stores a record on the device, as if it held it, with the bytes the device makes itself.
