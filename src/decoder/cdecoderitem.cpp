@@ -74,7 +74,10 @@ void CDecoderItem::initItem(DECODER_WND* pRecord)
     prepareGeometryChange();
     m_dWidth = pRecord->rect.width();
     m_dHeight = pRecord->rect.height();
-    setPos(pRecord->rect.topLeft());
+    // The widget takes the window's place and size at once: a widget left unsized is resized to its
+    // size hint when the scene first shows it, and each such move takes the window out of the
+    // scene's index cells and puts it back, which on a crowded wall grows with the windows there.
+    setGeometry(QRectF(pRecord->rect));
 }
 
 QStringList CDecoderItem::mimeTypes() const

@@ -744,17 +744,20 @@ private slots:
         QCOMPARE(depth[1], depth[0]);
     }
 
-    // Clearing a shown wall takes time in proportion to its windows: 32,000 windows under 16 times
-    // as long as 4,000 (8 times when linear). Taking the windows out of the scene one by one searched,
-    // for each, the index cells it lies in, whose lists grow with the windows there: with the windows
-    // crowded into a part of the wall, 32,000 took 25 times as long. Timed in
-    // processor time of this thread, the sizes in turns, the fastest of the runs counting; the
-    // windows are shown and their events handled first, as on the page.
-    void clearingStaysLinear()
+    // Showing a crowded wall and clearing it take time in proportion to its windows: 64,000 windows
+    // under 64 times as long as 4,000 (16 times when linear), for each of the two steps. The windows
+    // crowd into a part of the wall, so that each index cell there lists nearly all of them. The
+    // scene shows a window by handling its events after the first look-up has built the index; a
+    // window left without a size was then resized, which took it out of every cell it lies in and
+    // put it back: 64,000 took seconds (190 times as long). Taking the windows out of the scene one
+    // by one when clearing searched those cells too: 64,000 took 180 times as long. Timed in processor
+    // time of this thread, the sizes in turns, the fastest of the runs counting.
+    void showingAndClearingACrowdedWallStayLinear()
     {
+        enum { Events, Clear, Steps };
         struct Wall {
             PREPROGRAM scheme;
-            qint64 bestNs = LLONG_MAX;
+            qint64 bestNs[Steps] = {LLONG_MAX, LLONG_MAX};
             explicit Wall(int nWindows)
             {
                 for (int i = 0; i < nWindows; ++i) {
@@ -764,35 +767,43 @@ private slots:
                     scheme.lstWnd << record;
                 }
             }
-            bool clearOnce()
+            bool showAndClear()
             {
                 QTVWallScene scene(nullptr);
                 scene.setSceneRect(0, 0, 2000, 1000);
                 scene.initScene(&scheme);
                 if (scene.items(QPointF(1000, 500)).isEmpty())
                     return false;
+                qint64 start = wallThreadCpuNs();
                 QCoreApplication::processEvents();
-                const qint64 start = wallThreadCpuNs();
+                bestNs[Events] = qMin(bestNs[Events], wallThreadCpuNs() - start);
+                if (scene.items(scene.sceneRect()).size() != scheme.lstWnd.size())
+                    return false;
+                start = wallThreadCpuNs();
                 scene.clear();
-                bestNs = qMin(bestNs, wallThreadCpuNs() - start);
+                bestNs[Clear] = qMin(bestNs[Clear], wallThreadCpuNs() - start);
                 return scene.items().isEmpty() && scene.windows().isEmpty();
             }
         };
         Wall small(4000);
-        Wall large(32000);
-        const auto linear = [&] { return large.bestNs < 16 * small.bestNs + 20 * 1000 * 1000; };
-        QVERIFY(small.clearOnce());
-        // Three runs at least; while the large wall has not yet been cleared inside the bound, up to
-        // nine. Processes sharing the cores evict the large wall's memory during its clear, which a
-        // run of its own does not always escape; a clear that grows with the square never comes
-        // under the bound, however often it runs.
-        for (int run = 0; run < 9 && (run < 3 || !linear()); ++run) {
-            QVERIFY(large.clearOnce());
-            QVERIFY(small.clearOnce());
+        Wall large(64000);
+        const auto linear = [&](int nStep) {
+            return large.bestNs[nStep] < 64 * small.bestNs[nStep] + 20 * 1000 * 1000;
+        };
+        QVERIFY(small.showAndClear());
+        // Three runs at least; while a step of the large wall has not yet come inside its bound, up
+        // to nine. Processes sharing the cores evict the large wall's memory, which a run of its own
+        // does not always escape; a step that grows with the square never comes under the bound,
+        // however often it runs.
+        for (int run = 0; run < 9 && (run < 3 || !linear(Events) || !linear(Clear)); ++run) {
+            QVERIFY(large.showAndClear());
+            QVERIFY(small.showAndClear());
         }
-        QVERIFY2(linear(),
-                 QByteArray::number(large.bestNs / 1000) + " us to clear 32000 windows against "
-                     + QByteArray::number(small.bestNs / 1000) + " us for 4000");
+        const char* const names[Steps] = {"show", "clear"};
+        for (int nStep = 0; nStep < Steps; ++nStep)
+            QVERIFY2(linear(nStep), QByteArray(names[nStep]) + ": " + QByteArray::number(large.bestNs[nStep] / 1000)
+                                        + " us for 64000 windows against "
+                                        + QByteArray::number(small.bestNs[nStep] / 1000) + " us for 4000");
     }
 
     // Showing a scheme takes time in proportion to its windows: each step of showing a wall of 4n
